@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace Engine {
+
+class Graphic;
+
+/// The tints of a button's target graphic.
+struct ColorBlock {
+    Color NormalColor{1, 1, 1, 1};
+    Color PressedColor{0.86f, 0.86f, 0.86f, 1};
+    Color DisabledColor{0.7f, 0.7f, 0.7f, 1};
+};
+
+/// Clicks when it is pressed and released. One that is not interactable still takes the press, but does not click.
+class Button : public Component, public PointerHandler {
+public:
+    Event<> OnClick;
+
+    ColorBlock m_Colors;
+    Ref<Graphic> m_TargetGraphic; ///< tinted by m_Colors; may be none
+
+    /// The button's own flag. Setting it only sets the flag and the tint.
+    bool Interactable() const { return m_Interactable; }
+    virtual void SetInteractable(bool i_Interactable);
+    /// The own flag, and that of every group above.
+    bool IsInteractable() const;
+    bool IsPressed() const { return m_IsPressed; }
+
+    void OnPointerDown(const PointerEventData& i_Event) override;
+    void OnPointerUp(const PointerEventData& i_Event) override;
+    void OnPointerClick(const PointerEventData& i_Event) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void refreshTint();
+
+    bool m_Interactable = true;
+    bool m_IsPressed = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Engine {
+
+enum class eFont { Bold, Black };
+
+enum class eTextAlign { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+
+/// All that decides where a text's letters fall.
+struct TextStyle {
+    eFont Font = eFont::Bold;
+    float Size = 48; ///< the em, in the units of the rectangle
+    eTextAlign Align = eTextAlign::Centre;
+    float LineHeight = 1.12f; ///< ems
+    bool Wrap = true;
+    float ShrinkLimit = 0.5f; ///< a text that does not fit shrinks, down to this fraction of Size; 1 never shrinks
+    bool RichText = true; ///< obey <b>, <color=#rrggbb>, <size=40>, <size=150%> and <br>
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+} // namespace Engine
