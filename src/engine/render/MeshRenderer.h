@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+/// Draws a mesh at its object's pose.
+class MeshRenderer : public Renderer {
+public:
+    const std::shared_ptr<Mesh>& SharedMesh() const { return m_Mesh; }
+    void SetMesh(std::shared_ptr<Mesh> i_Mesh) { m_Mesh = std::move(i_Mesh); }
+
+    /// The mesh as it is to be seen now, in the space of DrawMatrix(); null without a mesh.
+    virtual const Mesh* PosedMesh() { return m_Mesh.get(); }
+    virtual Mat4 DrawMatrix() const;
+    /// A world box that holds what is drawn.
+    virtual Bounds WorldBounds() const;
+
+    bool m_CastsShadows = true; ///< transparent materials never do
+
+private:
+    MeshRenderer* asMeshRenderer() final { return this; }
+
+    std::shared_ptr<Mesh> m_Mesh;
+};
+
+/// Gives an object a renderer of a mesh; with no material it shows the mesh's own colours, lit.
+MeshRenderer& AddMesh(SceneObject& i_Object, std::shared_ptr<Mesh> i_Mesh, std::shared_ptr<Material> i_Material = {});
+
+} // namespace Engine
