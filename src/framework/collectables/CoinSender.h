@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/collectables/EarnObjectUIAnimData.h"
+#include "framework/collectables/FlightLedger.h"
+
+namespace Engine {
+class Label;
+class RectTransform;
+} // namespace Engine
+
+namespace Cellblock {
+
+class CoinUpdater;
+
+/// The simpler sender: it flies a fixed number of coins, at most one a frame, and pays through `SetCoinsAmount`.
+class CoinSender final : public Component {
+public:
+    Ref<Label> m_CoinText; ///< shows the amount; may be none
+    Ref<RectTransform> m_CoinIcon; ///< where the coins start
+    bool m_IsOverrideTarget = false;
+    Ref<CoinUpdater> m_CoinsTarget;
+    eCoinSenderType m_CoinSenderType = eCoinSenderType::Default;
+    EarnObjectUIAnimData m_EarnObjectUIAnimData; ///< the style of the type `Override`
+    bool m_IsDecreaseSendAmount = false; ///< the label counts down as coins leave
+
+    /// Sets the amount to send, and shows it.
+    void SetCoins(int i_CoinsAmount);
+    /// Calls back once, when the whole amount has been credited: at once if there is no counter or no coin to fly.
+    void SendCoins(Action i_CompleteCallback = {});
+
+private:
+    Routine emit(EarnObjectUIAnimData i_Style, Ref<RectTransform> i_Target);
+    void coinLandedCallback();
+    void show(int i_Amount);
+
+    int m_CoinsValue = 0;
+    FlightLedger m_Flight;
+};
+
+} // namespace Cellblock

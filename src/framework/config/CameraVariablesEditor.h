@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/config/ShakeData.h"
+
+namespace Cellblock {
+
+/// The Camera section.
+struct CameraVariablesEditor {
+    ShakeArrayData ShakeData;
+};
+
+} // namespace Cellblock

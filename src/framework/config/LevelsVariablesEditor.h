@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/config/MissionData.h"
+
+#include <string>
+#include <vector>
+
+namespace Cellblock {
+
+/// The day table. A level id counts missions from 1 across all days; queries without one are about the current level.
+class LevelsVariablesEditor final {
+public:
+    struct DayData {
+        using MissionData = Cellblock::MissionData;
+
+        std::vector<MissionData> m_Missions;
+
+        int MiniGamesAmount() const { return static_cast<int>(m_Missions.size()); }
+        /// The mission at the index, clamped into the day; null for an empty day.
+        const MissionData* GetMission(int i_Index) const;
+    };
+
+    /// What completing a mission adds to a prize.
+    struct MissionCompleteItemData {
+        bool IsWork = false;
+        GameConstants::eItemType ItemType = GameConstants::eItemType::Cigs;
+        float AddProgression = 0; ///< share of the whole prize
+        bool IsCompleted = false;
+
+        std::string ToString() const;
+    };
+
+    std::vector<DayData> m_Days;
+    std::vector<int> m_RandomContinueDays; ///< day numbers, from 1, that repeat after the last day in `RandomDays` mode
+
+    /// The mission of a level; ids below 1 count as 1. The record lives as long as the configuration.
+    const MissionData& GetMissionData(int i_LevelId) const;
+    const MissionData& GetCurentMiniGame() const;
+    /// The day number, from 1.
+    int Day() const;
+    bool IsFirstDay() const { return Day() < 2; }
+    /// The day number to show.
+    int DayText() const;
+    /// The mission's place in its day, from 0.
+    int MissionIndex() const;
+    int MissionCountInDay() const;
+    bool IsLastMiniGameInDay() const { return MissionIndex() + 1 == MissionCountInDay(); }
+    /// The number of missions in the table.
+    int LevelsCount() const;
+    /// Whether this is the game's first `Room` mission.
+    bool IsFirstEnterToRoom() const;
+    /// Whether an earlier level was the free-run package heist.
+    bool WasStealPackage() const;
+    MissionCompleteItemData GetCurrentMissionCompleteItem() const;
+    /// The index of that very record, or -1.
+    int GetDayIndex(const DayData& i_Day) const;
+    /// Jumps to the level of that very record, if the table holds it.
+    void LoadMission(const MissionData& i_Mission) const;
+
+private:
+    struct Place {
+        int DayId;
+        int DayIndex; ///< into `m_Days`
+        int MissionIndex;
+    };
+
+    Place findPlace(int i_LevelId) const;
+    MissionCompleteItemData getMissionCompleteItem(int i_LevelId) const;
+
+    MissionData m_FreeRunV2 = endlessMission();
+    static MissionData endlessMission();
+};
+
+} // namespace Cellblock

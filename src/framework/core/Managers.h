@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+
+namespace Cellblock {
+
+class AdsManager;
+class AnalyticsManager;
+class GameManager;
+class HapticManager;
+class InteractionManager;
+class Managers;
+class RemoteSettingsManager;
+class SplashScreenManager;
+class StorageManager;
+
+/// The root object's references to the services, through which they reach one another.
+class ManagersBase : public Singleton<Managers> {
+public:
+    bool IsHapticEnabled = false; ///< the build's master switch
+    Ref<SplashScreenManager> SplashScreen;
+    Ref<AdsManager> Ads;
+    Ref<AnalyticsManager> Analytics;
+    Ref<RemoteSettingsManager> RemoteSettings;
+    Ref<StorageManager> Storage;
+    Ref<Cellblock::GameManager> GameManager;
+    Ref<Cellblock::HapticManager> HapticManager;
+    Ref<Cellblock::InteractionManager> InteractionManager;
+};
+
+class Managers final : public ManagersBase {};
+
+} // namespace Cellblock

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Cellblock {
+
+/// The execution orders of the components that must run before or after the rest, which run at 0.
+struct eExecutionOrder {
+    static constexpr int StorageManager = -300;
+    static constexpr int AnalyticsManager = -200;
+    static constexpr int PoolManager = -85;
+    static constexpr int AdsManager = -80;
+    static constexpr int InputManager = -75;
+    static constexpr int GameManager = -70;
+    static constexpr int MenuManager = -60;
+    static constexpr int MenuScreenRef = -55;
+    static constexpr int SoundManager = -50;
+    static constexpr int Animator = -10;
+    static constexpr int CameraBehaviour = 100;
+    static constexpr int CameraManager = 101;
+};
+
+} // namespace Cellblock

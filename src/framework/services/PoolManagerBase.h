@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "framework/core/eExecutionOrder.h"
+#include "framework/util/EnumName.h"
+
+#include <map>
+#include <vector>
+
+namespace Cellblock {
+
+class PoolManager;
+
+BOOST_DEFINE_ENUM_CLASS(ePoolType, CoinUI, CollectableUI, CollectableEarnMessage)
+
+/// One pool's definition.
+struct PoolConfig {
+    bool UseList = false; ///< a random one of `Prefabs`, rather than `Prefab`
+    Template<SceneObject> Prefab;
+    std::vector<Template<SceneObject>> Prefabs;
+    int InitialQuantity = 0; ///< copies of each template built at the start
+};
+
+/// Keeps inactive copies of the repeated UI effects, hands them out, and takes them all back at every reset.
+class PoolManagerBase : public Singleton<PoolManager> {
+public:
+    std::map<ePoolType, PoolConfig> PoolItemsDefinition;
+
+    /// An active object, newly built if the pool is dry; null for a pool with no definition or no template.
+    SceneObject* Dequeue(ePoolType i_Type);
+    SceneObject* Dequeue(ePoolType i_Type, Vec3 i_Position);
+    /// Takes the object back. Giving it back twice is harmless.
+    void Queue(ePoolType i_Type, SceneObject& i_Object);
+
+    int ExecutionOrder() const override { return eExecutionOrder::PoolManager; }
+
+protected:
+    void OnAwakeEvent() override;
+    void OnEnable() override;
+    virtual void OnCoreLoop_Reset();
+
+private:
+    struct Pool {
+        Ref<SceneObject> Holder;
+        std::vector<Ref<SceneObject>> Active;
+        std::vector<Ref<SceneObject>> Available;
+    };
+
+    SceneObject* take(ePoolType i_Type);
+
+    std::map<ePoolType, Pool> m_Pools;
+};
+
+} // namespace Cellblock

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/storage/StorageManagerBase.h"
+
+#include <string>
+
+namespace Cellblock {
+
+/// The game's own stored values.
+class StorageManager final : public StorageManagerBase {
+public:
+    static inline Global<Event<const std::string&>> OnPlayerNameChanged;
+    static inline Global<Event<int>> OnBuffLevelChanged;
+
+    /// The balance, which is the collectable `Coin`. Setting it raises both coin events.
+    int CoinsAmount() const override;
+    void SetCoinsAmount(int i_Amount) override;
+
+    /// Whatever the player typed: show it as plain text.
+    std::string PlayerName() const;
+    void SetPlayerName(const std::string& i_Name);
+    /// Puts the default in place of an empty name.
+    void CheckPlayerNameEmpty();
+
+    int BuffLevel() const;
+    void SetBuffLevel(int i_Level);
+    int ArcadeMachineHightscore() const;
+    void SetArcadeMachineHightscore(int i_Score);
+    bool WasGirlPosterCall() const;
+    void SetWasGirlPosterCall(bool i_Was);
+    /// Also true, whatever is stored, once the package heist lies behind the player.
+    bool HaveGangCard() const;
+    void SetHaveGangCard(bool i_Have);
+    /// -1 for none, which it is again at every launch.
+    int StealthMasterCompletedStage() const;
+    void SetStealthMasterCompletedStage(int i_Stage);
+    bool IsFirstYardShop() const { return false; }
+    void SetIsFirstYardShop(bool) {}
+
+protected:
+    void OnStart() override;
+};
+
+} // namespace Cellblock
