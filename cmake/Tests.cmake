@@ -1,0 +1,38 @@
+enable_testing()
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# The harness, and the scripted players. A program takes from this archive only what it uses.
+file(GLOB engine_support CONFIGURE_DEPENDS tests/support/Harness.cpp tests/support/Finger.cpp tests/support/Scratch*.cpp)
+add_library(engine_support STATIC ${engine_support})
+target_include_directories(engine_support PUBLIC tests)
+target_link_libraries(engine_support PUBLIC engine GTest::gmock)
+target_precompile_headers(engine_support PRIVATE ${COMMON_HEADERS} <filesystem> <gmock/gmock.h> <gtest/gtest.h>)
+
+find_sources(sources tests/support tests/play)
+list(REMOVE_ITEM sources ${engine_support})
+add_library(game_support STATIC ${sources})
+target_link_libraries(game_support PUBLIC engine_support content)
+target_precompile_headers(game_support REUSE_FROM engine_support)
+
+# Every other folder of tests/ is one program, <folder>_tests.
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM folders support play)
+foreach(folder IN LISTS folders)
+    find_sources(sources tests/${folder})
+    if(NOT sources)
+        continue()
+    endif()
+    add_executable(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE $<IF:$<STREQUAL:${folder},engine>,engine_support,game_support>
+        GTest::gtest_main)
+    target_precompile_headers(${folder}_tests REUSE_FROM engine_support)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES LABELS ${folder} TIMEOUT 1200)
+endforeach()
+
+file(GLOB sources CONFIGURE_DEPENDS bench/*.cpp)
+add_executable(microbench ${sources})
+target_link_libraries(microbench PRIVATE game_support benchmark::benchmark_main)
+target_precompile_headers(microbench REUSE_FROM engine_support)

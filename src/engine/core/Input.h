@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <span>
+#include <string>
+
+namespace Engine {
+
+// clang-format off
+enum class eKey {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Space, Enter, Escape, Tab, Backspace, Left, Right, Up, Down, Plus, Minus,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    Count
+};
+// clang-format on
+
+enum class ePointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+    ePointerPhase Phase = ePointerPhase::Move;
+    Vec2 Position; ///< a screen point
+    bool IsCancelled = false; ///< an Up caused by losing focus: a release, but never a click
+};
+
+struct TextEvent {
+    enum class eKind { Insert, Backspace, Submit };
+
+    eKind Kind = eKind::Insert;
+    std::string Text; ///< UTF-8
+};
+
+/// This frame's input. There is one pointer: the first finger down, or the mouse.
+namespace Input {
+
+/// In the order they happened. A Move is reported only between a Down and its Up.
+std::span<const PointerEvent> PointerEvents();
+Vec2 PointerPosition();
+bool IsPointerDown();
+bool WasPointerPressed();
+bool WasPointerReleased();
+
+/// Keys reach only a development build. A physics step sees every press since the step before.
+bool IsKeyDown(eKey i_Key);
+bool WasKeyPressed(eKey i_Key);
+bool WasKeyReleased(eKey i_Key);
+
+std::span<const TextEvent> TextEvents();
+/// While set, the platform offers its keyboard, and typing yields text events instead of keys.
+void SetTextEntry(bool i_IsOn);
+bool IsTextEntryOn();
+
+/// The window, or a test, reports what happened; the game sees it from the next frame.
+void FeedPointer(std::int64_t i_FingerId, ePointerPhase i_Phase, Vec2 i_Position);
+void FeedKey(eKey i_Key, bool i_IsDown);
+void FeedText(TextEvent i_Event);
+void FeedFocusLost();
+
+/// The application calls these at the start of a frame and after each physics step.
+void BeginFrame();
+void EndPhysicsStep();
+
+} // namespace Input
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Global.h"
+
+#include <string>
+
+namespace Engine {
+
+enum class eHaptic {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact
+};
+
+/// What the game asks of the machine it runs on. Each request is also raised, whether or not a device serves it.
+class Device final {
+public:
+    static inline Global<Event<eHaptic>> OnHaptic;
+    static inline Global<Event<const std::string&>> OnUrlOpened;
+
+    /// Without a haptic device nothing happens.
+    static void PlayHaptic(eHaptic i_Haptic);
+    /// Hands the URL to the desktop, never to a shell.
+    static void OpenUrl(const std::string& i_Url);
+    /// The folder for the player's data, `cellblock` in $XDG_DATA_HOME.
+    static std::string DataFolder();
+};
+
+} // namespace Engine
