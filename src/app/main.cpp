@@ -1,1 +1,5 @@
-int main() {}
+#include "engine/platform/MainLoop.h"
+
+int main() {
+    return Engine::RunInWindow("Cellblock", [] {});
+}

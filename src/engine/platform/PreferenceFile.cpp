@@ -1,0 +1,166 @@
+#include "engine/platform/PreferenceFile.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement prepare(sqlite3* i_Database, const char* i_Sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(i_Database, i_Sql, -1, &statement, nullptr);
+    return {statement, &sqlite3_finalize};
+}
+
+bool execute(sqlite3* i_Database, const char* i_Sql) {
+    return sqlite3_exec(i_Database, i_Sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void bindText(const Statement& i_Statement, int i_Index, const std::string& i_Text) {
+    sqlite3_bind_text(i_Statement.get(), i_Index, i_Text.data(), int(i_Text.size()), SQLITE_TRANSIENT);
+}
+
+std::string textAt(const Statement& i_Statement, int i_Column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(i_Statement.get(), i_Column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(i_Statement.get(), i_Column))) : std::string();
+}
+
+/// SQLite's result code.
+int readRows(sqlite3* i_Database, PreferenceValues& o_Values) {
+    o_Values.clear();
+    const Statement check = prepare(i_Database, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(i_Database);
+    if (textAt(check, 0) != "ok") return SQLITE_CORRUPT;
+
+    const Statement rows = prepare(i_Database, "SELECT key, value FROM preferences");
+    if (!rows) return sqlite3_errcode(i_Database);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        switch (sqlite3_column_type(rows.get(), 1)) {
+        case SQLITE_INTEGER: o_Values[textAt(rows, 0)] = sqlite3_column_int(rows.get(), 1); break;
+        case SQLITE_FLOAT: o_Values[textAt(rows, 0)] = float(sqlite3_column_double(rows.get(), 1)); break;
+        case SQLITE_TEXT: o_Values[textAt(rows, 0)] = textAt(rows, 1); break;
+        }
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+bool writeRow(sqlite3* i_Database, const std::string& i_Key, const PreferenceValue* i_Value) {
+    const Statement statement = prepare(i_Database, i_Value ? "INSERT OR REPLACE INTO preferences VALUES (?, ?)"
+                                                            : "DELETE FROM preferences WHERE key = ?");
+    if (!statement) return false;
+    bindText(statement, 1, i_Key);
+    if (const auto* number = std::get_if<int>(i_Value)) sqlite3_bind_int(statement.get(), 2, *number);
+    if (const auto* number = std::get_if<float>(i_Value)) sqlite3_bind_double(statement.get(), 2, *number);
+    if (const auto* text = std::get_if<std::string>(i_Value)) bindText(statement, 2, *text);
+    return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+/// Names the file so that SQLite reads it without making its side files.
+std::string immutableUri(const fs::path& i_Path) {
+    std::string uri = "file:";
+    for (const char byte : i_Path.string()) uri += fmt::format("%{:02x}", static_cast<unsigned char>(byte));
+    return uri + "?immutable=1";
+}
+
+} // namespace
+
+void PreferenceFile::Closer::operator()(sqlite3* i_Database) const {
+    sqlite3_close(i_Database);
+}
+
+PreferenceFile::PreferenceFile(fs::path i_Folder)
+    : m_Folder(std::move(i_Folder)), m_Path(m_Folder / "preferences.db"), m_CopyPath(m_Folder / "preferences.copy.db") {
+}
+
+PreferenceFile::Database PreferenceFile::open(const std::string& i_Name, int i_Flags) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(i_Name.c_str(), &database, i_Flags, nullptr);
+    sqlite3_busy_timeout(database, 50);
+    return Database(database);
+}
+
+PreferenceValues PreferenceFile::Load() {
+    PreferenceValues values;
+    eHealth health = read(values);
+    // The copy may be damaged too; it is then set aside in its turn.
+    for (int attempt = 0; attempt < 2 && health == eHealth::Damaged; ++attempt) {
+        replaceWithCopy();
+        health = read(values);
+    }
+    if (health == eHealth::Good && openForWriting()) makeCopy();
+    if (health == eHealth::Damaged &&
+        readRows(open(immutableUri(m_CopyPath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values) != SQLITE_OK) {
+        values.clear();
+    }
+    return values;
+}
+
+PreferenceFile::eHealth PreferenceFile::read(PreferenceValues& o_Values) const {
+    o_Values.clear();
+    std::error_code error;
+    if (!fs::exists(m_Path, error)) return error ? eHealth::Unreachable : eHealth::Good;
+    if (fs::file_size(m_Path, error) == 0) return eHealth::Damaged;
+
+    const auto isDamage = [](int i_Result) {
+        return i_Result == SQLITE_CORRUPT || i_Result == SQLITE_NOTADB || i_Result == SQLITE_ERROR;
+    };
+    const Database database = open(m_Path, SQLITE_OPEN_READWRITE);
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); // a damaged file stays as found
+    int result = readRows(database.get(), o_Values);
+    if (result != SQLITE_OK && !isDamage(result)) {
+        result = readRows(open(immutableUri(m_Path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), o_Values);
+        if (result != SQLITE_OK) return eHealth::Unreachable;
+    }
+    return result == SQLITE_OK ? eHealth::Good : eHealth::Damaged;
+}
+
+void PreferenceFile::replaceWithCopy() const {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = m_Folder / fmt::format("preferences.damaged-{}.db", number);
+    }
+    // The file keeps its name until the copy replaces it in one step, so that being killed here loses nothing.
+    if (!fs::copy_file(m_Path, aside, error)) return;
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(m_Path.string() + suffix, aside + suffix, error);
+    fs::rename(m_CopyPath, m_Path, error);
+    if (error) fs::remove(m_Path, error);
+}
+
+void PreferenceFile::makeCopy() const {
+    const std::string draft = m_CopyPath.string() + ".new";
+    std::error_code error;
+    fs::remove(draft, error);
+    const Statement vacuum = prepare(m_Database.get(), "VACUUM INTO ?");
+    bindText(vacuum, 1, draft);
+    if (sqlite3_step(vacuum.get()) == SQLITE_DONE) fs::rename(draft, m_CopyPath, error);
+}
+
+bool PreferenceFile::openForWriting() {
+    if (m_Database) return true;
+    std::error_code error;
+    fs::create_directories(m_Folder, error);
+    m_Database = open(m_Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!execute(m_Database.get(), "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+                                   "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)")) {
+        m_Database.reset();
+    }
+    return bool(m_Database);
+}
+
+bool PreferenceFile::Commit(const PreferenceValues& i_Values, const std::set<std::string>& i_Keys) {
+    bool isGood = openForWriting() && execute(m_Database.get(), "BEGIN IMMEDIATE");
+    for (const std::string& key : i_Keys) {
+        const auto found = i_Values.find(key);
+        isGood = isGood && writeRow(m_Database.get(), key, found == i_Values.end() ? nullptr : &found->second);
+    }
+    if (isGood && execute(m_Database.get(), "COMMIT")) return true;
+    m_Database.reset(); // rolls back, and lets the next try find the folder as it is by then
+    return false;
+}
+
+} // namespace Engine
