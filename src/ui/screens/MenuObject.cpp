@@ -1,0 +1,94 @@
+#include "ui/screens/MenuObject.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Cellblock {
+
+namespace {
+
+template <class T>
+Tween fade(T& i_Target, bool i_IsShow, float i_ShownAlpha, float i_Seconds) {
+    if (i_IsShow) i_Target.SetAlpha(0);
+    return Tweens::Property(i_Target, &T::Alpha, &T::SetAlpha, i_IsShow ? i_ShownAlpha : 0, i_Seconds);
+}
+
+} // namespace
+
+void MenuObject::OnEnable() {
+    if (m_ShowAnimationOnEnable) StartShowAnimation();
+}
+
+void MenuObject::StartShowAnimation(Action i_OnComplete) {
+    startAnimation(true, std::move(i_OnComplete));
+}
+
+void MenuObject::StartHideAnimation(Action i_OnComplete) {
+    startAnimation(false, std::move(i_OnComplete));
+}
+
+void MenuObject::StartHideAnimationAndDisable() {
+    StartHideAnimation([this] { Object().SetActive(false); });
+}
+
+void MenuObject::startAnimation(bool i_IsShow, Action i_OnComplete) {
+    if (!m_DefaultData) captureDefaults();
+    m_Tween.Kill();
+    if (i_IsShow) restoreDefaults();
+
+    const AnimationData& data = i_IsShow ? m_ShowAnimation : m_HideAnimation;
+    m_Tween = makeTween(i_IsShow, data).Ease(data.Ease).Delay(data.Delay).RealTime().Owner(*this);
+    if (i_OnComplete) m_Tween.OnComplete(std::move(i_OnComplete));
+}
+
+void MenuObject::captureDefaults() {
+    DefaultData& data = m_DefaultData.emplace();
+    data.Group = Object().Get<CanvasGroup>();
+    data.Picture = Object().Get<Image>();
+    data.Text = Object().Get<Label>();
+    data.Rectangle = RectTransform::Of(Object());
+    data.Position = data.Rectangle->AnchoredPosition();
+    data.Scale = Object().LocalScale();
+    if (data.Group)
+        data.Alpha = data.Group->Alpha();
+    else if (const Graphic* graphic = data.Text ? data.Text : data.Picture)
+        data.Alpha = graphic->Alpha();
+}
+
+void MenuObject::restoreDefaults() {
+    const DefaultData& data = *m_DefaultData;
+    if (data.Picture && !data.Group) data.Picture->SetAlpha(data.Alpha);
+    if (data.Text) data.Text->SetAlpha(data.Alpha);
+    if (data.Group) data.Group->SetAlpha(data.Alpha);
+    Object().SetLocalScale(data.Scale);
+    data.Rectangle->SetAnchoredPosition(data.Position);
+}
+
+Tween MenuObject::makeTween(bool i_IsShow, const AnimationData& i_Data) {
+    using enum AnimationData::eType;
+    const DefaultData& shown = *m_DefaultData;
+    switch (i_Data.Type) {
+    case Fade:
+        if (shown.Group) return fade(*shown.Group, i_IsShow, shown.Alpha, i_Data.Time);
+        if (Graphic* graphic = shown.Picture ? shown.Picture : shown.Text)
+            return fade(*graphic, i_IsShow, shown.Alpha, i_Data.Time);
+        break;
+    case MoveAnchor:
+        if (i_IsShow) shown.Rectangle->SetAnchoredPosition(i_Data.Position);
+        return Tweens::Property(*shown.Rectangle, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                                i_IsShow ? shown.Position : i_Data.Position, i_Data.Time);
+    case Scale:
+        if (i_IsShow) Object().SetLocalScale(Vec3(0));
+        return Tweens::Scale(Object(), i_IsShow ? shown.Scale : Vec3(0), i_Data.Time);
+    case EnableGO:
+    case DisableGO:
+        if (i_Data.Target) i_Data.Target->SetActive(i_Data.Type == EnableGO);
+        break;
+    }
+    return {};
+}
+
+} // namespace Cellblock
