@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// Makes the virtual camera beside it waver as if held by hand.
+class CameraNoise final : public Component {
+public:
+    float m_AmplitudeGain = 0; ///< about degrees
+    float m_FrequencyGain = 1; ///< about swings a second
+
+    Quat Tilt() const;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Vec3 m_Phase;
+};
+
+} // namespace Engine
