@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/tween/TweenState.h"
+
+namespace Engine {
+
+/// The timeline behind a `TweenSequence`.
+class SequenceState final : public TweenState {
+public:
+    SequenceState() : TweenState(0) { m_Ease = eEase::Linear; }
+
+    /// Where the last appended step starts, in seconds.
+    float m_JoinTime = 0;
+
+    void AddTween(float i_Time, std::shared_ptr<TweenState> i_Tween);
+    void AddCallback(float i_Time, Action i_Callback);
+    void ExtendTo(float i_Time);
+
+private:
+    struct Step {
+        float Start = 0, End = 0; ///< seconds
+        std::shared_ptr<TweenState> Child;
+        Action Callback;
+        bool WasCalled = false;
+    };
+
+    void show(float i_Progress, eCallbacks i_Callbacks) override;
+    void restart() override;
+    void ended() override;
+
+    void add(Step i_Step);
+    void playForwardTo(float i_Time, eCallbacks i_Callbacks);
+    void playBackTo(float i_Time);
+
+    std::vector<Step> m_Steps; ///< by start, then in the order added
+    float m_Time = 0;
+};
+
+} // namespace Engine
