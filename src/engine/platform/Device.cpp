@@ -37,6 +37,7 @@ constexpr std::array<Rumble, 9> k_Rumbles{
 void Device::PlayHaptic(eHaptic i_Haptic) {
     OnHaptic.Raise(i_Haptic);
     if (!Application::Options().UsesDevices) return;
+    if (i_Haptic == eHaptic::None) return;
     const Rumble rumble = k_Rumbles.at(size_t(i_Haptic));
     if (SDL_Haptic* motor = GetSystem<Rumbler>().Motor)
         SDL_HapticRumblePlay(motor, rumble.Strength, rumble.Milliseconds);

@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Global.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <string>
 
 namespace Engine {
@@ -16,8 +18,11 @@ enum class eHaptic {
     MediumImpact,
     HeavyImpact,
     RigidImpact,
-    SoftImpact
+    SoftImpact,
+    None
 };
+BOOST_DESCRIBE_ENUM(eHaptic, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact,
+                    SoftImpact, None)
 
 /// What the game asks of the machine it runs on. Each request is also raised, whether or not a device serves it.
 class Device final {

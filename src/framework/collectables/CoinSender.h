@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/collectables/EarnObjectUIAnimData.h"
-#include "framework/collectables/FlightLedger.h"
 
 namespace Engine {
 class Label;
@@ -11,6 +10,7 @@ class RectTransform;
 namespace Cellblock {
 
 class CoinUpdater;
+class FlightLedger;
 
 /// The simpler sender: it flies a fixed number of coins, at most one a frame, and pays through `SetCoinsAmount`.
 class CoinSender final : public Component {
@@ -29,12 +29,10 @@ public:
     void SendCoins(Action i_CompleteCallback = {});
 
 private:
-    Routine emit(EarnObjectUIAnimData i_Style, Ref<RectTransform> i_Target);
-    void coinLandedCallback();
+    Routine emit(std::shared_ptr<FlightLedger> i_Flight, EarnObjectUIAnimData i_Style, Ref<RectTransform> i_Target);
     void show(int i_Amount);
 
     int m_CoinsValue = 0;
-    FlightLedger m_Flight;
 };
 
 } // namespace Cellblock

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/collectables/FlightLedger.h"
 #include "framework/collectables/SendAnimData.h"
 #include "framework/collectables/eCollectableType.h"
 
@@ -11,9 +10,10 @@ class RectTransform;
 namespace Cellblock {
 
 class CollectableUpdater;
+class FlightLedger;
 
-/// Flies an amount to a counter as pooled icons, each of which credits its share as it lands. One flight at a time;
-/// when the sender is deactivated no more icons leave.
+/// Flies an amount to a counter as pooled icons, each of which credits its share as it lands. When the sender is
+/// deactivated no more icons leave, but those in the air still land.
 class CollectableSenderBase : public Component {
 protected:
     /// With no counter, or an amount that makes no icon, it credits and calls back at once.
@@ -23,10 +23,8 @@ protected:
     virtual void onIconSent(int /*i_Unsent*/) {}
 
 private:
-    Routine emit(SendAnimData i_Style, Ref<RectTransform> i_Spawn, Ref<RectTransform> i_Target,
-                 eCollectableType i_Type);
-
-    FlightLedger m_Flight;
+    Routine emit(eCollectableType i_Type, std::shared_ptr<FlightLedger> i_Flight, SendAnimData i_Style,
+                 Ref<RectTransform> i_Spawn, Ref<RectTransform> i_Target);
 };
 
 } // namespace Cellblock

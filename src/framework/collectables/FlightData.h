@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Curve.h"
 #include "framework/Game.h"
 #include "framework/config/TweenData.h"
 

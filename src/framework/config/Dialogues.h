@@ -10,6 +10,8 @@
 
 namespace Cellblock {
 
+class ConfigNode;
+
 /// Branching conversations, and a cursor that walks them. The configuration names one by its file in
 /// `assets/dialogues/` and holds it as a `std::shared_ptr<Dialogues>`.
 class Dialogues final {
@@ -42,8 +44,8 @@ public:
     std::vector<std::string> TabList; ///< the trees' names, parallel to `Set`
     int CurrentSet = 0;
 
-    /// Loads and checks `assets/dialogues/<name>.json`; throws `LaunchError` when it is missing or unsound.
-    static std::shared_ptr<Dialogues> Load(const std::string& i_Name);
+    /// Reads a dialogue file's root. A tree without a first node, or with a dangling id, throws `LaunchError`.
+    static std::shared_ptr<Dialogues> Read(const ConfigNode& i_Node);
 
     /// The node under the cursor; null before the first reset.
     const Window* Current() const;

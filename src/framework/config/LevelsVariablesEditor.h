@@ -47,6 +47,8 @@ public:
     bool IsLastMiniGameInDay() const { return MissionIndex() + 1 == MissionCountInDay(); }
     /// The number of missions in the table.
     int LevelsCount() const;
+    /// Where a search of the levels before that one can stop: past the table's end, missions only repeat.
+    int LastNewLevelBefore(int i_LevelId) const;
     /// Whether this is the game's first `Room` mission.
     bool IsFirstEnterToRoom() const;
     /// Whether an earlier level was the free-run package heist.
@@ -60,15 +62,15 @@ public:
 private:
     struct Place {
         int DayId;
-        int DayIndex; ///< into `m_Days`
+        const DayData* Day;
         int MissionIndex;
     };
 
     Place findPlace(int i_LevelId) const;
-    MissionCompleteItemData getMissionCompleteItem(int i_LevelId) const;
-
-    MissionData m_FreeRunV2 = endlessMission();
+    Place findContinuation(int i_MissionsPlayed) const;
     static MissionData endlessMission();
+
+    MissionData m_FreeRunV2 = endlessMission(); ///< every level after the last day, in `Continue` mode
 };
 
 } // namespace Cellblock

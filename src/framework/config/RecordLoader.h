@@ -52,7 +52,9 @@ Enum EnumNamed(const std::string& i_Name, const ConfigNode& i_Node) {
 }
 
 template <class Enum>
-requires std::is_enum_v<Enum>
+concept Enumeration = std::is_enum_v<Enum>;
+
+template <Enumeration Enum>
 void ReadValue(const ConfigNode& i_Node, Enum& o_Value) {
     o_Value = EnumNamed<Enum>(i_Node.AsText(), i_Node);
 }
@@ -90,10 +92,17 @@ bool ReadField(const std::string& i_Name, const ConfigNode& i_Node, Record& io_R
 }
 
 template <class Record>
-requires boost::describe::has_describe_members<Record>::value void ReadValue(const ConfigNode& i_Node,
-                                                                             Record& io_Record) {
+concept DescribedRecord = boost::describe::has_describe_members<Record>::value;
+
+template <DescribedRecord Record>
+void ReadRecord(const ConfigNode& i_Node, Record& io_Record) {
     for (const auto& [key, node] : i_Node.Members())
         if (!ReadField(key, node, io_Record)) node.Fail("unknown key");
+}
+
+template <DescribedRecord Record>
+void ReadValue(const ConfigNode& i_Node, Record& io_Record) {
+    ReadRecord(i_Node, io_Record);
 }
 
 /// Fills in the record from a file in `assets/`: `LoadRecord("config/sdk.json", settings)`.

@@ -30,6 +30,7 @@ public:
     static Vec2 Evaluate(Vec2 i_Start, Vec2 i_End, Vec2 i_StartTangent, Vec2 i_EndTangent, float i_T);
 
 private:
+    void requireControlPoints() const;
     void generate();
 
     int m_Resolution = 2;

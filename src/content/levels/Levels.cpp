@@ -1,0 +1,31 @@
+#include "content/levels/Levels.h"
+
+#include "content/levels/GymNext.h"
+#include "framework/config/PrefabsData.h"
+
+namespace Cellblock {
+
+namespace {
+
+using eMiniGameType = GameConstants::eMiniGameType;
+
+struct LevelRow {
+    eMiniGameType Kind;
+    void (*Build)(SceneObject& i_Root); ///< puts the kind's `MiniGameBase` on the root, and its world below
+};
+
+// clang-format off
+constexpr LevelRow k_Levels[] = {
+    {eMiniGameType::GymNext, BuildGymNext},
+};
+// clang-format on
+
+} // namespace
+
+void AddLevelTemplates(PrefabsData& io_Prefabs) {
+    for (const LevelRow& level : k_Levels)
+        io_Prefabs.MiniGames.m_MiniGames.emplace_back(level.Kind,
+                                                      Template<MiniGameBase>(EnumName(level.Kind), level.Build));
+}
+
+} // namespace Cellblock

@@ -1,0 +1,17 @@
+#include "framework/services/HapticManager.h"
+
+#include "framework/core/Managers.h"
+#include "framework/storage/StorageManager.h"
+
+namespace Cellblock {
+
+void HapticManager::Haptic(eHaptic i_Haptic) const {
+    if (Managers::Instance().IsHapticEnabled && StorageManager::Instance().IsVibrationOn())
+        Device::PlayHaptic(i_Haptic);
+}
+
+void HapticManager::Play(eHaptic i_Haptic) {
+    if (const HapticManager* gate = Managers::Instance().HapticManager) gate->Haptic(i_Haptic);
+}
+
+} // namespace Cellblock
