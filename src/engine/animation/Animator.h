@@ -98,8 +98,9 @@ protected:
 private:
     struct Playback;
 
-    void prepare();
+    void startLayers();
     float measureGroundSpeed(float i_Seconds);
+    void pose();
     void solveIK();
     void send(const std::string& i_Text);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "content/kit/FigureClip.h"
+
+/// Poses to start from.
+namespace Cellblock::FigurePoses {
+
+inline constexpr float k_SeatHeight = 0.4f; ///< metres
+inline constexpr float k_SeatBehind = 0.3f; ///< metres from the figure's origin back to the middle of the seat
+
+/// Hands on knees. From a seat higher than 0.3 the feet dangle.
+FigurePose Seated(float i_SeatHeight = k_SeatHeight, float i_SeatBehind = k_SeatBehind);
+/// On the back on a surface of that height, hips over the origin and head towards -z.
+FigurePose Lying(float i_SurfaceHeight = 0);
+FigurePose HandsOnHips();
+FigurePose ArmsFolded();
+/// Left foot ahead and fists up.
+FigurePose Boxing();
+
+} // namespace Cellblock::FigurePoses
+
+/// The clips that many levels share, each made once.
+namespace Cellblock::FigureClips {
+
+// Loops
+ClipPtr Idle();
+ClipPtr Sit();
+/// Ahead, with the right hand, sternly.
+ClipPtr Point();
+ClipPtr Cheer();
+/// In fright.
+ClipPtr Scream();
+/// In anger, shaking a fist.
+ClipPtr Shout();
+ClipPtr Clap();
+/// After losing.
+ClipPtr Sulk();
+
+// Played once
+ClipPtr SitDown();
+ClipPtr StandUp();
+ClipPtr GetHit();
+/// Onto the back; its root motion carries the figure half a metre further.
+ClipPtr Fall();
+
+} // namespace Cellblock::FigureClips
