@@ -36,6 +36,7 @@ public:
 
     T& Value() { return m_Value; }
     operator T&() { return m_Value; }
+    operator const T&() const { return m_Value; }
     T& operator=(T i_Value) { return m_Value = std::move(i_Value); }
     /// Reaches the members of a record, or what a Ref or a pointer points at.
     decltype(auto) operator->() {

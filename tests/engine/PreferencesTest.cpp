@@ -1,0 +1,129 @@
+#include "engine/platform/Preferences.h"
+#include "support/Harness.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& i_Path, const std::string& i_Content) {
+    std::ofstream(i_Path) << i_Content;
+}
+
+/// Launches on the folder, and stores the next number. Returns the one it found.
+int countLaunch(const fs::path& i_Folder) {
+    const Harness app({.DataFolder = i_Folder});
+    const int found = Preferences::GetInt("Launches");
+    Preferences::SetInt("Launches", found + 1);
+    return found;
+}
+
+TEST(Preferences, KeepTheirValuesAndTypesAcrossARelaunch) {
+    Harness app;
+    const std::string text("'); DROP TABLE preferences; \0 \xff", 31);
+    Preferences::SetInt("Int", -3);
+    Preferences::SetFloat("Float", 2);
+    Preferences::SetString(text, text);
+    Preferences::SetInt("Gone", 1);
+    app.Step();
+    Preferences::DeleteKey("Gone");
+    app.Relaunch();
+
+    EXPECT_EQ(Preferences::GetInt("Int"), -3);
+    EXPECT_EQ(Preferences::GetFloat("Float"), 2);
+    EXPECT_EQ(Preferences::GetInt("Float", 9), 9);
+    EXPECT_EQ(Preferences::GetString(text), text);
+    EXPECT_FALSE(Preferences::HasKey("Gone"));
+}
+
+TEST(Preferences, ADamagedFileIsKeptAndTheCopyTakesItsPlace) {
+    const std::function<void(const fs::path&)> damages[] = {
+        [](const fs::path& i_File) { writeFile(i_File, std::string(9000, 'x')); },
+        [](const fs::path& i_File) { fs::resize_file(i_File, 5000); },
+        [](const fs::path& i_File) { fs::resize_file(i_File, 0); },
+    };
+    for (const auto& damage : damages) {
+        const ScratchFolder folder;
+        for (int i = 0; i < 3; ++i) countLaunch(folder.Path());
+        damage(folder.Path() / "preferences.db");
+        const auto damagedSize = fs::file_size(folder.Path() / "preferences.db");
+
+        EXPECT_EQ(countLaunch(folder.Path()), 2);
+        EXPECT_EQ(countLaunch(folder.Path()), 3);
+        EXPECT_EQ(fs::file_size(folder.Path() / "preferences.damaged-1.db"), damagedSize);
+    }
+}
+
+TEST(Preferences, AFolderThatCannotBeWrittenIsReportedOnceAndTriedAgain) {
+    const ScratchFolder folder;
+    writeFile(folder.Path() / "data", "a file is in the way");
+    Harness app({.DataFolder = folder.Path() / "data/cellblock"});
+    testing::internal::CaptureStderr();
+    Preferences::SetInt("Coins", 5);
+    app.Run(3);
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    EXPECT_EQ(Preferences::GetInt("Coins"), 5);
+
+    fs::remove(folder.Path() / "data");
+    app.Run(2);
+    EXPECT_TRUE(fs::exists(folder.Path() / "data/cellblock/preferences.db"));
+    app.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 5);
+}
+
+TEST(Preferences, AReadOnlyStoreIsStillRead) {
+    const ScratchFolder folder;
+    countLaunch(folder.Path());
+    fs::permissions(folder.Path() / "preferences.db", fs::perms(0444));
+    fs::permissions(folder.Path(), fs::perms(0555));
+    const auto launchWithoutPrivileges = [&] {
+        _exit(geteuid() == 0 && setuid(65534) != 0 ? 99 : countLaunch(folder.Path()));
+    };
+    EXPECT_EXIT(launchWithoutPrivileges(), testing::ExitedWithCode(1), "cannot be saved");
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+}
+
+/// Stores the frame's number under many keys, frame after frame, and tells the pipe each frame that has ended.
+[[noreturn]] void storeForEver(const fs::path& i_Folder, int i_Pipe) {
+    Application app({.DataFolder = i_Folder});
+    for (int frame = Preferences::GetInt("0") + 1;; ++frame) {
+        for (int key = 0; key < 20; ++key) Preferences::SetInt(std::to_string(key), frame);
+        app.RunFrame(0.01f);
+        if (write(i_Pipe, &frame, sizeof frame) < 0) _exit(1);
+    }
+}
+
+TEST(Preferences, AKilledProcessLeavesTheValuesOfOneCompletedFrame) {
+    const ScratchFolder folder;
+    int lastEnded = 0;
+    for (int round = 0; round < 24; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) storeForEver(folder.Path(), ends[1]);
+        close(ends[1]);
+        // Even rounds die during the launch, odd ones among the frames.
+        if (round % 2 == 1) {
+            ASSERT_GT(read(ends[0], &lastEnded, sizeof lastEnded), 0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &lastEnded, sizeof lastEnded) > 0) {
+        }
+        close(ends[0]);
+
+        const Harness app({.DataFolder = folder.Path()});
+        const int stored = Preferences::GetInt("0");
+        EXPECT_GE(stored, lastEnded);
+        for (int key = 1; key < 20; ++key) EXPECT_EQ(Preferences::GetInt(std::to_string(key)), stored);
+    }
+}
+
+} // namespace
+} // namespace Engine
