@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/config/GameConstants.h"
+#include "support/Finger.h"
+
+#include <span>
+
+namespace Cellblock {
+
+/// Plays a level by touch. It looks at the level as it is now, does the next thing (a tap, a walk, a whole puzzle, or
+/// nothing) and returns; it is called again and again, and is stopped wherever it is when the level ends or a video or
+/// a popup comes up. So it keeps no memory, and can take over a level in any state.
+using LevelScript = Engine::Routine (*)(Engine::Finger& i_Finger);
+
+/// A level's row in the table from which the playthrough, the random touches, the benchmark and the pictures work.
+struct LevelPlayer {
+    GameConstants::eMiniGameType Kind;
+    LevelScript Win;
+    LevelScript Lose = nullptr; ///< for a level that can be lost
+};
+
+std::span<const LevelPlayer> LevelPlayers();
+/// Throws for a kind that has no row.
+const LevelPlayer& LevelPlayerOf(GameConstants::eMiniGameType i_Kind);
+
+} // namespace Cellblock
