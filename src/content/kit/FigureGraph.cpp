@@ -6,7 +6,7 @@ namespace Cellblock {
 namespace {
 
 void addGettingAbout(AnimatorLayer& i_Base) {
-    i_Base.State("Idle", FigureClips::Idle()).InGroup(k_FigureFree);
+    i_Base.State("Idle", FigureClips::Idle()).InGroup(k_FigureFree).Staggered();
     i_Base.Gait("Walk", MakeWalkClips(), 1).InGroup(k_FigureFree);
     i_Base.Gait("Run", MakeRunClips(), 1).InGroup(k_FigureFree);
     i_Base.Transition(k_FigureFree, "Idle").Unless("Walk").Unless("IsRun").Fade(0.2f);
@@ -22,7 +22,7 @@ void yieldToWalking(AnimatorLayer& i_Base, const std::string& i_State) {
 
 void addSitting(AnimatorLayer& i_Base) {
     i_Base.State("SitDown", FigureClips::SitDown());
-    i_Base.State("Sit", FigureClips::Sit());
+    i_Base.State("Sit", FigureClips::Sit()).Staggered();
     i_Base.State("StandUp", FigureClips::StandUp());
     i_Base.Transition("Idle", "SitDown").When("Sit");
     i_Base.Transition("SitDown", "Sit").AtEnd();
@@ -41,7 +41,7 @@ void addGestures(AnimatorLayer& i_Base) {
 
     i_Base.Hold("Scream", FigureClips::Scream(), k_FigureFree).InGroup(k_FigureBusy);
     i_Base.Transition("Sit", "Scream").When("Scream").Fade(0.25f);
-    i_Base.State("Panic", FigureClips::Scream()).InGroup(k_FigureBusy);
+    i_Base.State("Panic", FigureClips::Scream()).InGroup(k_FigureBusy).Staggered();
     i_Base.Transition(k_FigureFree, "Panic").On("Scream");
 }
 

@@ -14,6 +14,12 @@ namespace {
 
 constexpr float k_TeleportSpeed = 25; // metres a second
 
+/// A fraction that differs widely between neighbouring ids, and leaves the game's generator alone.
+float scatter(int i_Id) {
+    const std::uint32_t hash = static_cast<std::uint32_t>(i_Id) * 2654435769u;
+    return static_cast<float>((hash ^ hash >> 15) * 2246822519u >> 16) / 65536;
+}
+
 } // namespace
 
 struct Animator::Playback {
@@ -194,7 +200,7 @@ void Animator::OnDisable() {
 void Animator::startLayers() {
     const auto& layers = m_Playback->Graph.Layers();
     for (std::size_t i = m_Playback->Layers.size(); i < layers.size(); ++i)
-        m_Playback->Layers.emplace_back(layers[i], static_cast<int>(i), m_Playback->Parameters);
+        m_Playback->Layers.emplace_back(layers[i], static_cast<int>(i), m_Playback->Parameters, scatter(InstanceId()));
 }
 
 float Animator::measureGroundSpeed(float i_Seconds) {

@@ -19,6 +19,11 @@ AnimatorState& AnimatorState::RateFrom(std::string i_Parameter) {
     return *this;
 }
 
+AnimatorState& AnimatorState::Staggered() {
+    IsStaggered = true;
+    return *this;
+}
+
 AnimatorTransition& AnimatorTransition::When(std::string i_Bool) {
     Conditions.push_back({std::move(i_Bool), eTest::True});
     return *this;
@@ -121,6 +126,7 @@ AnimatorState& AnimatorLayer::state(std::string i_Name, std::vector<AnimatorStat
     if (state.Motions.empty()) state.Motions.emplace_back();
     state.BlendParameter.clear();
     state.IsGait = false;
+    state.IsStaggered = false;
     return state;
 }
 

@@ -24,6 +24,7 @@ struct AnimatorState {
     int InPlaceMotion = 0;
     float Rate = 1;
     std::string RateParameter;
+    bool IsStaggered = false;
 
     /// Lets transitions that start from this group's name leave the state too.
     AnimatorState& InGroup(std::string i_Group);
@@ -31,6 +32,9 @@ struct AnimatorState {
     AnimatorState& AtRate(float i_Rate);
     /// Multiplies the rate by a float parameter (which is 0 until it is set: see `AnimatorGraph::SetDefault`).
     AnimatorState& RateFrom(std::string i_Parameter);
+    /// Has each animator start the clip at a point of its own, so that a crowd is out of step. Only for a loop without
+    /// events.
+    AnimatorState& Staggered();
 };
 
 /// A way from one state to another, taken when all its conditions hold.

@@ -43,8 +43,8 @@ bool leaves(const AnimatorTransition& i_Transition, const AnimatorState& i_State
 
 } // namespace
 
-LayerPlayer::LayerPlayer(const AnimatorLayer& i_Layer, int i_Index, AnimatorParameters& i_Parameters)
-    : m_Layer(&i_Layer), m_Index(i_Index), m_Parameters(&i_Parameters) {
+LayerPlayer::LayerPlayer(const AnimatorLayer& i_Layer, int i_Index, AnimatorParameters& i_Parameters, float i_Stagger)
+    : m_Layer(&i_Layer), m_Index(i_Index), m_Parameters(&i_Parameters), m_Stagger(i_Stagger) {
     if (!i_Layer.States().empty()) enter(i_Layer.States().front(), 0);
 }
 
@@ -119,7 +119,9 @@ const AnimatorState* LayerPlayer::findState(std::string_view i_Name) const {
 void LayerPlayer::enter(const AnimatorState& i_State, float i_FadeTime) {
     // Nothing fades from a pose that was never on screen.
     if (i_FadeTime <= 0 || !m_WasShown) m_Playing.clear();
-    m_Playing.push_back({.State = &i_State, .FadeTime = m_Playing.empty() ? 0 : i_FadeTime});
+    m_Playing.push_back({.State = &i_State,
+                         .Phase = i_State.IsStaggered ? m_Stagger : 0,
+                         .FadeTime = m_Playing.empty() ? 0 : i_FadeTime});
     m_Exits.clear();
     for (const AnimatorTransition& transition : m_Layer->Transitions() | std::views::reverse)
         if (leaves(transition, i_State) && findState(transition.To)) m_Exits.push_back(&transition);

@@ -18,7 +18,8 @@ public:
         Vec3 RootMotion{0};
     };
 
-    LayerPlayer(const AnimatorLayer& i_Layer, int i_Index, AnimatorParameters& i_Parameters);
+    /// `i_Stagger` is the phase at which staggered states start.
+    LayerPlayer(const AnimatorLayer& i_Layer, int i_Index, AnimatorParameters& i_Parameters, float i_Stagger);
 
     void Play(std::string_view i_State, float i_Progress);
     void Advance(Frame& i_Frame);
@@ -53,6 +54,7 @@ private:
     const AnimatorLayer* m_Layer;
     int m_Index;
     AnimatorParameters* m_Parameters;
+    float m_Stagger;
     std::vector<Playing> m_Playing; ///< the last is the current state
     std::vector<const AnimatorTransition*> m_Exits; ///< of the current state, strongest first
     bool m_WasShown = false;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "content/kit/Palette.h"
+#include "framework/Game.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Cellblock {
+
+class FigureSculptor;
+
+/// Adds hair, a hat, a badge or the like to a figure's mesh; see Headwear.h and Bodywear.h.
+using Accessory = std::function<void(FigureSculptor&)>;
+
+/// What one person looks like.
+struct Outfit {
+    /// How far down a limb its cloth goes.
+    enum class eLength { None, Short, Long };
+
+    struct Cloth {
+        Color Main;
+        eLength Length = eLength::Long;
+        std::optional<Color> Stripes{};
+    };
+
+    /// Departures from the common shape, each from about -0.5 to 1.
+    struct Physique {
+        float Belly = 0;
+        float Muscle = 0;
+        float Jaw = 0;
+        float Nose = 0;
+        float Brows = 0;
+    };
+
+    std::string Name;
+    Color Skin = Palette::k_SkinLight;
+    Color Hair = Palette::k_Ink;
+    Physique Build{};
+    std::optional<Cloth> Top{}; ///< none for a bare chest
+    Cloth Bottom{};
+    std::optional<Color> Shoes{}; ///< none for bare feet
+    Color Soles = Palette::k_Paper;
+    std::vector<Accessory> Accessories{};
+};
+
+} // namespace Cellblock

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/kit/Figure.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/render/Picture.h"
+
+namespace Cellblock {
+
+/// How to photograph a figure alone on a bare floor.
+struct StudioShot {
+    std::string Outfit = Outfits::k_PlayerOrange;
+    float Yaw = 35; ///< degrees round from the front to the figure's right
+    float Pitch = 14; ///< degrees above level
+    Vec3 Focus{0, 1, 0};
+    float Height = 2.5f; ///< metres seen around the focus
+    IVec2 Size{220, 290}; ///< pixels of one frame
+    /// Adds props or scenery, before the first frame.
+    std::function<void(Animator&)> Prepare{};
+};
+
+/// Frames of a clip, evenly spread over its length, in a row. It runs an application of its own, so no harness may be
+/// alive: `Harness::SavePicture("punch", Picture::Sheet({ClipStrip(punch), ClipStrip(punch, {.Yaw = 90})}, 1))`.
+Picture ClipStrip(const ClipPtr& i_Clip, const StudioShot& i_Shot = {}, int i_Frames = 8);
+
+} // namespace Cellblock
