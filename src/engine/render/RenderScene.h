@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/System.h"
+#include "engine/render/ShadowSettings.h"
+
+#include <vector>
+
+namespace Engine {
+
+class BatchRenderer;
+class Camera;
+class Light;
+class MeshRenderer;
+class Outline;
+class Renderer;
+class SunLight;
+
+/// Everything enabled that has a part in drawing, each list in the order of enabling.
+class RenderScene final : public System {
+public:
+    static RenderScene& Current() { return GetSystem<RenderScene>(); }
+
+    void Add(Renderer& i_Renderer);
+    void Remove(Renderer& i_Renderer);
+
+    std::vector<MeshRenderer*> m_Meshes;
+    std::vector<BatchRenderer*> m_Batches;
+    std::vector<Camera*> m_Cameras;
+    std::vector<SunLight*> m_Suns;
+    std::vector<Light*> m_Lights;
+    std::vector<Outline*> m_Outlines;
+    ShadowSettings m_Shadows;
+};
+
+} // namespace Engine
