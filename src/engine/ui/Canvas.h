@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Camera;
+class CanvasRenderer;
 class RectTransform;
 
 enum class eRenderMode {
@@ -25,7 +26,7 @@ public:
     void SetRenderMode(eRenderMode i_Mode);
     /// What a world canvas is touched through; the main camera when unset.
     Camera* WorldCamera() const { return m_WorldCamera; }
-    void SetWorldCamera(Ref<Camera> i_Camera) { m_WorldCamera = i_Camera; }
+    void SetWorldCamera(Ref<Camera> i_Camera) { m_WorldCamera = std::move(i_Camera); }
 
     /// Higher draws later and is pressed first.
     int SortingOrder() const { return m_SortingOrder; }
@@ -41,11 +42,17 @@ public:
     /// Sizes a root screen canvas to the display. Happens on creation and every frame.
     void FitToDisplay();
 
+    /// Its rank among everything that is drawn the same way: the sorting order, with overlays lifted above the rest.
+    int DrawOrder() const;
+    /// Whether it is drawn and pressed as a layer of its own, rather than as part of the canvas around it.
+    bool IsLayer() const { return m_OverrideSorting || IsRoot(); }
+
     int ExecutionOrder() const override { return k_ExecutionOrder; }
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -53,6 +60,7 @@ private:
 
     eRenderMode m_RenderMode = eRenderMode::Overlay;
     Ref<Camera> m_WorldCamera;
+    Ref<CanvasRenderer> m_Renderer;
     int m_SortingOrder = 0;
     bool m_OverrideSorting = false;
 };

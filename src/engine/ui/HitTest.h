@@ -14,4 +14,8 @@ Graphic* GraphicAt(Vec2 i_ScreenPoint);
 /// graphic with no handler is in the way.
 SceneObject* PressTargetAt(Vec2 i_ScreenPoint);
 
+/// Called from OnPointerDown by a widget that steps aside: once its handlers have returned, the same press lands anew
+/// on whatever is then topmost.
+void PassPressOn();
+
 } // namespace Engine

@@ -46,6 +46,7 @@ private:
     std::string m_Text;
     Engine::Color m_OutlineColor{0, 0, 0, 1};
     mutable std::shared_ptr<TextLayout> m_Layout; ///< null when the text has changed
+    std::shared_ptr<TextLayout> m_FittedLayout; ///< the one for which the rectangle was last resized
 };
 
 } // namespace Engine

@@ -51,6 +51,7 @@ public:
     RectTransform* Parent() const;
 
 protected:
+    void OnCreate() override;
     void OnParentChanged(bool i_KeptWorldPose) override;
 
 private:
@@ -66,6 +67,7 @@ private:
     Vec2 m_Span{0}; ///< the size between the anchors
     Vec2 m_Origin{0}; ///< where the anchored position counts from, in the parent's space
     Vec2 m_Anchored{0}; ///< as last set, so that it reads back without rounding
+    Rect m_ChildrenFitTo;
 };
 
 /// A new child with a rectangle of this size, at the parent's centre.

@@ -9,7 +9,6 @@
 namespace Engine {
 
 struct Bitmap;
-struct SpriteArt;
 
 /// Paints smooth-edged shapes, each over the last. Points are in the sprite's units from its centre, y up.
 class SpritePainter final {

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class GraphicRenderer;
+
 /// An unlit sprite standing in the 3D scene, centred on its object and readable when looking along its +z.
 class SpriteRenderer final : public Graphic {
 public:
@@ -17,18 +19,17 @@ public:
     void SetSprite(Engine::Sprite i_Sprite) { m_Sprite = i_Sprite; }
     /// Among see-through things in the scene, higher draws later.
     int SortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int i_Order) { m_SortingOrder = i_Order; }
+    void SetSortingOrder(int i_Order);
 
     void Build(UiMesh& i_Mesh) const override;
 
 protected:
-    void OnCreate() override {}
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     Engine::Sprite m_Sprite;
     int m_SortingOrder = 0;
+    Ref<GraphicRenderer> m_Renderer;
 };
 
 } // namespace Engine

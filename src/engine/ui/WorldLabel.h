@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class GraphicRenderer;
+
 /// A label that stands in the 3D scene with no canvas, readable when looking along its +z. Its font size and
 /// rectangle are in metres: 0.25 and 100 x 100 (so no wrapping) unless set.
 class WorldLabel final : public Label {
@@ -12,14 +14,14 @@ public:
 
     /// Among see-through things in the scene, higher draws later.
     int SortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int i_Order) { m_SortingOrder = i_Order; }
+    void SetSortingOrder(int i_Order);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     int m_SortingOrder = 0;
+    Ref<GraphicRenderer> m_Renderer;
 };
 
 } // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "content/kit/Placement.h"
+
+namespace Engine {
+class CanvasGroup;
+class Image;
+class Label;
+} // namespace Engine
+
+namespace Cellblock {
+
+enum class eHandGesture {
+    Tap,
+    TapFast,
+    Hold,
+    Drag, ///< presses at one end of the travel, carries to the other and lets go
+    Rub, ///< to and fro along the travel without lifting
+    Swipe, ///< a flick along the travel
+    Circle, ///< round a circle as wide as the travel
+    Joystick, ///< steers a stick in a figure of eight
+};
+
+/// A cartoon hand that shows a gesture over and over, in real time, centred on its object.
+class HintHand final : public Component {
+public:
+    eHandGesture m_Gesture = eHandGesture::Tap;
+    Vec2 m_Travel{0}; ///< canvas units, from the gesture's start to its end
+
+    Ref<CanvasGroup> m_Fingertip; ///< carries the glove and the ripple
+    Ref<Image> m_Glove;
+    Ref<Image> m_Ripple;
+
+protected:
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    void pose();
+
+    float m_Time = 0; ///< seconds since it was shown
+};
+
+/// The hand, over a track that shows its path. Its place is where the fingertip works; the glove hangs 230 below.
+HintHand& AddHand(WidgetParent i_Parent, eHandGesture i_Gesture, const Placement& i_Place = At::Bottom(480),
+                  Vec2 i_Travel = {400, 0});
+
+/// One short line on a dark pill that fits itself to the text. The pill is the label's parent object.
+Label& AddHintLine(WidgetParent i_Parent, std::string i_Text, const Placement& i_Place = At::Bottom(720));
+
+/// A group that holds a hint line with a hand working below it; its place is the fingertip's.
+RectTransform& AddGestureHint(WidgetParent i_Parent, std::string i_Name, std::string i_Text, eHandGesture i_Gesture,
+                              const Placement& i_Place = At::Bottom(480), Vec2 i_Travel = {400, 0});
+
+} // namespace Cellblock

@@ -1,0 +1,146 @@
+#include "engine/ui/text/Fonts.h"
+
+#include "engine/core/Errors.h"
+#include "engine/platform/Assets.h"
+#include "engine/ui/Utf8.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+namespace Engine::Fonts {
+namespace {
+
+constexpr std::array k_Files{"LeagueSpartan-Bold.otf", "LeagueSpartan-Black.otf", "NotoColorEmoji.ttf",
+                             "DejaVuSans-Bold.ttf"};
+constexpr int k_EmojiFace = 2;
+constexpr int k_FallbackFace = 3;
+constexpr float k_EmojiSide = 1.05f; ///< ems
+constexpr float k_EmojiAdvance = 1.15f; ///< ems
+constexpr float k_SubPixels = 64; ///< FreeType's fixed point
+
+/// Owns FreeType, and through it the faces.
+class Library final {
+public:
+    Library() {
+        if (FT_Init_FreeType(&m_Library) != 0) throw LaunchError("FreeType cannot start");
+    }
+    ~Library() { FT_Done_FreeType(m_Library); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    FT_Library Handle() const { return m_Library; }
+
+    FT_Face Face(int i_Face) {
+        FT_Face& face = m_Faces.at(static_cast<std::size_t>(i_Face));
+        if (face) return face;
+        const std::string path = Assets::PathOf(std::string("fonts/") + k_Files.at(static_cast<std::size_t>(i_Face)));
+        if (FT_New_Face(m_Library, path.c_str(), 0, &face) != 0) throw LaunchError("cannot read the font " + path);
+        if (i_Face == k_EmojiFace) FT_Select_Size(face, 0);
+        return face;
+    }
+
+private:
+    FT_Library m_Library = nullptr;
+    std::array<FT_Face, k_Files.size()> m_Faces{};
+};
+
+Library& library() {
+    static Library s_Library;
+    return s_Library;
+}
+
+Glyph lookUp(eFont i_Font, char32_t i_Character) {
+    for (const int faceIndex : {static_cast<int>(i_Font), k_EmojiFace, k_FallbackFace}) {
+        const FT_Face face = library().Face(faceIndex);
+        const unsigned index = FT_Get_Char_Index(face, i_Character);
+        if (index == 0) continue;
+        if (faceIndex == k_EmojiFace) return {faceIndex, index, k_EmojiAdvance, true};
+        FT_Fixed advance = 0;
+        FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
+        return {faceIndex, index, static_cast<float>(advance) / face->units_per_EM, false};
+    }
+    return i_Character == Utf8::k_Replacement ? Glyph{} : lookUp(i_Font, Utf8::k_Replacement);
+}
+
+Bitmap copyOf(const FT_Bitmap& i_Source) {
+    Bitmap result(static_cast<int>(i_Source.width), static_cast<int>(i_Source.rows));
+    for (int y = 0; y < result.Height; ++y) {
+        const std::uint8_t* row = i_Source.buffer + (result.Height - 1 - y) * i_Source.pitch;
+        for (int x = 0; x < result.Width; ++x) {
+            if (i_Source.pixel_mode == FT_PIXEL_MODE_BGRA)
+                result.At(x, y) = {row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]};
+            else
+                result.At(x, y) = {row[x], row[x], row[x], row[x]};
+        }
+    }
+    return result;
+}
+
+/// Renders the glyph that the face has loaded, or a stroke along its edge.
+GlyphImage renderLoaded(FT_Face i_Face, float i_StrokeRadius) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(i_Face->glyph, &glyph) != 0) return {};
+    if (FT_Stroker stroker = nullptr; i_StrokeRadius > 0 && FT_Stroker_New(library().Handle(), &stroker) == 0) {
+        FT_Stroker_Set(stroker, std::lround(i_StrokeRadius * k_SubPixels), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_Stroke(&glyph, stroker, true);
+        FT_Stroker_Done(stroker);
+    }
+    GlyphImage image;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+        const auto& rendered = *reinterpret_cast<FT_BitmapGlyph>(glyph);
+        image = {copyOf(rendered.bitmap), rendered.left, rendered.top - static_cast<int>(rendered.bitmap.rows)};
+    }
+    FT_Done_Glyph(glyph);
+    return image;
+}
+
+int whole(float i_Value) {
+    return static_cast<int>(std::lround(i_Value));
+}
+
+} // namespace
+
+const Glyph& Find(eFont i_Font, char32_t i_Character) {
+    static std::array<std::unordered_map<char32_t, Glyph>, 2> s_Known;
+    auto& known = s_Known.at(static_cast<std::size_t>(i_Font));
+    if (const auto found = known.find(i_Character); found != known.end()) return found->second;
+    return known.emplace(i_Character, lookUp(i_Font, i_Character)).first->second;
+}
+
+GlyphImage Render(const Glyph& i_Glyph, float i_PixelsPerEm, float i_Outline) {
+    if (i_Glyph.IsEmoji)
+        return {RenderEmoji(i_Glyph, whole(k_EmojiSide * i_PixelsPerEm)),
+                whole((k_EmojiAdvance - k_EmojiSide) / 2 * i_PixelsPerEm),
+                whole((k_CapHeight - k_EmojiSide) / 2 * i_PixelsPerEm)};
+
+    const FT_Face face = library().Face(i_Glyph.Face);
+    if (FT_Set_Char_Size(face, 0, whole(i_PixelsPerEm * k_SubPixels), 72, 72) != 0 ||
+        FT_Load_Glyph(face, i_Glyph.Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    GlyphImage letter = renderLoaded(face, 0);
+    if (i_Outline <= 0) return letter;
+    GlyphImage fattened = renderLoaded(face, i_Outline);
+    fattened.Pixels.Draw(letter.Pixels, letter.Left - fattened.Left, letter.Bottom - fattened.Bottom);
+    return fattened;
+}
+
+Bitmap RenderEmoji(const Glyph& i_Glyph, int i_Side) {
+    if (!i_Glyph.IsEmoji || i_Side <= 0) return {};
+    const FT_Face face = library().Face(k_EmojiFace);
+    if (FT_Load_Glyph(face, i_Glyph.Index, FT_LOAD_COLOR | FT_LOAD_RENDER) != 0) return {};
+    // The font's pictures are square, with a clear margin at the left and right.
+    const Bitmap picture = copyOf(face->glyph->bitmap);
+    Bitmap square(picture.Height, picture.Height);
+    square.Draw(picture, (picture.Height - picture.Width) / 2, 0);
+    return square.Resized(i_Side, i_Side);
+}
+
+} // namespace Engine::Fonts
