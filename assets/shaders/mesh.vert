@@ -1,0 +1,56 @@
+// Whatever light changes slowly over a surface is worked out here, to keep the fragment shader short.
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_UV;
+layout(location = 3) in vec4 a_Tint;
+layout(location = 4) in float a_Glow;
+
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+uniform vec4 u_Color;
+out vec4 v_Tint;
+
+#ifdef TEXTURE
+out vec2 v_UV;
+#endif
+
+#ifdef LIT
+uniform mat3 u_NormalMatrix;
+uniform mat4 u_ShadowMatrix;
+uniform vec3 u_ToSun;
+uniform vec3 u_AmbientBelow;
+uniform vec3 u_AmbientAbove;
+uniform vec3 u_Eye;
+uniform vec4 u_ShadowFade; // a plane: shadows show where its value is above 0, and fully above 1
+uniform float u_ShadowOffset; // metres along the normal
+out vec3 v_Ambient;
+out vec2 v_Sun; // how squarely the surface faces the sun, and the share of it that is lit rather than glowing
+out vec4 v_Shadow;
+#endif
+
+#ifdef LAMPS
+out vec3 v_Position;
+out vec3 v_Normal;
+#endif
+
+void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    gl_Position = u_ViewProjection * world;
+    v_Tint = a_Tint * u_Color;
+#ifdef TEXTURE
+    v_UV = a_UV;
+#endif
+#ifdef LIT
+    vec3 normal = u_NormalMatrix * a_Normal;
+    normal *= inversesqrt(max(dot(normal, normal), 1e-30));
+    float rim = 1.0 - abs(dot(normal, normalize(u_Eye - world.xyz)));
+    vec3 ambient = mix(u_AmbientBelow, u_AmbientAbove, normal.y * 0.5 + 0.5) + u_AmbientAbove * (0.2 * rim * rim * rim);
+    v_Ambient = mix(ambient, vec3(1.0), a_Glow);
+    v_Sun = vec2(dot(normal, u_ToSun), 1.0 - a_Glow);
+    v_Shadow = vec4((u_ShadowMatrix * vec4(world.xyz + normal * u_ShadowOffset, 1.0)).xyz, dot(u_ShadowFade, world));
+#endif
+#ifdef LAMPS
+    v_Position = world.xyz;
+    v_Normal = normal;
+#endif
+}

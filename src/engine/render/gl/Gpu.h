@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Batch.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GpuCache.h"
+
+namespace Engine {
+
+/// What all passes draw with. Each pass sets the state that it needs, and blending is always premultiplied.
+class Gpu final {
+public:
+    enum class eDepth { Ignore, Test, TestAndWrite };
+    enum class eFaces { Front, Mirrored, Both };
+
+    Gpu();
+
+    static void SetState(eDepth i_Depth, bool i_Blends, eFaces i_Faces);
+    /// Clears depth and stencil, and the colour if one is given.
+    static void Clear(std::optional<Color> i_Color = {});
+
+    /// Draws a stretch of a mesh's indices with the program in use.
+    void Draw(const Mesh& i_Mesh, std::uint32_t i_First, std::uint32_t i_Count);
+    void Draw(const Mesh& i_Mesh) { Draw(i_Mesh, 0, std::uint32_t(i_Mesh.Indices().size())); }
+    /// Makes a batch the one whose runs are drawn.
+    void Upload(const Batch& i_Batch);
+    void Draw(const Batch::Run& i_Run, const Mat4& i_ViewProjection, bool i_UsesDepth);
+    void DrawOverScreen();
+
+    Shaders m_Shaders;
+    GpuCache m_Cache;
+    DrawStats m_Stats;
+
+private:
+    void drawIndices(std::uint32_t i_First, std::uint32_t i_Count);
+
+    GlObject m_BatchArray{GlObject::eKind::VertexArray}, m_EmptyArray{GlObject::eKind::VertexArray};
+    GlObject m_BatchVertices{GlObject::eKind::Buffer}, m_BatchIndices{GlObject::eKind::Buffer};
+};
+
+} // namespace Engine

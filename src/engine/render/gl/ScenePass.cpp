@@ -1,0 +1,211 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/DesignWidth.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NormalMatrix.h"
+#include "engine/render/Outline.h"
+#include "engine/render/RenderScene.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+Vec4 placementOf(const Material& i_Material, std::string_view i_Texture) {
+    return {i_Material.GetTextureScale(i_Texture), i_Material.GetTextureOffset(i_Texture)};
+}
+
+unsigned optionsOf(const Material& i_Material, int i_LampCount) {
+    unsigned options = i_Material.MainTexture() ? unsigned(Shaders::k_Texture) : 0;
+    if (i_Material.GetTexture(Material::k_SecondTex) || i_Material.GetTexture(Material::k_NoiseTex) ||
+        i_Material.GetTexture(Material::k_MaskTex) || i_Material.HasProperty(Material::k_Progress))
+        options |= Shaders::k_Texture | Shaders::k_Effects;
+    if (i_Material.GetFloat(Material::k_Desaturate) > 0) options |= Shaders::k_Effects;
+    if (i_Material.m_Shading == eShading::Unlit) return options;
+    if (i_LampCount > 0) options |= i_LampCount == 1 ? Shaders::k_OneLamp : Shaders::k_AllLamps;
+    return options | Shaders::k_Lit;
+}
+
+} // namespace
+
+void ScenePass::Draw(const View& i_View, const Surface& i_Surface, std::optional<Color> i_Background) {
+    gather(i_View);
+    if (!i_Background && m_Opaque.empty() && m_Transparent.empty()) return;
+    chooseLamps(i_View);
+    m_Prepared.clear();
+    m_Shadows.Draw(m_Gpu, i_View, m_Drawables);
+
+    i_Surface.Bind();
+    Gpu::Clear(i_Background);
+    for (const Item& item : m_Opaque) drawSection(i_View, item);
+    for (int mark = 0; const Outline* outline : RenderScene::Current().m_Outlines)
+        drawOutline(i_View, *outline, mark++ % 255 + 1);
+    for (const Item& item : m_Transparent) {
+        if (item.Triangles) {
+            Guarded("drawing", [&] { item.Triangles->Fill(m_Batch, i_View.Eye); });
+        } else {
+            flushBatch(i_View);
+            drawSection(i_View, item);
+        }
+    }
+    flushBatch(i_View);
+}
+
+void ScenePass::gather(const View& i_View) {
+    const RenderScene& scene = RenderScene::Current();
+    const Frustum frustum(i_View.ViewProjection);
+    const auto depthOf = [&](Vec3 i_Point) {
+        const float depth = Dot(i_Point - i_View.Eye.Position, i_View.Eye.Forward);
+        return std::isnan(depth) ? 0 : depth;
+    };
+    m_Drawables.clear();
+    m_Opaque.clear();
+    m_Transparent.clear();
+    for (MeshRenderer* renderer : scene.m_Meshes) {
+        const Mesh* mesh = renderer->SharedMesh().get();
+        if (!mesh || mesh->Indices().empty() || !i_View.Sees(renderer->Object())) continue;
+        const Bounds box = renderer->WorldBounds();
+        if (box.Min != box.Max) m_Drawables.push_back({renderer, box, frustum.Touches(box)});
+    }
+    for (Drawable& drawable : m_Drawables) {
+        if (!drawable.IsInView) continue;
+        const MaterialList& materials = drawable.Source->SharedMaterials();
+        const float depth = depthOf(drawable.Box.Center());
+        for (size_t section = 0; section <= drawable.Source->SharedMesh()->m_SectionStarts.size(); ++section) {
+            const Material& material = *materials[std::min(section, materials.size() - 1)];
+            // Floors and walls cast nothing and lie behind the rest, so they go last and are shaded only where they
+            // show.
+            if (!material.IsTransparent())
+                m_Opaque.push_back({drawable.Source->m_CastsShadows ? 0 : 1, depth, &drawable, section, &material});
+            else if (material.Alpha() > 0)
+                m_Transparent.push_back({drawable.Source->m_SortingOrder, -depth, &drawable, section, &material});
+        }
+    }
+    for (BatchRenderer* renderer : scene.m_Batches)
+        if (!renderer->IsOverlay() && i_View.Sees(renderer->Object()))
+            m_Transparent.push_back({.Order = renderer->m_SortingOrder,
+                                     .Distance = -depthOf(renderer->SortingPoint()),
+                                     .Triangles = renderer});
+    const auto key = [](const Item& i_Item) { return std::pair(i_Item.Order, i_Item.Distance); };
+    std::ranges::stable_sort(m_Opaque, {}, key);
+    std::ranges::stable_sort(m_Transparent, {}, key);
+}
+
+void ScenePass::chooseLamps(const View& i_View) {
+    const Frustum frustum(i_View.ViewProjection);
+    std::vector<const Light*> lamps;
+    for (const Light* lamp : RenderScene::Current().m_Lights) {
+        const Vec3 at = lamp->Object().Position();
+        const bool shines = i_View.HasSceneLights && lamp->Range() > 0.001f && lamp->m_Intensity > 0;
+        if (shines && frustum.Touches({at - lamp->Range(), at + lamp->Range()})) lamps.push_back(lamp);
+    }
+    std::ranges::stable_sort(
+        lamps, {}, [&](const Light* i_Lamp) { return Distance(i_Lamp->Object().Position(), i_View.Eye.Position); });
+    m_LampCount = std::min(int(lamps.size()), Light::k_MaxVisible);
+    m_LampColors.fill(Vec3(0));
+    for (int i = 0; i < m_LampCount; ++i) {
+        const Light& lamp = *lamps[i];
+        m_LampPlaces[i] = {lamp.Object().Position(), 1 / (lamp.Range() * lamp.Range())};
+        m_LampColors[i] = glm::pow(Vec3(lamp.m_Color.ToVec4()), Vec3(2.2f)) * lamp.m_Intensity;
+    }
+}
+
+void ScenePass::drawSection(const View& i_View, const Item& i_Item) {
+    const Material& material = *i_Item.Look;
+    const Mat4 model = i_Item.Shape->Source->DrawMatrix();
+    Program& program = useMaterial(i_View, material);
+    program.Set("u_Model", model);
+    program.Set("u_NormalMatrix", NormalMatrix(model));
+
+    Gpu::eDepth depth = material.m_Blend == eBlend::Opaque ? Gpu::eDepth::TestAndWrite : Gpu::eDepth::Test;
+    if (material.m_IsAlwaysOnTop && material.IsTransparent()) depth = Gpu::eDepth::Ignore;
+    const Gpu::eFaces oneSide = IsMirroring(model) ? Gpu::eFaces::Mirrored : Gpu::eFaces::Front;
+    Gpu::SetState(depth, material.IsTransparent(), material.m_IsTwoSided ? Gpu::eFaces::Both : oneSide);
+
+    const Mesh& mesh = i_Item.Shape->PosedMesh();
+    const auto total = std::uint32_t(mesh.Indices().size());
+    const auto startOf = [&](size_t i_Section) {
+        if (i_Section > mesh.m_SectionStarts.size()) return total;
+        return i_Section == 0 ? 0 : std::min(mesh.m_SectionStarts[i_Section - 1], total);
+    };
+    const std::uint32_t first = startOf(i_Item.Section), end = startOf(i_Item.Section + 1);
+    if (end > first) m_Gpu.Draw(mesh, first, end - first);
+}
+
+Program& ScenePass::useMaterial(const View& i_View, const Material& i_Material) {
+    const unsigned options = optionsOf(i_Material, m_LampCount);
+    Program& program = m_Gpu.m_Shaders.Use("mesh", options);
+    if (std::ranges::find(m_Prepared, &program) == m_Prepared.end()) {
+        m_Prepared.push_back(&program);
+        program.Set("u_ViewProjection", i_View.ViewProjection);
+        program.Set("u_Eye", i_View.Eye.Position);
+        program.Set("u_ToSun", -Normalized(i_View.Lighting.SunDirection));
+        program.Set("u_Sun", i_View.Lighting.Sun);
+        program.Set("u_AmbientBelow", i_View.Lighting.AmbientBelow);
+        program.Set("u_AmbientAbove", i_View.Lighting.AmbientAbove);
+        const size_t lamps = m_LampCount > 1 ? Light::k_MaxVisible : 1;
+        program.Set("u_LampPlaces", std::span<const Vec4>(m_LampPlaces.data(), lamps));
+        program.Set("u_LampColors", std::span<const Vec3>(m_LampColors.data(), lamps));
+        m_Shadows.Apply(program);
+    }
+    program.Set("u_Color", i_Material.MainColor().ToVec4());
+    program.Set("u_Emission", Vec3(i_Material.GetColor(Material::k_Emission).ToVec4()));
+    program.Set("u_Coverage", i_Material.m_Blend == eBlend::Additive ? 0.f : 1.f);
+    if (options & Shaders::k_Texture) {
+        m_Gpu.m_Cache.Bind(i_Material.MainTexture().get(), eSampler::MainTex);
+        program.Set("u_MainPlacement", placementOf(i_Material, Material::k_MainTex));
+    }
+    if (options & Shaders::k_Effects) {
+        const Texture* second = i_Material.GetTexture(Material::k_SecondTex).get();
+        m_Gpu.m_Cache.Bind(second, eSampler::SecondTex);
+        m_Gpu.m_Cache.Bind(i_Material.GetTexture(Material::k_NoiseTex).get(), eSampler::NoiseTex);
+        m_Gpu.m_Cache.Bind(i_Material.GetTexture(Material::k_MaskTex).get(), eSampler::MaskTex);
+        program.Set("u_NoisePlacement", placementOf(i_Material, Material::k_NoiseTex));
+        const float progress = i_Material.GetFloat(Material::k_Progress);
+        program.Set("u_Effects",
+                    Vec3(second ? i_Material.GetFloat(Material::k_TexProgression) : 0,
+                         progress > 0 ? progress * 1.001f : -1e9f, i_Material.GetFloat(Material::k_Desaturate)));
+    }
+    return program;
+}
+
+// The shapes first mark the stencil; then their inflated copies are drawn once wherever it is unmarked.
+void ScenePass::drawOutline(const View& i_View, const Outline& i_Outline, int i_Mark) {
+    Color color = i_Outline.m_Color;
+    if (const std::optional<int> index = i_Outline.m_EffectColor)
+        color = i_View.Outlines ? i_View.Outlines->m_LineColors[std::clamp(*index, 0, 2)] : Color::Clear();
+    if (i_Outline.m_IsErased || i_Outline.Width() <= 0 || color.a <= 0) return;
+
+    Program& program = m_Gpu.m_Shaders.Use("solid", Shaders::k_Outline);
+    program.Set("u_ViewProjection", i_View.ViewProjection);
+    program.Set("u_Eye", i_View.Eye.Position);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, i_Mark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for (const bool isLine : {false, true}) {
+        const float width = isLine ? i_Outline.Width() * float(i_View.Size.x) / k_DesignWidth : 0;
+        program.Set("u_Outline", Vec3(width, Vec2(i_View.Size) / 2.f));
+        program.Set("u_Color", isLine ? color.ToVec4() : Vec4(0));
+        Gpu::SetState(isLine ? Gpu::eDepth::Test : Gpu::eDepth::Ignore, true, Gpu::eFaces::Both);
+        for (Drawable& drawable : m_Drawables) {
+            const MeshRenderer& source = *drawable.Source;
+            const bool isSolid = source.SharedMaterial()->m_Blend == eBlend::Opaque;
+            if (!drawable.IsInView || !isSolid || !source.Object().IsWithin(i_Outline.Object())) continue;
+            program.Set("u_Model", source.DrawMatrix());
+            program.Set("u_NormalMatrix", NormalMatrix(source.DrawMatrix()));
+            m_Gpu.Draw(m_Gpu.m_Cache.HullOf(drawable.PosedMesh()));
+        }
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void ScenePass::flushBatch(const View& i_View) {
+    if (m_Batch.Runs().empty()) return;
+    m_Gpu.Upload(m_Batch);
+    for (const Batch::Run& run : m_Batch.Runs()) m_Gpu.Draw(run, i_View.ViewProjection, true);
+    m_Batch.Clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/GlObject.h"
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Engine {
+
+/// The texture unit that each sampler of that name reads, in every shader.
+enum class eSampler { MainTex, SecondTex, NoiseTex, MaskTex, ShadowMap };
+
+/// A linked pair of shaders. Uniforms are named by string literals; one that it lacks is ignored.
+class Program final {
+public:
+    /// Throws a LaunchError when the sources do not compile.
+    Program(const std::string& i_Name, const std::string& i_Vertex, const std::string& i_Fragment);
+
+    void Use() const;
+    void Set(std::string_view i_Name, float i_Value);
+    void Set(std::string_view i_Name, Vec2 i_Value);
+    void Set(std::string_view i_Name, Vec3 i_Value) { Set(i_Name, std::span(&i_Value, 1)); }
+    void Set(std::string_view i_Name, Vec4 i_Value) { Set(i_Name, std::span(&i_Value, 1)); }
+    void Set(std::string_view i_Name, std::span<const Vec3> i_Values);
+    void Set(std::string_view i_Name, std::span<const Vec4> i_Values);
+    void Set(std::string_view i_Name, const glm::mat3& i_Value);
+    void Set(std::string_view i_Name, const Mat4& i_Value);
+
+private:
+    int location(std::string_view i_Name);
+
+    GlObject m_Program{GlObject::eKind::Program};
+    std::unordered_map<std::string_view, int> m_Locations;
+};
+
+/// The files of assets/shaders/, each variant compiled when it is first used.
+class Shaders final {
+public:
+    enum eOption : unsigned { k_Lit = 1, k_Texture = 2, k_Effects = 4, k_OneLamp = 8, k_AllLamps = 16, k_Outline = 32 };
+
+    /// Reads every source, so that a missing one is found at launch.
+    Shaders();
+    Program& Use(std::string_view i_Name, unsigned i_Options = 0);
+
+private:
+    std::map<std::string, std::string> m_Sources;
+    std::map<std::pair<std::string_view, unsigned>, Program> m_Programs;
+};
+
+} // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/render/gl/ShadowPass.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NormalMatrix.h"
+#include "engine/render/ShadowSettings.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr float k_FadeShare = 0.15f; // of the shadow distance
+constexpr float k_CasterReach = 40; // metres towards the sun
+constexpr float k_SizeStep = 1.15f; // the map's extent changes only by this factor, so that edges do not crawl
+
+void include(std::optional<Bounds>& io_Bounds, Vec3 i_Point) {
+    if (!io_Bounds) io_Bounds = Bounds{i_Point, i_Point};
+    io_Bounds->Include(i_Point);
+}
+
+/// The corners of the view up to a depth; bit 0 of the index is x, bit 1 is y and bit 2 is far.
+std::array<Vec3, 8> cornersOf(const View& i_View, float i_Depth) {
+    const Mat4 toWorld = glm::inverse(i_View.ViewProjection);
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 4; ++i) {
+        const auto at = [&](float i_Z) {
+            const Vec4 point = toWorld * Vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i_Z, 1);
+            return Vec3(point) / point.w;
+        };
+        const Vec3 way = Normalized(at(0.5f) - at(-1));
+        corners[i] = at(-1);
+        corners[i + 4] = corners[i] + way * (i_Depth / Dot(way, i_View.Eye.Forward));
+    }
+    return corners;
+}
+
+/// In the sun's space, the box around the part of the view that lies among the receivers.
+std::optional<Bounds> shadedRegion(const View& i_View, float i_Depth, const Bounds& i_Receivers, const Mat4& i_ToSun) {
+    const std::array<Vec3, 8> corners = cornersOf(i_View, i_Depth);
+    const float low = i_Receivers.Min.y - 0.01f, high = i_Receivers.Max.y + 0.01f;
+    std::optional<Bounds> region;
+    for (int corner = 0; corner < 8; ++corner)
+        for (const int axis : {1, 2, 4}) {
+            const Vec3 from = corners[corner], to = corners[corner ^ axis];
+            if (std::max(from.y, to.y) < low || std::min(from.y, to.y) > high) continue;
+            const Vec3 clipped = Lerp(from, to, InverseLerp(from.y, to.y, Clamp(from.y, low, high)));
+            include(region, Vec3(i_ToSun * Vec4(clipped, 1)));
+        }
+    if (!region) return {};
+    const Bounds receivers = i_Receivers.Transformed(i_ToSun);
+    if (!region->Overlaps(receivers)) return {};
+    return Bounds{glm::max(region->Min, receivers.Min), glm::min(region->Max, receivers.Max)};
+}
+
+bool castsShadow(const MeshRenderer& i_Renderer) {
+    const Material& material = *i_Renderer.SharedMaterial();
+    return i_Renderer.m_CastsShadows && material.m_Blend == eBlend::Opaque && material.Alpha() > 0.5f;
+}
+
+} // namespace
+
+void ShadowPass::Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Drawables) {
+    const ShadowSettings& settings = ShadowSettings::Current();
+    const int texels = 256 << std::clamp(int(settings.Resolution), 0, 3);
+    m_Map.Resize(IVec2(texels));
+    m_Fade = Vec4(0);
+    std::optional<Bounds> receivers;
+    for (const Drawable& drawable : io_Drawables)
+        if (drawable.IsInView && drawable.Source->SharedMaterial()->m_Shading == eShading::Lit) {
+            include(receivers, drawable.Box.Min);
+            include(receivers, drawable.Box.Max);
+        }
+    if (!receivers || !i_View.HasSceneLights || settings.Distance <= 0) return;
+    const Mat4 toSun = glm::mat4_cast(Inverse(LookRotation(i_View.Lighting.SunDirection)));
+    const std::optional<Bounds> region = shadedRegion(i_View, settings.Distance, *receivers, toSun);
+    if (!region) return;
+
+    const Vec2 needed = Vec2(region->Size()) * (1 + 8.f / float(texels)) + 0.05f;
+    const Vec2 size = glm::pow(Vec2(k_SizeStep), glm::ceil(glm::log(needed) / std::log(k_SizeStep)));
+    const Vec2 texel = size / float(texels), low = glm::round((Vec2(region->Center()) - size / 2.f) / texel) * texel;
+    const Mat4 projection = glm::orthoLH_NO(low.x, low.x + size.x, low.y, low.y + size.y, region->Min.z - k_CasterReach,
+                                            region->Max.z + 1) *
+                            toSun;
+    m_WorldToMap = Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * projection;
+    m_TexelSize = std::max(texel.x, texel.y);
+    m_Fade = Vec4(-i_View.Eye.Forward, settings.Distance + Dot(i_View.Eye.Forward, i_View.Eye.Position)) /
+             (settings.Distance * k_FadeShare);
+
+    m_Map.Bind();
+    Gpu::Clear();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    Program& program = io_Gpu.m_Shaders.Use("solid");
+    program.Set("u_ViewProjection", projection);
+    const Frustum frustum(projection);
+    const int seenTriangles = io_Gpu.m_Stats.Triangles;
+    for (Drawable& drawable : io_Drawables) {
+        if (!castsShadow(*drawable.Source) || !frustum.Touches(drawable.Box)) continue;
+        const Mat4 model = drawable.Source->DrawMatrix();
+        Gpu::SetState(Gpu::eDepth::TestAndWrite, false,
+                      IsMirroring(model) ? Gpu::eFaces::Mirrored : Gpu::eFaces::Front);
+        program.Set("u_Model", model);
+        io_Gpu.Draw(drawable.PosedMesh());
+    }
+    io_Gpu.m_Stats.ShadowTriangles += std::exchange(io_Gpu.m_Stats.Triangles, seenTriangles) - seenTriangles;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowPass::Apply(Program& io_Program) const {
+    glActiveTexture(GL_TEXTURE0 + GLenum(eSampler::ShadowMap));
+    glBindTexture(GL_TEXTURE_2D, m_Map.TextureName());
+    io_Program.Set("u_ShadowMatrix", m_WorldToMap);
+    io_Program.Set("u_ShadowFade", m_Fade);
+    io_Program.Set("u_ShadowOffset", m_TexelSize * 1.3f);
+    io_Program.Set("u_ShadowTexel", 1 / float(m_Map.Size().x));
+}
+
+} // namespace Engine

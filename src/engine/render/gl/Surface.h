@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace Engine {
+
+/// A framebuffer to draw into.
+class Surface final {
+public:
+    enum class eKind {
+        Multisampled, ///< colour, depth and stencil, to be copied to a plain surface of its size
+        Plain, ///< colour as a texture, depth and stencil
+        Shadow, ///< depth alone, as a texture that compares
+    };
+
+    explicit Surface(eKind i_Kind) : m_Kind(i_Kind) {}
+
+    /// Makes the buffers if the size is new, which loses their content.
+    void Resize(IVec2 i_Size);
+    IVec2 Size() const { return m_Size; }
+    /// Sends drawing here, over the whole surface.
+    void Bind() const;
+    void BindForReading() const;
+    /// Copies the colour over the whole of another surface, which is left bound.
+    void CopyTo(const Surface& i_Target) const;
+    unsigned TextureName() const { return m_Image; }
+
+private:
+    eKind m_Kind;
+    IVec2 m_Size{0};
+    GlObject m_Framebuffer, m_Image, m_Depth;
+};
+
+} // namespace Engine
