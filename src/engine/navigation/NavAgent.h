@@ -11,7 +11,8 @@ namespace Engine {
 class NavMesh;
 
 /// Walks its object to a destination over the nearest `NavMesh` above it, or else any in the scene; with none it
-/// walks straight. It carries on from wherever something else puts the object. Disabling it drops its path.
+/// walks straight. It carries on from wherever something else puts the object. Disabling it drops its path
+/// and ends a stop.
 class NavAgent final : public Component {
 public:
     float m_Speed = 3.5f; ///< metres a second
@@ -19,6 +20,9 @@ public:
     float m_Acceleration = 16; ///< metres a second squared
     float m_StoppingDistance = 0; ///< metres short of the path's end
     float m_Radius = 0.35f; ///< metres; it steps around other agents, but never at the cost of arriving
+
+    /// Ahead of the game, whose enable hooks may already send it somewhere.
+    int ExecutionOrder() const override { return -1000; }
 
     /// Finds the path at once. Returns false, doing nothing, while disabled. A stopped agent stays stopped.
     bool SetDestination(Vec3 i_Destination);

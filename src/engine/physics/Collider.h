@@ -30,6 +30,8 @@ struct ColliderShape {
 class Collider : public Component {
 public:
     ~Collider() override;
+    /// Ahead of the game, whose enable hooks may already cast rays and push bodies.
+    int ExecutionOrder() const override { return -1000; }
 
     const ColliderShape& Shape() const { return m_Shape; }
     Vec3 Center() const { return m_Shape.Center; }

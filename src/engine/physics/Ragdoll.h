@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class RagdollLimb;
+
 /// What `Ragdoll::AddMuscle` needs to make a limb.
 struct LimbDescription {
     eMuscleGroup Group = eMuscleGroup::Hips;
@@ -67,13 +69,11 @@ protected:
     void OnPhysicsStep() override;
 
 private:
-    class Limb;
-
     void showLimbs(bool i_Show);
     void configureLimbs();
     float pinOf(const Muscle& i_Muscle) const;
 
-    std::vector<std::unique_ptr<Limb>> m_Limbs;
+    std::vector<std::unique_ptr<RagdollLimb>> m_Limbs;
     std::vector<Ref<Muscle>> m_Muscles;
     eMode m_Mode = eMode::Disabled;
     bool m_IsDead = false;

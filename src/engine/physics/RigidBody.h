@@ -32,6 +32,7 @@ public:
     /// The mass is in kilograms.
     explicit RigidBody(float i_Mass = 1, bool i_IsKinematic = false);
     ~RigidBody() override;
+    int ExecutionOrder() const override { return -1000; }
 
     float Mass() const { return m_Mass; }
     void SetMass(float i_Mass);
@@ -83,7 +84,7 @@ private:
     float m_Drag = 0;
     float m_AngularDrag = 0.05f;
     BodyConstraints m_Constraints;
-    mutable std::unique_ptr<BodyProxy> m_Proxy; ///< exists while enabled
+    std::unique_ptr<BodyProxy> m_Proxy; ///< exists while enabled
 };
 
 } // namespace Engine
