@@ -23,6 +23,8 @@ struct Placement {
         return {AnchorMin, AnchorMax, Offset, Vec2(i_Width, i_Height)};
     }
     Placement Sized(float i_Side) const { return Sized(i_Side, i_Side); }
+    /// With this size unless it has one.
+    Placement OrSized(Vec2 i_Size) const { return {AnchorMin, AnchorMax, Offset, Size.value_or(i_Size)}; }
 };
 
 /// Distances from an edge count inwards; the other axis counts from the middle, x to the right and y up.

@@ -26,7 +26,7 @@ class MenuObject;
 class ProgressBar;
 class ToggleButtonV2;
 
-// Text. Usually as wide as the parent less a margin, and one line high; it wraps, then shrinks, to stay inside.
+// Text. Usually as wide as the parent allows and as high as its lines; it wraps, then shrinks, to stay inside.
 
 /// Ink, for cards.
 Label& AddText(WidgetParent i_Parent, std::string i_Text, const Placement& i_Place = {}, float i_FontSize = 52,
