@@ -13,7 +13,7 @@ struct StudioShot {
     float Pitch = 14; ///< degrees above level
     Vec3 Focus{0, 1, 0};
     float Height = 2.5f; ///< metres seen around the focus
-    IVec2 Size{220, 290}; ///< pixels of one frame
+    IVec2 Size{216, 290}; ///< pixels of one frame
     /// Adds props or scenery, before the first frame.
     std::function<void(Animator&)> Prepare{};
 };

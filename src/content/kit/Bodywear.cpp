@@ -106,11 +106,11 @@ Accessory Bodywear::Belt(Color i_Color, std::optional<Color> i_Buckle) {
     };
 }
 
-Accessory Bodywear::Number(std::string i_Digits) {
-    return [digits = std::move(i_Digits)](FigureSculptor& i_Sculptor) {
-        i_Sculptor.Panel(k_White, {0.93f, -0.175f, -0.055f}, {1.01f, -0.175f, -0.055f});
+Accessory Bodywear::Number(std::string i_Digits, Color i_Patch) {
+    return [digits = std::move(i_Digits), i_Patch](FigureSculptor& i_Sculptor) {
+        i_Sculptor.Panel(i_Patch, {0.93f, -0.175f, -0.055f}, {1.01f, -0.175f, -0.055f});
         addDigits(i_Sculptor, digits, {-0.115f, 0.97f}, 0.052f, eFacing::Front);
-        i_Sculptor.Panel(k_White, {0.86f, -0.125f, 0.125f}, {1.05f, -0.125f, 0.125f}, 0, eFacing::Back);
+        i_Sculptor.Panel(i_Patch, {0.86f, -0.125f, 0.125f}, {1.05f, -0.125f, 0.125f}, 0, eFacing::Back);
         addDigits(i_Sculptor, digits, {0, 0.955f}, 0.125f, eFacing::Back);
     };
 }
@@ -121,7 +121,7 @@ Accessory Bodywear::Insignia() {
         i_Sculptor.Panel(Shade(k_Guard, 0.8f), {0.91f, 0.08f, 0.17f}, {1.01f, 0.08f, 0.17f});
         for (const float side : {-1.f, 1.f})
             i_Sculptor.On(side < 0 ? eBone::LeftUpperArm : eBone::RightUpperArm, k_GuardDark)
-                .At({side * 0.285f, 1.148f, 0}, {0, 0, -side * 14})
+                .At({side * 0.285f, 1.14f, 0}, {0, 0, -side * 14})
                 .Ellipsoid({0.15f, 0.05f, 0.1f}, 6);
         i_Sculptor.On(eBone::Spine, k_Ink);
         i_Sculptor.Stroke({{-0.235f, 0.76f, -0.1f}, {-0.26f, 0.6f, -0.15f}, {-0.28f, 0.42f, -0.2f}}, 0.03f);
@@ -140,7 +140,7 @@ Accessory Bodywear::Necklace(Color i_Beads, bool i_HasMedallion) {
 
 Accessory Bodywear::Apron(Color i_Color) {
     return [=](FigureSculptor& i_Sculptor) {
-        i_Sculptor.Panel(i_Color, {0.56f, -0.17f, 0.17f}, {0.8f, -0.2f, 0.2f});
+        i_Sculptor.Panel(i_Color, {0.6f, -0.18f, 0.18f}, {0.8f, -0.2f, 0.2f});
         i_Sculptor.Panel(i_Color, {0.8f, -0.2f, 0.2f}, {1.06f, -0.11f, 0.11f});
         i_Sculptor.Panel(i_Color, {1.06f, 0.07f, 0.11f}, {1.19f, 0.07f, 0.11f});
         i_Sculptor.Panel(i_Color, {1.06f, -0.11f, -0.07f}, {1.19f, -0.11f, -0.07f});
@@ -174,8 +174,8 @@ Accessory Bodywear::Wristbands(Color i_Color) {
 Accessory Bodywear::Tattoos() {
     return [](FigureSculptor& i_Sculptor) {
         const Color ink = Lerp(i_Sculptor.Worn().Skin, k_GuardDark, 0.75f);
-        addArmBands(i_Sculptor, true, ink, {{0.086f, 0.94f}, {0.088f, 0.98f}});
-        addArmBands(i_Sculptor, true, ink, {{0.083f, 0.9f}, {0.084f, 0.915f}});
+        addArmBands(i_Sculptor, true, ink, {{0.092f, 0.94f}, {0.095f, 0.98f}});
+        addArmBands(i_Sculptor, true, ink, {{0.089f, 0.9f}, {0.09f, 0.915f}});
     };
 }
 

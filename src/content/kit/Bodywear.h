@@ -16,7 +16,7 @@ Accessory Buttons(Color i_Color);
 Accessory Tie(Color i_Color);
 Accessory Belt(Color i_Color, std::optional<Color> i_Buckle = {});
 /// A prisoner's number, small on the chest and large on the back.
-Accessory Number(std::string i_Digits);
+Accessory Number(std::string i_Digits, Color i_Patch = Palette::k_White);
 /// A guard's badge, pocket, epaulettes and truncheon.
 Accessory Insignia();
 Accessory Necklace(Color i_Beads, bool i_HasMedallion);

@@ -52,7 +52,7 @@ void addDetails(AnimationClip& i_Clip, const ClipKeys<Bones>& i_Samples) {
                  track(i_Samples, [](const Bones& i_At) { return EyeScale(i_At.Face.Eyes); }));
     move(eDetailBone::Pupils, [](const Bones& i_At) { return Vec3(i_At.Gaze * 0.024f, 0); });
     move(eDetailBone::MouthCorners, [](const Bones& i_At) { return Vec3(0, 0.034f, 0.008f) * i_At.Face.Smile; });
-    move(eDetailBone::Jaw, [](const Bones& i_At) { return Vec3(0, -0.085f, -0.032f) * i_At.Face.Mouth; });
+    move(eDetailBone::Jaw, [](const Bones& i_At) { return Vec3(0, -0.1f, -0.042f) * i_At.Face.Mouth; });
     for (const int hand : {0, 1}) {
         const eDetailBone brow = hand == 0 ? eDetailBone::LeftBrow : eDetailBone::RightBrow;
         const float tilt = hand == 0 ? -22.f : 22.f;

@@ -19,7 +19,7 @@ struct Gait {
 
 constexpr Expression k_Puffing{0.3f, 0.3f, 1, 0, 0.35f};
 constexpr Gait k_Stroll{1, 0.62f, 0.58f, 0.05f, 0.018f, 0.01f, 1, 14, 16, Faces::k_Calm};
-constexpr Gait k_Walk{0.74f, 0.98f, 0.52f, 0.09f, 0.03f, 0.022f, 3, 30, 24, Faces::k_Calm};
+constexpr Gait k_Walk{0.74f, 0.98f, 0.52f, 0.09f, 0.025f, 0.021f, 3, 30, 24, Faces::k_Calm};
 constexpr Gait k_Stride{0.58f, 1.22f, 0.45f, 0.12f, 0.038f, 0.022f, 6, 40, 38, Faces::k_Calm};
 constexpr Gait k_Jog{0.58f, 1.3f, 0.36f, 0.17f, 0.035f, -0.028f, 9, 36, 80, Faces::k_Calm};
 constexpr Gait k_Run{0.52f, 2.1f, 0.26f, 0.26f, 0.03f, -0.042f, 16, 56, 88, k_Puffing};

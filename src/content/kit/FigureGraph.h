@@ -13,7 +13,7 @@ inline constexpr const char* k_FigureBusy = "Busy";
 /// What every figure can do:
 ///
 ///     bool "Walk", "IsRun"            states "Walk", "Run"; the feet match the ground covered
-///     bool "Sit"                      "SitDown", "Sit", "StandUp"
+///     bool "Sit"                      "SitDown", "Sit", "StandUp"; to start seated, also Play("Sit")
 ///     bool or trigger "Pointing"      "Pointing"; "PointOnce"
 ///     bool "Victory"                  "Victory"
 ///     bool or trigger "Scream"        "Scream"; "Panic", which lasts until "Reset"

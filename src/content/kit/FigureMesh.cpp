@@ -17,8 +17,9 @@ constexpr float k_StripeHeight = 0.085f;
 constexpr float k_Waistline = 0.68f;
 
 // The round top of each lower part fills the open end of the upper one, however the joint is bent.
-const Profile k_UpperArm{{0.072f, 0.815f}, {0.083f, 0.94f}, {0.09f, 1.07f}, {0.068f, 1.13f}, {0, 1.16f}};
-const Profile k_Forearm{{0.054f, 0.59f}, {0.068f, 0.73f}, {0.071f, 0.82f}, {0.052f, 0.868f}, {0, 0.89f}};
+const Profile k_UpperArm{{0.075f, 0.815f}, {0.086f, 0.9f},  {0.092f, 0.98f}, {0.094f, 1.06f},
+                         {0.081f, 1.108f}, {0.048f, 1.14f}, {0, 1.15f}};
+const Profile k_Forearm{{0.058f, 0.59f}, {0.072f, 0.73f}, {0.075f, 0.82f}, {0.055f, 0.87f}, {0, 0.893f}};
 const Profile k_Thigh{{0.094f, 0.345f}, {0.108f, 0.48f}, {0.112f, 0.6f}, {0.08f, 0.68f}};
 const Profile k_Shin{{0.074f, 0.1f}, {0.088f, 0.24f}, {0.093f, 0.35f}, {0.068f, 0.414f}, {0, 0.442f}};
 
@@ -60,6 +61,7 @@ void addArm(FigureSculptor& i_Sculptor, eBone i_Upper, eDetailBone i_Finger, flo
 
     const Vec3 hand = WithX(k_Hand, i_Side * k_Hand.x);
     i_Sculptor.On(after(i_Upper, 2), outfit.Skin).At(hand).Ellipsoid(Vec3(1.85f, 2, 2) * k_HandRadius, 10);
+    i_Sculptor.On(after(i_Upper, 2), outfit.Skin);
     i_Sculptor.Stroke({hand + Vec3(0, 0.025f, 0.04f), hand + Vec3(-i_Side * 0.025f, 0, 0.09f),
                        hand + Vec3(-i_Side * 0.035f, -0.03f, 0.1f)},
                       0.034f);
@@ -71,7 +73,7 @@ void addArm(FigureSculptor& i_Sculptor, eBone i_Upper, eDetailBone i_Finger, flo
 void addLeg(FigureSculptor& i_Sculptor, eBone i_Upper, float i_Side) {
     const Outfit& outfit = i_Sculptor.Worn();
     const eLength length = outfit.Bottom.Length;
-    const float hem = length == eLength::Long ? 0.135f : length == eLength::Short ? 0.43f : k_Height;
+    const float hem = length == eLength::Long ? 0.1f : length == eLength::Short ? 0.43f : k_Height;
     addLimbPart(i_Sculptor, i_Upper, k_Thigh, outfit.Bottom, hem);
     addLimbPart(i_Sculptor, after(i_Upper, 1), k_Shin, outfit.Bottom, hem);
 

@@ -11,7 +11,7 @@ enum class eHand { Left, Right };
 enum class eFoot { Left, Right };
 
 struct Expression {
-    float Smile = 0.25f; ///< -1 (miserable) to 1
+    float Smile = 0.5f; ///< -1 (miserable) to 1
     float Mouth = 0; ///< 0 (shut) to 1
     float Eyes = 1; ///< 0 (shut) to 1.25 (staring)
     float BrowLift = 0; ///< -1 to 1
@@ -20,19 +20,19 @@ struct Expression {
 
 namespace Faces {
 inline constexpr Expression k_Calm{};
-inline constexpr Expression k_Happy{1, 0.25f, 1, 0.5f, -0.15f};
+inline constexpr Expression k_Happy{1, 0.4f, 1, 0.5f, -0.15f};
 inline constexpr Expression k_Joyful{1, 0.85f, 1.05f, 1, -0.3f};
-inline constexpr Expression k_Sly{0.8f, 0.1f, 0.62f, -0.4f, 0.55f};
+inline constexpr Expression k_Sly{0.9f, 0, 0.62f, -0.4f, 0.55f};
 inline constexpr Expression k_Focused{-0.1f, 0, 0.85f, -0.4f, 0.55f};
-inline constexpr Expression k_Angry{-0.8f, 0.1f, 0.8f, -0.7f, 1};
+inline constexpr Expression k_Angry{-0.9f, 0, 0.8f, -0.7f, 1};
 inline constexpr Expression k_Shouting{-0.5f, 1, 0.95f, -0.4f, 1};
 inline constexpr Expression k_Straining{-0.6f, 0.35f, 0, -0.8f, 0.9f};
-inline constexpr Expression k_Worried{-0.6f, 0.05f, 1.05f, 0.4f, -0.9f};
+inline constexpr Expression k_Worried{-0.6f, 0, 1.05f, 0.4f, -0.9f};
 inline constexpr Expression k_Scared{-0.8f, 1, 1.25f, 1, -0.9f};
 inline constexpr Expression k_Surprised{0, 0.6f, 1.2f, 1, -0.2f};
 inline constexpr Expression k_Sad{-1, 0, 0.7f, 0, -1};
 inline constexpr Expression k_Hurt{-1, 0.6f, 0, 0, -1};
-inline constexpr Expression k_Asleep{0.2f, 0.15f, 0, 0, -0.3f};
+inline constexpr Expression k_Asleep{0.4f, 0, 0, 0, -0.3f};
 } // namespace Faces
 
 /// How a figure stands. The default is at ease; every method gives a changed copy, and sets its value outright.

@@ -11,8 +11,8 @@ constexpr float k_HeadSquareness = 2.45f; // the exponent of its outline; 2 woul
 constexpr float k_TrunkDepth = k_BodyHalfDepth / k_BodyHalfWidth;
 constexpr int k_TrunkSides = 16;
 
-const Profile k_Trunk{{0, 0.49f},      {0.15f, 0.515f}, {0.222f, 0.58f}, {0.246f, 0.68f}, {0.25f, 0.82f},
-                      {0.248f, 0.98f}, {0.236f, 1.07f}, {0.2f, 1.14f},   {0.13f, 1.19f},  {0.07f, 1.215f}};
+const Profile k_Trunk{{0, 0.49f},     {0.15f, 0.515f}, {0.222f, 0.58f},  {0.246f, 0.68f}, {0.25f, 0.82f},
+                      {0.25f, 0.98f}, {0.246f, 1.08f}, {0.218f, 1.145f}, {0.14f, 1.19f},  {0.07f, 1.215f}};
 
 float radiusAt(const Profile& i_Profile, float i_Y) {
     std::size_t next = 1;
@@ -36,12 +36,11 @@ Vec3 muscleAt(const Vec3& i_At, eBone i_Bone) {
         return Vec3((i_At.x - Sign(i_At.x) * i_AxisX) * i_Amount, 0, i_At.z * i_Amount);
     };
     switch (i_Bone) {
-    case eBone::Spine: return swell(0, 0.27f * bump(i_At.y, 1.04f, 0.17f));
+    case eBone::Spine: return swell(0, 0.3f * bump(i_At.y, 1.06f, 0.2f));
     case eBone::LeftUpperArm:
     case eBone::RightUpperArm: {
-        const float bulk = bump(i_At.y, 1.02f, 0.17f);
-        return swell(k_Shoulder.x, 0.65f * bulk) +
-               Vec3(Sign(i_At.x) * 0.04f, std::max(i_At.y - 1.05f, 0.f) * 0.6f, 0) * bulk;
+        const float bulk = bump(i_At.y, 0.99f, 0.15f);
+        return swell(k_Shoulder.x, 0.7f * bulk) + Vec3(Sign(i_At.x) * 0.03f, 0, 0.02f) * bulk;
     }
     case eBone::LeftLowerArm:
     case eBone::RightLowerArm: return swell(k_Elbow.x, 0.45f * bump(i_At.y, 0.74f, 0.11f));

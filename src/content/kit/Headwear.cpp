@@ -172,7 +172,7 @@ Accessory Headwear::PeakedCap(Color i_Color) {
         i_Sculptor.On(eBone::Head, i_Color)
             .SetTransform(cap)
             .Lathe({{0.305f, 0.06f}, {0.365f, 0.13f}, {0.368f, 0.16f}, {0.335f, 0.19f}, {0.2f, 0.22f}, {0, 0.23f}}, 16);
-        addBall(i_Sculptor, k_Ink, {0, 1.708f, 0.235f}, {0.44f, 0.04f, 0.28f}, 12, {-2, 0, 0});
+        addBall(i_Sculptor, k_Ink, {0, 1.722f, 0.25f}, {0.46f, 0.045f, 0.3f}, 12, {12, 0, 0});
         addBall(i_Sculptor, k_Reward, {0, 1.82f, 0.285f}, {0.1f, 0.115f, 0.05f}, 6);
     };
 }
@@ -187,7 +187,7 @@ Accessory Headwear::Beanie(Color i_Color) {
 
 Accessory Headwear::Headband(Color i_Color) {
     return [i_Color](FigureSculptor& i_Sculptor) {
-        addShell(i_Sculptor, i_Color, level(36, 2), level(55, 22), 0.045f, 1);
+        addShell(i_Sculptor, i_Color, level(37, 2), level(57, 24), 0.058f, 1);
     };
 }
 
@@ -253,7 +253,7 @@ Accessory Headwear::Earring() {
 
 Accessory Headwear::Cigar() {
     return [](FigureSculptor& i_Sculptor) {
-        const Vec3 lips = FigureRig::k_Mouth + Vec3(0.055f, 0, -0.01f), way{0.1f, -0.02f, 0.15f};
+        const Vec3 lips = FigureRig::k_Mouth + Vec3(-0.055f, 0.005f, -0.01f), way{-0.16f, -0.02f, 0.12f};
         i_Sculptor.On(eBone::Head, Shade(k_WoodDark, 0.75f));
         i_Sculptor.Stroke({lips, lips + way * 0.5f, lips + way}, 0.028f);
         i_Sculptor.On(eBone::Head, k_Prisoner).SetGlow(1).At(lips + way * 1.04f).Ball(0.023f, 6);

@@ -32,6 +32,7 @@ struct Outfit {
         float Jaw = 0;
         float Nose = 0;
         float Brows = 0;
+        float Lids = 0; ///< how far they hang over the eyes
     };
 
     std::string Name;

@@ -13,8 +13,8 @@ using enum Outfit::eLength;
 using Cloth = Outfit::Cloth;
 using Accessories = std::vector<Accessory>;
 
-constexpr Color k_BrownHair = Color::Hex(0x5a3420);
-constexpr Color k_BlackHair = Color::Hex(0x2b2229);
+constexpr Color k_BrownHair = Color::Hex(0x6e4023);
+constexpr Color k_BlackHair = Color::Hex(0x372b33);
 constexpr Color k_GingerHair = Color::Hex(0xc9581f);
 constexpr Color k_BlondHair = Color::Hex(0xe8b93f);
 constexpr Color k_GreyHair = Color::Hex(0xe4e6ee);
@@ -66,7 +66,7 @@ std::vector<Outfit> makeCast() {
         player(Outfits::k_PlayerOrange, Cloth{k_Prisoner, Short}, {k_Prisoner}, k_White,
                {Collar(k_DarkOrange, k_Paper), Buttons(k_Paper), Belt(k_DarkOrange), Number("42")}),
         player(Outfits::k_PlayerStriped, Cloth{k_Paper, Long, k_SteelDark}, {k_Paper, Long, k_SteelDark}, k_Prisoner,
-               {Collar(k_Prisoner, k_SkinLight), Number("42")}),
+               {Collar(k_Prisoner, k_SkinLight), Number("42", k_Prisoner)}),
         player(Outfits::k_PlayerStreet, Cloth{k_Teal}, {k_Denim}, k_Danger,
                {OpenFront(k_Paper, Shade(k_Teal, 0.8f)), Hood(Shade(k_Teal, 0.85f))}),
         player(Outfits::k_PlayerUnderwear, {}, {k_White, Short}, {},
@@ -74,20 +74,20 @@ std::vector<Outfit> makeCast() {
         player(Outfits::k_PlayerGym, Cloth{k_Danger, None}, {k_GuardDark, Short}, k_Reward,
                {VestNeck(), Belt(k_Paper), Wristbands(k_Paper), Headband(k_Paper), Number("42")}),
 
-        inVest(prisoners[0], k_SkinTan, k_BlackHair, {.Muscle = 1, .Jaw = 1, .Nose = 0.4f, .Brows = 0.8f}, k_Paper,
-               {Stubble(), Scar(), Tattoos()}),
+        inVest(prisoners[0], k_SkinTan, k_BlackHair, {.Muscle = 1, .Jaw = 1, .Nose = 0.4f, .Brows = 0.8f, .Lids = 0.6f},
+               k_Paper, {Stubble(), Scar(), Tattoos()}),
         inSuit(prisoners[1], k_SkinLight, k_GingerHair, {.Belly = -0.45f, .Muscle = -0.3f, .Jaw = -0.7f, .Nose = 0.7f},
                Long, "11", {Fringe(), Beanie(k_Leaf)}),
         inSuit(prisoners[2], k_SkinLight, k_GreyHair, {.Belly = 0.2f, .Muscle = -0.2f, .Nose = 0.6f, .Brows = 1}, Long,
                "01", {Fringe(), Beard(), Moustache(0.7f)}),
-        inVest(prisoners[3], k_SkinLight, Color::Hex(0xe8388f), {.Belly = -0.3f, .Jaw = -0.3f}, k_SteelDark,
-               {Mohawk(), Earring(), Wristbands(k_Ink)}),
+        inVest(prisoners[3], k_SkinLight, Color::Hex(0xe8388f), {.Belly = -0.3f, .Jaw = -0.3f, .Lids = 0.5f},
+               k_SteelDark, {Mohawk(), Earring(), Wristbands(k_Ink)}),
         inSuit(prisoners[4], k_SkinBrown, k_BlackHair, {.Belly = 1, .Muscle = 0.15f, .Jaw = 1.2f}, Short, "88",
                {ShortHair()}),
         inSuit(prisoners[5], k_SkinDark, k_BlackHair, {.Muscle = 0.3f, .Nose = 0.3f}, Short, "73", {Afro(), Earring()}),
 
-        guard(Outfits::k_Guard, k_SkinBrown, k_BlackHair, {.Belly = 0.2f, .Muscle = 0.3f, .Jaw = 0.4f, .Brows = 0.4f},
-              {Moustache(0.3f)}),
+        guard(Outfits::k_Guard, k_SkinBrown, k_BlackHair,
+              {.Belly = 0.2f, .Muscle = 0.3f, .Jaw = 0.4f, .Brows = 0.4f, .Lids = 0.45f}, {Moustache(0.3f)}),
         guard(Outfits::k_GuardSergeant, k_SkinLight, k_GingerHair,
               {.Belly = 0.9f, .Jaw = 1, .Nose = 0.4f, .Brows = 0.6f}, {Moustache(1), Sunglasses()}),
         guard(Outfits::k_GuardRookie, k_SkinTan, k_BlondHair, {.Belly = -0.3f, .Jaw = -0.4f}, {}),
@@ -95,15 +95,15 @@ std::vector<Outfit> makeCast() {
         {Outfits::k_Boss,
          k_SkinTan,
          k_BlackHair,
-         {.Belly = 0.8f, .Muscle = 0.6f, .Jaw = 1.2f, .Nose = 0.6f, .Brows = 0.9f},
+         {.Belly = 0.8f, .Muscle = 0.6f, .Jaw = 1.2f, .Nose = 0.6f, .Brows = 0.9f, .Lids = 0.8f},
          Cloth{k_Plum},
          {k_Prisoner},
          k_Paper,
          k_Ink,
          {SlickedBack(), Stubble(), Cigar(), OpenFront(k_Paper, k_Ink), Necklace(k_Reward, true),
           Belt(k_Ink, k_Reward)}},
-        inVest(Outfits::k_Rival, k_SkinBrown, k_BlackHair, {.Muscle = 0.7f, .Jaw = 0.5f, .Brows = 0.7f}, k_Danger,
-               {ShortHair(), Headband(k_Danger), EyePatch(), Beard(), Tattoos()}),
+        inVest(Outfits::k_Rival, k_SkinBrown, k_BlackHair, {.Muscle = 0.7f, .Jaw = 0.5f, .Brows = 0.7f, .Lids = 0.5f},
+               k_Danger, {ShortHair(), Headband(k_Danger), EyePatch(), Beard(), Tattoos()}),
         {Outfits::k_Teacher,
          k_SkinLight,
          Color::Hex(0x9a8fb0),
