@@ -9,7 +9,8 @@ class Ragdoll;
 
 namespace Cellblock {
 
-/// Gives a figure, still in its rest pose, a disabled ragdoll on a new child "Ragdoll" of the avatar's object.
+/// Gives a figure a disabled ragdoll on a new child "Ragdoll" of the avatar's object. Its limbs lie on
+/// `eLayers::Ragdoll`.
 Ragdoll& AddFigureRagdoll(Avatar& i_Avatar);
 
 } // namespace Cellblock
