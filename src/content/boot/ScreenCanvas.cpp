@@ -12,6 +12,8 @@ SceneObject& AddScreenCanvas(SceneObject& i_Parent, std::string i_Name, eCanvasO
     canvas.Add<CanvasScaler>();
     canvas.Add<Canvas>().SetSortingOrder(static_cast<int>(i_Order));
     canvas.Add<DynamicCanvasScaler>();
+    // Widgets that size themselves by their parent are built before the canvas meets the display.
+    RectTransform::Of(canvas).SetSize(canvas.Require<CanvasScaler>().m_ReferenceResolution);
     return canvas;
 }
 

@@ -8,15 +8,15 @@ namespace {
 
 using namespace Palette;
 
+constexpr float k_UnsizedGroup = 100; ///< such a group only marks a point, and bounds nothing
 constexpr float k_TextMargin = 48;
 constexpr float k_WidestText = 1080 - 2 * k_TextMargin;
 
 /// The widest that a label can be at its place without leaving the parent.
 float roomForText(SceneObject& i_Parent, const Placement& i_Place) {
     const auto* parent = i_Parent.Get<RectTransform>();
-    // A parent that stretches may not have its size yet; it is then taken to be the screen.
-    const bool isKnown = parent && (parent->AnchorMin().x == parent->AnchorMax().x || parent->Size().x > 200);
-    const float width = isKnown ? parent->Size().x : k_WidestText + 2 * k_TextMargin;
+    const bool bounds = parent && (i_Parent.Get<Image>() || parent->Size().x > k_UnsizedGroup) && parent->Size().x > 0;
+    const float width = bounds ? parent->Size().x : k_WidestText + 2 * k_TextMargin;
     const float x = i_Place.AnchorMin.x * width + i_Place.Offset.x;
     const float room = 2 * std::min(x, width - x);
     return room > 0 ? std::min(room - std::min(2 * k_TextMargin, room / 8), k_WidestText) : k_WidestText;
@@ -42,6 +42,10 @@ Label& AddText(WidgetParent i_Parent, std::string i_Text, const Placement& i_Pla
     label.SetFontSize(i_FontSize);
     label.SetColor(i_Color);
     label.SetOutlineColor(k_Ink);
+    if (!i_Place.Size && i_Parent.Object().Get<StackLayout>()) {
+        label.m_Fit = eTextFit::Both;
+        label.m_MaxWidth = usualSize.x;
+    }
     return label;
 }
 

@@ -57,7 +57,8 @@ Image& AddDimmer(WidgetParent i_Parent, float i_Opacity = 0.65f);
 /// An invisible rectangle that takes presses; add a pointer handler to its object.
 Image& AddTouchArea(WidgetParent i_Parent, std::string i_Name, const Placement& i_Place = At::Fill());
 
-// Arrangement. Children keep their sizes and gather at the centre; their own offsets are ignored.
+// Arrangement. Children keep their sizes (an unsized text fits itself) and gather at the centre; their own offsets are
+// ignored.
 
 StackLayout& AddRow(WidgetParent i_Parent, std::string i_Name, const Placement& i_Place, float i_Spacing = 24);
 StackLayout& AddColumn(WidgetParent i_Parent, std::string i_Name, const Placement& i_Place, float i_Spacing = 24);
