@@ -37,7 +37,7 @@ protected:
     void OnUpdate() override { m_DelayToWork -= Time::Delta(); }
 
 private:
-    void triggerUpdatedCallback(const TriggerGameObject& i_Trigger, bool i_IsOccupied);
+    void triggerUpdatedCallback(TriggerGameObject& i_Trigger, bool i_IsOccupied, SceneObject& i_Target);
 };
 
 } // namespace Cellblock

@@ -1,0 +1,23 @@
+#include "play/LevelPlayers.h"
+
+#include "framework/util/EnumName.h"
+#include "framework/util/FindFirst.h"
+
+namespace Cellblock {
+
+std::span<const LevelPlayer> LevelPlayers() {
+    using Kind [[maybe_unused]] = GameConstants::eMiniGameType;
+    static const std::vector<LevelPlayer> s_Players{
+        // one row per level
+    };
+    return s_Players;
+}
+
+const LevelPlayer& LevelPlayerOf(GameConstants::eMiniGameType i_Kind) {
+    const std::span<const LevelPlayer> players = LevelPlayers();
+    const LevelPlayer* found = FindFirst(players, &LevelPlayer::Kind, i_Kind);
+    if (!found) throw std::runtime_error("no scripted player for " + EnumName(i_Kind));
+    return *found;
+}
+
+} // namespace Cellblock
