@@ -1,5 +1,6 @@
 #include "content/levels/Levels.h"
 
+#include "content/kit/Skins.h"
 #include "content/levels/GymNext.h"
 #include "framework/config/PrefabsData.h"
 
@@ -23,6 +24,7 @@ constexpr LevelRow k_Levels[] = {
 } // namespace
 
 void AddLevelTemplates(PrefabsData& io_Prefabs) {
+    io_Prefabs.Skins.m_Skins = SkinTemplates();
     for (const LevelRow& level : k_Levels)
         io_Prefabs.MiniGames.m_MiniGames.emplace_back(level.Kind,
                                                       Template<MiniGameBase>(EnumName(level.Kind), level.Build));

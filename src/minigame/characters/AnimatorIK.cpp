@@ -1,0 +1,80 @@
+#include "minigame/characters/AnimatorIK.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace Cellblock {
+
+void AnimatorIK::EnableLookIK(int i_LayerIndex, Ref<SceneObject> i_Position, float i_Time) {
+    m_IKLookData.LayerIndex = i_LayerIndex;
+    m_IKLookData.Transform = i_Position;
+    blend(m_IKLookData, 1, i_Time, eEase::OutSine);
+}
+
+void AnimatorIK::DisableLookIK(float i_Time) {
+    blend(m_IKLookData, 0, i_Time, eEase::OutSine);
+}
+
+void AnimatorIK::EnableIK(int i_LayerIndex, eIKGoal i_Goal, Ref<SceneObject> i_Transform, float i_Time, eEase i_Ease) {
+    EnableIK(i_LayerIndex, i_Goal, i_Transform, eTypeTransform::Position, i_Time, i_Ease);
+    EnableIK(i_LayerIndex, i_Goal, i_Transform, eTypeTransform::Rotation, i_Time, i_Ease);
+}
+
+void AnimatorIK::EnableIK(int i_LayerIndex, eIKGoal i_Goal, Ref<SceneObject> i_Transform, eTypeTransform i_Type,
+                          float i_Time, eEase i_Ease) {
+    IkData* entry = find(i_LayerIndex, i_Goal, i_Type);
+    if (!entry) {
+        if (!i_Transform) return;
+        entry = &m_IKDatas.emplace_back();
+        entry->LayerIndex = i_LayerIndex;
+        entry->AvatarIKGoal = i_Goal;
+        entry->TypeTransform = i_Type;
+    }
+    if (i_Transform) entry->Transform = i_Transform;
+    blend(*entry, 1, i_Time, i_Ease);
+}
+
+void AnimatorIK::DisableIK(int i_LayerIndex, eIKGoal i_Goal, float i_Time, eEase i_Ease) {
+    DisableIK(i_LayerIndex, i_Goal, eTypeTransform::Position, i_Time, i_Ease);
+    DisableIK(i_LayerIndex, i_Goal, eTypeTransform::Rotation, i_Time, i_Ease);
+}
+
+void AnimatorIK::DisableIK(int i_LayerIndex, eIKGoal i_Goal, eTypeTransform i_Type, float i_Time, eEase i_Ease) {
+    if (IkData* entry = find(i_LayerIndex, i_Goal, i_Type)) blend(*entry, 0, i_Time, i_Ease);
+}
+
+void AnimatorIK::OnEnable() {
+    if (!m_Animator) m_Animator = Object().Get<Animator>();
+    if (m_Animator) Listen(m_Animator->OnIK, &AnimatorIK::ikPassCallback);
+}
+
+void AnimatorIK::IkData::Apply(Animator& i_Animator) const {
+    if (TypeTransform == eTypeTransform::Position) {
+        i_Animator.SetIKPosition(AvatarIKGoal, Transform->Position());
+        i_Animator.SetIKPositionWeight(AvatarIKGoal, Value);
+    } else {
+        i_Animator.SetIKRotation(AvatarIKGoal, Transform->Rotation());
+        i_Animator.SetIKRotationWeight(AvatarIKGoal, Value);
+    }
+}
+
+AnimatorIK::IkData* AnimatorIK::find(int i_LayerIndex, eIKGoal i_Goal, eTypeTransform i_Type) {
+    for (IkData& entry : m_IKDatas)
+        if (entry.LayerIndex == i_LayerIndex && entry.AvatarIKGoal == i_Goal && entry.TypeTransform == i_Type)
+            return &entry;
+    return nullptr;
+}
+
+void AnimatorIK::blend(IKLookData& io_Data, float i_Weight, float i_Time, eEase i_Ease) {
+    io_Data.m_SetValueTween.Kill();
+    io_Data.m_SetValueTween = Tweens::Field(*this, io_Data.Value, i_Weight, i_Time).Ease(i_Ease);
+}
+
+void AnimatorIK::ikPassCallback(int i_LayerIndex) {
+    for (const IkData& entry : m_IKDatas)
+        if (entry.LayerIndex == i_LayerIndex && entry.Transform) entry.Apply(*m_Animator);
+    if (m_IKLookData.LayerIndex != i_LayerIndex || !m_IKLookData.Transform) return;
+    m_Animator->SetLookAtPosition(m_IKLookData.Transform->Position());
+    m_Animator->SetLookAtWeight(m_IKLookData.Value);
+}
+
+} // namespace Cellblock
