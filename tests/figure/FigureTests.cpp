@@ -101,7 +101,7 @@ TEST_F(FigureTest, TheCommonGraphAnswersToTheCharactersParameters) {
 TEST(Outfits, AreSoundMeshesWithinTheTriangleBudget) {
     for (const Outfit& outfit : Outfits::All()) {
         const std::shared_ptr<Mesh> mesh = FigureMesh(outfit);
-        EXPECT_LT(mesh->TriangleCount(), 4800) << outfit.Name;
+        EXPECT_LT(mesh->TriangleCount(), 4500) << outfit.Name;
         for (std::size_t i = 0; i < mesh->Vertices().size(); ++i) {
             const auto& weights = mesh->m_Weights[i].Weights;
             ASSERT_NEAR(weights[0] + weights[1] + weights[2] + weights[3], 1, 1e-4f) << outfit.Name;

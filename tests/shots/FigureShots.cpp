@@ -1,6 +1,7 @@
 #include "content/kit/FigureClips.h"
 #include "content/kit/FigureGaits.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/FigureStudio.h"
 #include "support/Harness.h"
 
@@ -45,12 +46,40 @@ TEST(FigureShots, PosesAndBuff) {
         pictures.push_back(portrait(pose, {.Size = {330, 440}}));
     for (const float buff : {0.f, 25.f, 50.f, 75.f, 100.f}) {
         StudioShot shot{.Outfit = Outfits::k_PlayerGym, .Yaw = 15, .Size = {330, 440}};
-        shot.Prepare = [buff](Animator& i_Figure) {
-            i_Figure.Object().GetInChildren<SkinnedMeshRenderer>()->SetBlendShapeWeight(0, buff);
-        };
+        shot.Prepare = [buff](SkinBase& i_Skin) { i_Skin.SetBuff(buff, 0); };
         pictures.push_back(portrait(FigurePose().Arm(eHand::Right, 90, 85, 85), shot));
     }
     Harness::SavePicture("figure_poses", Picture::Sheet(pictures, 5));
+}
+
+TEST(FigureShots, Anchors) {
+    // Green runs along an anchor's +y and blue along its +z.
+    const auto axes = MeshBuilder()
+                          .SetColor(Palette::k_Go)
+                          .Capsule({}, k_Up * 0.4f, 0.025f, 0.015f)
+                          .SetColor(Palette::k_Guard)
+                          .Capsule({}, k_Forward * 0.22f, 0.025f, 0.015f)
+                          .Build();
+    const auto gripping = [](Vec3 i_Point) { return FigurePose().Hands(i_Point).Grip(eHand::Left).Grip(eHand::Right); };
+    const std::pair<Ref<SceneObject> SkinBase::*, FigurePose> cases[] = {
+        {&SkinBase::HandRightSimpleEquip, {}},
+        {&SkinBase::HandLeftSimpleEquip, gripping({0.3f, 0.9f, 0.4f})},
+        {&SkinBase::HandLeftBucket, {}},
+        {&SkinBase::Barbell, gripping({0.38f, 1.1f, 0.4f})},
+        {&SkinBase::Tray, gripping({0.26f, 0.88f, 0.42f})},
+        {&SkinBase::Brush, gripping({0.06f, 0.85f, 0.3f})},
+        {&SkinBase::CigaretteMouth, {}},
+        {&SkinBase::CigaretteHand, FigurePose().Hand(eHand::Right, {0.08f, 1.31f, 0.38f})},
+        {&SkinBase::StealKeys, {}},
+        {&SkinBase::AssassinInHallwayKnifeSpine, {}}};
+    std::vector<Picture> pictures;
+    for (const auto& [anchor, pose] : cases) {
+        const bool isBehind = anchor == &SkinBase::StealKeys || anchor == &SkinBase::AssassinInHallwayKnifeSpine;
+        StudioShot shot{.Yaw = isBehind ? 130.f : 40.f, .Size = {330, 440}};
+        shot.Prepare = [&, anchor = anchor](SkinBase& i_Skin) { AddMesh(*(i_Skin.*anchor), axes); };
+        pictures.push_back(portrait(pose, shot));
+    }
+    Harness::SavePicture("figure_anchors", Picture::Sheet(pictures, 5));
 }
 
 TEST(FigureShots, Clips) {

@@ -1,5 +1,7 @@
 #include "support/FigureStudio.h"
 
+#include "content/kit/Skins.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -33,9 +35,11 @@ Picture ClipStrip(const ClipPtr& i_Clip, const StudioShot& i_Shot, int i_Frames)
     Harness studio({.WindowSize = i_Shot.Size, .DataFolder = {}});
     SceneObject& stage = Scene::Create("Stage");
     setStage(stage, i_Shot);
-    Animator& figure = AddExtra(stage, i_Shot.Outfit);
+    Animator& figure = stage.AddChild("Figure").Add<Animator>();
+    SkinBase& skin = Instantiate(SkinTemplate(i_Shot.Outfit), &figure.Object());
+    figure.SetAvatar(skin.Avatar);
     figure.SetClip(i_Clip);
-    if (i_Shot.Prepare) i_Shot.Prepare(figure);
+    if (i_Shot.Prepare) i_Shot.Prepare(skin);
 
     const int intervals = std::max(i_Clip->IsLooping() ? i_Frames : i_Frames - 1, 1);
     std::vector<Picture> frames;

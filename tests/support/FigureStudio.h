@@ -1,8 +1,9 @@
 #pragma once
 
-#include "content/kit/Figure.h"
+#include "content/kit/Outfits.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/render/Picture.h"
+#include "minigame/characters/SkinBase.h"
 
 namespace Cellblock {
 
@@ -14,8 +15,8 @@ struct StudioShot {
     Vec3 Focus{0, 1, 0};
     float Height = 2.5f; ///< metres seen around the focus
     IVec2 Size{216, 290}; ///< pixels of one frame
-    /// Adds props or scenery, before the first frame.
-    std::function<void(Animator&)> Prepare{};
+    /// Puts props on the anchors, or adds scenery, before the first frame.
+    std::function<void(SkinBase&)> Prepare{};
 };
 
 /// Frames of a clip, evenly spread over its length, in a row. It runs an application of its own, so no harness may be

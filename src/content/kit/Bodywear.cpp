@@ -62,10 +62,10 @@ Accessory Bodywear::VestNeck() {
     return [](FigureSculptor& i_Sculptor) {
         i_Sculptor.On(eBone::Spine, i_Sculptor.Worn().Skin);
         for (const Vec3& hole : {Vec3(0, 36, 1.05f), Vec3(180, 36, 1.09f), Vec3(90, 36, 0.92f), Vec3(270, 36, 0.92f)})
-            i_Sculptor.Patch(6, 4, [&](float i_U, float i_V) {
+            i_Sculptor.Patch(6, 5, [&](float i_U, float i_V) {
                 const float across = 2 * i_U - 1;
                 const float bottom = Lerp(hole.z, 1.17f, std::pow(std::abs(across), 2.5f));
-                return FigureSculptor::TrunkAt(hole.x + hole.y * across, Lerp(bottom, 1.21f, i_V), 0.007f);
+                return FigureSculptor::TrunkAt(hole.x + hole.y * across, Lerp(bottom, 1.21f, i_V), 0.011f);
             });
     };
 }
