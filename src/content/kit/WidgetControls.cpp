@@ -26,6 +26,14 @@ Color colorOf(eButtonLook i_Look) {
     }
 }
 
+/// Whether the object's centre lies on a paper-coloured card that holds it.
+bool isOnPaper(const SceneObject& i_Object) {
+    for (const SceneObject* above = i_Object.Parent(); above; above = above->Parent())
+        if (const auto* card = above->Get<Image>(); card && card->Sprite() == CardSprite(k_Paper))
+            return card->Rectangle().LocalRect().Contains(Vec2(above->InverseTransformPoint(i_Object.Position())));
+    return false;
+}
+
 void writeOnPill(Image& i_Face, std::string i_Text, bool i_HasBadge) {
     const float height = std::min(i_Face.Rectangle().Size().y, 180.f);
     const float badgeRoom = i_HasBadge ? height * 0.62f : 0;
@@ -58,7 +66,10 @@ void DressButton(Button& i_Button, std::string i_Text, const Placement& i_Place,
 
     if (i_Look == eButtonLook::Decline) {
         face.SetColor(Color::Clear());
-        AddCaption(face, std::move(i_Text), At::Fill(16, 8), 58);
+        if (isOnPaper(object))
+            AddText(face, std::move(i_Text), At::Fill(16, 8), 58, k_Steel);
+        else
+            AddCaption(face, std::move(i_Text), At::Fill(16, 8), 58);
         return;
     }
     face.SetSprite(PillSprite(colorOf(i_Look)));
@@ -118,8 +129,8 @@ TextField& AddTextField(WidgetParent i_Parent, std::string i_Name, std::string i
 }
 
 ProgressBar& AddBar(WidgetParent i_Parent, std::string i_Name, const Placement& i_Place, Color i_Color) {
-    Image& rim = AddBox(i_Parent, std::move(i_Name), i_Place.OrSized({700, 64}), k_Ink, 41);
-    AddBox(rim, "Track", At::Fill(8, 8), k_Steel, 33);
+    Image& rim = AddBox(i_Parent, std::move(i_Name), i_Place.OrSized({700, 64}), k_Ink, 56);
+    AddBox(rim, "Track", At::Fill(8, 8), k_Steel, 48);
     Image& fill = AddImage(rim, "Fill", BarFillSprite(), At::Fill(8, 8), i_Color);
     const Vec2 size = rim.Rectangle().Size();
     fill.m_Fill = size.x > 0 && size.y > size.x ? eFill::FromBottom : eFill::FromLeft;

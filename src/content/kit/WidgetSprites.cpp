@@ -113,12 +113,12 @@ Sprite CardSprite(Color i_Color) {
 }
 
 Sprite BarFillSprite() {
-    constexpr Vec2 k_Size{68};
+    constexpr Vec2 k_Size{100};
     const auto paint = [=](SpritePainter& i_Painter) {
-        i_Painter.Box(Vec2(0), k_Size, 32, k_White.Shaded(0.8f));
-        i_Painter.Box({0, 7}, {64, 54}, 27, k_White);
+        i_Painter.Box(Vec2(0), k_Size, 48, k_White.Shaded(0.8f));
+        i_Painter.Box({0, 9}, {96, 82}, 41, k_White);
     };
-    return Sprite::Define("bar fill", k_Size, paint, 33);
+    return Sprite::Define("bar fill", k_Size, paint, 49);
 }
 
 Sprite GlowSprite() {

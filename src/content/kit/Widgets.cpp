@@ -59,7 +59,7 @@ Label& AddCaption(WidgetParent i_Parent, std::string i_Text, const Placement& i_
 Label& AddTitle(WidgetParent i_Parent, std::string i_Text, const Placement& i_Place, float i_FontSize, Color i_Color) {
     Label& label = AddCaption(i_Parent, std::move(i_Text), i_Place, i_FontSize, i_Color);
     label.m_Style.Font = eFont::Black;
-    label.m_OutlineWidth = 0.085f;
+    label.m_OutlineWidth = 0.105f;
     label.m_ShadowDrop = 0.065f;
     return label;
 }

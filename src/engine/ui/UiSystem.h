@@ -21,6 +21,9 @@ public:
     PointerDispatcher Pointer;
 
     void Run(ePhase i_Phase) override;
+
+private:
+    bool m_HasCheckedFonts = false;
 };
 
 } // namespace Engine

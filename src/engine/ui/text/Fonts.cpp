@@ -17,8 +17,8 @@
 namespace Engine::Fonts {
 namespace {
 
-constexpr std::array k_Files{"LeagueSpartan-Bold.otf", "LeagueSpartan-Black.otf", "NotoColorEmoji.ttf",
-                             "DejaVuSans-Bold.ttf"};
+constexpr std::array k_Files{"fonts/LeagueSpartan-Bold.otf", "fonts/LeagueSpartan-Black.otf",
+                             "fonts/NotoColorEmoji.ttf", "fonts/DejaVuSans-Bold.ttf"};
 constexpr int k_EmojiFace = 2;
 constexpr int k_FallbackFace = 3;
 constexpr float k_EmojiSide = 1.05f; ///< ems
@@ -40,7 +40,7 @@ public:
     FT_Face Face(int i_Face) {
         FT_Face& face = m_Faces.at(static_cast<std::size_t>(i_Face));
         if (face) return face;
-        const std::string path = Assets::PathOf(std::string("fonts/") + k_Files.at(static_cast<std::size_t>(i_Face)));
+        const std::string path = Assets::PathOf(k_Files.at(static_cast<std::size_t>(i_Face)));
         if (FT_New_Face(m_Library, path.c_str(), 0, &face) != 0) throw LaunchError("cannot read the font " + path);
         if (i_Face == k_EmojiFace) FT_Select_Size(face, 0);
         return face;
@@ -107,6 +107,11 @@ int whole(float i_Value) {
 }
 
 } // namespace
+
+void RequireFiles() {
+    for (const char* file : k_Files)
+        if (!Assets::Exists(file)) throw LaunchError("the font " + Assets::PathOf(file) + " is missing");
+}
 
 const Glyph& Find(eFont i_Font, char32_t i_Character) {
     static std::array<std::unordered_map<char32_t, Glyph>, 2> s_Known;

@@ -20,11 +20,13 @@ struct GlyphImage {
     int Bottom = 0;
 };
 
-/// The typefaces, each opened when it is first needed; one that is missing throws.
+/// The typefaces, each opened when it is first needed.
 namespace Fonts {
 
 inline constexpr float k_CapHeight = 0.67f; ///< ems
 
+/// Throws a LaunchError unless every font file is there.
+void RequireFiles();
 /// From the font itself, else the emoji, else the fallback for other scripts, else the "unknown" mark.
 const Glyph& Find(eFont i_Font, char32_t i_Character);
 /// White unless it is an emoji, and fattened by i_Outline pixels.
