@@ -4,7 +4,6 @@
 #include "content/boot/Hud.h"
 #include "content/boot/Services.h"
 #include "content/boot/Stage.h"
-#include "content/kit/Skins.h"
 #include "content/levels/Levels.h"
 #include "content/screens/Screens.h"
 #include "framework/config/ConfigCheck.h"
@@ -15,7 +14,6 @@ namespace Cellblock {
 
 void LoadConfiguration(const Action& i_Amend) {
     GameConfig& config = GameConfig::Instance();
-    config.Prefabs.Skins.m_Skins = SkinTemplates();
     AddLevelTemplates(config.Prefabs);
     LoadServiceSettings();
     if (i_Amend) i_Amend();
