@@ -6,7 +6,7 @@
 /// a left wall give it a yaw of -90, and 90 for a right one.
 namespace Cellblock::Props {
 
-inline constexpr float k_SeatHeight = 0.42f, k_TableHeight = 0.78f, k_MattressHeight = 0.5f; ///< metres, to the top
+inline constexpr float k_SeatHeight = 0.4f, k_TableHeight = 0.75f, k_MattressHeight = 0.5f; ///< metres, to the top
 
 /// 1.1 m wide and 2.2 m long, with the pillow at +z.
 void Bed(Model i_Model, Color i_Blanket = Palette::k_Danger);

@@ -1,0 +1,129 @@
+#include "content/kit/Signals.h"
+
+#include "content/kit/Model.h"
+#include "content/kit/Motions.h"
+#include "content/kit/WorldWidgets.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpritePainter.h"
+
+namespace Cellblock {
+namespace {
+
+using namespace Palette;
+
+constexpr float k_OffFloor = 0.025f; // metres: above paint and rugs
+constexpr int k_FloorOrder = -1, k_BubbleOrder = 10;
+
+MeshRenderer& addGlass(SceneObject& io_Object, std::shared_ptr<Mesh> i_Mesh, Color i_Color = k_White) {
+    MeshRenderer& renderer = AddMesh(io_Object, std::move(i_Mesh), Material::Unlit(i_Color));
+    renderer.OwnMaterial().m_IsTwoSided = true;
+    renderer.m_SortingOrder = k_FloorOrder;
+    return renderer;
+}
+
+Sprite bubbleTail() {
+    return Sprite::Define("BubbleTail", {100, 100}, [](SpritePainter& io_Painter) {
+        io_Painter.Polygon({{-34, 28}, {34, 28}, {0, -32}}, 14, k_Ink);
+        io_Painter.Polygon({{-42, 47}, {42, 47}, {0, -30}}, 3, k_White);
+    });
+}
+
+} // namespace
+
+SceneObject& AddMarkerRing(SceneObject& i_Parent, Color i_Color, float i_Radius) {
+    const Model model;
+    const Model ring = model.At({0, k_OffFloor, 0}, 0, i_Radius);
+    ring.Disc({}, 0.8f, Shade(i_Color, 1.45f).WithAlpha(0.6f)).Sides(32);
+    ring.Disc({}, 1, i_Color, 0.8f).Sides(32);
+    for (int i = 0; i < 6; ++i) ring.Disc({}, 0.68f, k_White, 0.58f, 36).Sides(4).Turn({0, 60 * i, 0});
+    ring.Lathe({}, {{0.98f, 0}, {0.98f, 0.6f}}, i_Color.WithAlpha(0)).FadeDown(i_Color.WithAlpha(0.5f)).Sides(32);
+
+    SceneObject& root = i_Parent.AddChild("MarkerRing");
+    auto& wobble = addGlass(root.AddChild("Look"), model.ToMesh()).Object().Add<Wobble>();
+    wobble.m_Swell = 0.05f;
+    wobble.m_Spin = {0, 40, 0};
+    return root;
+}
+
+SceneObject& AddGuideArrow(SceneObject& i_Parent, Vec3 i_Tip, Color i_Color, float i_Height) {
+    const std::vector<Vec2> arrow{{0, 0},      {0.46f, 0.52f},  {0.19f, 0.52f}, {0.19f, 1},
+                                  {-0.19f, 1}, {-0.19f, 0.52f}, {-0.46f, 0.52f}};
+    const std::vector<Vec2> rim{{0, -0.08f},     {0.58f, 0.57f},  {0.24f, 0.57f}, {0.24f, 1.05f},
+                                {-0.24f, 1.05f}, {-0.24f, 0.57f}, {-0.58f, 0.57f}};
+    const Model model = Model().At({0, 0.15f * i_Height, 0}, 0, i_Height).Shadowless();
+    model.Cutout({}, arrow, 0.14f, Shade(i_Color, 1.3f)).FadeDown(i_Color).Glow();
+    model.Cutout({}, rim, 0.1f, k_White).Glow();
+
+    SceneObject& root = i_Parent.AddChild("GuideArrow", i_Tip);
+    SceneObject& facing = root.AddChild("Facing");
+    facing.Add<FaceCamera>();
+    auto& wobble = model.Build(facing, "Look").Add<Wobble>();
+    wobble.m_Bob = {0, 0.13f * i_Height, 0};
+    wobble.m_Period = 0.8f;
+    return root;
+}
+
+SceneObject& AddFloorArrow(SceneObject& i_Parent, Vec3 i_Position, float i_Yaw, Color i_Color) {
+    const Model model;
+    for (int i = 0; i < 3; ++i)
+        model
+            .Cutout({0, k_OffFloor, 0.36f * float(i - 1)},
+                    {{0, 0.3f}, {0.4f, 0}, {0.4f, -0.2f}, {0, 0.1f}, {-0.4f, -0.2f}, {-0.4f, 0}}, 0.002f,
+                    i_Color.WithAlpha(0.3f + 0.3f * float(i)))
+            .Turn({90, 0, 0});
+    SceneObject& root = i_Parent.AddChild("FloorArrow", i_Position, {0, i_Yaw, 0});
+    addGlass(root.AddChild("Look"), model.ToMesh()).Object().Add<Wobble>().m_Bob = {0, 0, 0.1f};
+    return root;
+}
+
+SpeechBubble AddSpeechBubble(SceneObject& i_Parent, Vec3 i_Tip, std::string i_Text, Vec2 i_Size) {
+    constexpr float k_Tail = 0.28f, k_Rim = 0.03f, k_Corner = 0.22f; // metres
+    SceneObject& root = i_Parent.AddChild("SpeechBubble", i_Tip);
+    SceneObject& facing = root.AddChild("Facing");
+    facing.Add<FaceCamera>();
+    SceneObject& content = facing.AddChild("Content", {0, k_Tail * 0.82f + i_Size.y / 2, 0});
+    AddWorldPlate(content, {}, i_Size + 2 * k_Rim, k_Ink, k_Corner + k_Rim).SetSortingOrder(k_BubbleOrder);
+    AddWorldPlate(content, {}, i_Size, k_White, k_Corner).SetSortingOrder(k_BubbleOrder + 1);
+    AddWorldIcon(facing, bubbleTail().Name(), {0, k_Tail / 2, 0}, k_Tail).SetSortingOrder(k_BubbleOrder + 2);
+    WorldLabel& text = AddWorldText(content, std::move(i_Text), {}, i_Size.y * 0.6f);
+    text.SetSortingOrder(k_BubbleOrder + 3);
+    text.m_Style.ShrinkLimit = 0.25f;
+    RectTransform::Of(text.Object()).SetSize(i_Size - Vec2(0.22f, 0.14f));
+    return {root, content, text};
+}
+
+MeshRenderer& AddSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees, Color i_Color) {
+    constexpr int k_Steps = 8;
+    constexpr float k_Edge = 0.07f, k_Height = 2; // metres
+    MeshBuilder fan;
+    fan.At({0, k_OffFloor, 0}).Ring(0, i_Range - k_Edge, i_Degrees, 2 * k_Steps);
+    for (Vertex& vertex : fan.Vertices()) vertex.Tint = k_White.WithAlpha(Lerp(0.7f, 0.3f, vertex.UV.y));
+    fan.SetColor(k_White.WithAlpha(0.9f)).Ring(i_Range - k_Edge, i_Range, i_Degrees, 2 * k_Steps);
+
+    std::vector<Vec3> hull{{0, 0.1f, 0}, {0, k_Height, 0}};
+    for (int i = 0; i <= k_Steps; ++i)
+        for (const float y : {0.1f, k_Height})
+            hull.push_back(Euler(0, i_Degrees * (float(i) / k_Steps - 0.5f), 0) * Vec3(0, y, i_Range));
+    SceneObject& cone = i_Parent.AddChild("SightCone");
+    cone.SetLayer(Layers::k_IgnoreRays);
+    cone.Add<MeshCollider>(std::move(hull)).SetTrigger();
+    return addGlass(cone, fan.Build(), i_Color);
+}
+
+MeshRenderer& AddProgressRing(SceneObject& i_Parent, Vec3 i_Position, Color i_Color, float i_Radius) {
+    SceneObject& root = i_Parent.AddChild("ProgressRing", i_Position);
+    root.Add<FaceCamera>();
+    MeshBuilder builder;
+    const auto upright = [&]() -> MeshBuilder& { return builder.At({}, {-90, 0, 0}, Vec3(-1, 1, 1) * i_Radius); };
+    upright().SetColor(k_Ink).Ring(0, 1, 360, 32).SetColor(k_White).Ring(0.35f, 0.87f, 360, 32);
+    addGlass(root, builder.Build()).m_SortingOrder = k_BubbleOrder;
+    MeshRenderer& fill = addGlass(root.AddChild("Fill"), upright().Ring(0.35f, 0.87f, 360, 32).Build(), i_Color);
+    fill.m_SortingOrder = k_BubbleOrder + 1;
+    fill.OwnMaterial().SetFloat(Material::k_Progress, 1);
+    return fill;
+}
+
+} // namespace Cellblock
