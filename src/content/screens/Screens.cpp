@@ -1,8 +1,21 @@
 #include "content/screens/Screens.h"
 
 #include "content/boot/ScreenCanvas.h"
+#include "content/screens/ChatPanel.h"
+#include "content/screens/DayCompletedScreen.h"
+#include "content/screens/DayRow.h"
+#include "content/screens/Fade.h"
+#include "content/screens/FailedScreens.h"
+#include "content/screens/MissionCompletedScreen.h"
+#include "content/screens/OfferScreens.h"
+#include "content/screens/PrizeSprites.h"
+#include "content/screens/SettingsScreen.h"
+#include "content/screens/SimpleScreens.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/MenuScreensRefs.h"
+#include "minigame/cameras/CameraUI.h"
 
 namespace Cellblock {
 
@@ -16,11 +29,27 @@ struct ScreenRow {
 /// A later screen covers an earlier one.
 // clang-format off
 const std::vector<ScreenRow> k_Screens = {
+    // Plain input, under whatever a level shows over it
+    {"Screen_SimpleMove", BuildSimpleMoveScreen},
+    {"Screen_SimpleTap", BuildSimpleTapScreen},
     // The mini-games' screens
 
+    // The HUD
+    {"Screen_DayRow", BuildDayRowScreen},
+    {"Gear Holder", BuildGear},
     // Offers, chats and results
+    {"Screen_CallPhone", BuildCallPhoneScreen},
+    {"Screen_MiniGameRV", BuildVideoQuestionScreen},
+    {"Screen_AddCoinsRV", BuildAddCoinsScreen},
+    {"Screen_MiniGameYellowFailEffect", BuildSideFailureScreen},
+    {"Screen_MiniGameYellowVictory", BuildSideVictoryScreen},
+    {"Screen_MiniGameCompleted", BuildMissionCompletedScreen},
+    {"Screen_DayCompleted", BuildDayCompletedScreen},
+    {"Screen_LevelFailed", BuildLevelFailedScreen},
+    {"Revive", BuildReviveScreen},
 
     // Settings and consent
+    {"Screen_Settings", BuildSettingsScreen},
 };
 // clang-format on
 
@@ -36,7 +65,11 @@ SceneObject& AddScreen(SceneObject& i_Screens, std::string i_Name, const BuildFu
 void AddScreens(SceneObject& i_Root) {
     SceneObject& screens = AddScreenCanvas(i_Root, "Screens", eCanvasOrder::Screens);
     screens.Add<MenuScreensRefs>();
+    if (const auto* ui = i_Root.GetInChildren<CameraUI>(eSearch::IncludeInactive))
+        screens.Require<Canvas>().SetWorldCamera(ui->Camera);
+    DefinePrizeSprites();
     for (const ScreenRow& row : k_Screens) AddScreen(screens, row.Name, row.Build);
+    AddFade(i_Root);
 }
 
 } // namespace Cellblock

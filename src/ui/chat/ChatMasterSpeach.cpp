@@ -1,8 +1,8 @@
 #include "ui/chat/ChatMasterSpeach.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTweens.h"
 #include "ui/screens/TextTypeAnimation.h"
 
 namespace Cellblock {
@@ -15,7 +15,7 @@ void ChatMasterSpeach::Show(float i_Delay, float i_Velocity, Action i_Completed)
     m_TextStr = m_Text->Text();
     m_CanvasGroup->SetAlpha(0);
     if (i_Velocity > 0) m_Text->SetText("");
-    m_ShowTween = Tweens::Property(*m_CanvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1, 0.2f)
+    m_ShowTween = Tweens::Fade(*m_CanvasGroup, 1, 0.2f)
                       .Delay(i_Delay)
                       .OnComplete(*this, [this, i_Velocity, completed = std::move(i_Completed)] {
                           m_Text->SetText(m_TextStr);

@@ -1,8 +1,8 @@
 #include "ui/chat/SpeachArray.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "ui/chat/ChatMarkers.h"
@@ -41,9 +41,8 @@ float SpeachArray::scrollTo(const ChatMasterSpeach& i_Bubble) {
     if (overhang <= 0) return 0;
 
     const float time = GameConfig::Instance().Settings.ChatMaster.ScrollTime;
-    m_Scroll = Tweens::Property(*m_Start, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-                                m_Start->AnchoredPosition() + Vec2(0, overhang), time)
-                   .Ease(eEase::OutSine);
+    m_Scroll =
+        Tweens::MoveAnchored(*m_Start, m_Start->AnchoredPosition() + Vec2(0, overhang), time).Ease(eEase::OutSine);
     return time;
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/InputVariablesEditor.h"
 #include "framework/services/InputManager.h"
@@ -28,7 +28,7 @@ void fadeIn(Image& i_Image, float i_Size, float i_Alpha) {
     Tweens::KillTarget(i_Image);
     i_Image.Rectangle().SetSizeDelta(Vec2(i_Size));
     i_Image.SetColor(config().Joystick.Graphics.Color.WithAlpha(0));
-    Tweens::Property(i_Image, &Image::Alpha, &Image::SetAlpha, i_Alpha, 0.15f).Ease(eEase::Linear);
+    Tweens::Fade(i_Image, i_Alpha, 0.15f).Ease(eEase::Linear);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ui/input/GestureRendererController.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Polyline.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/InputVariablesEditor.h"
 #include "minigames/yard/drawfight/DrawGestureControllerBase.h"
@@ -26,16 +26,13 @@ Routine GestureRendererController::hideIfUnjudged() {
 void GestureRendererController::gestureResultCallback(bool i_IsCorrect) {
     if (!std::exchange(checkPlayerEvents, false)) return;
     Polyline& line = *uILineRenderer;
-    const auto fade = [&](float i_Time) {
-        return Tweens::Property(line, &Polyline::Alpha, &Polyline::SetAlpha, 0, i_Time);
-    };
+    const auto fade = [&](float i_Time) { return Tweens::Fade(line, 0, i_Time); };
     const auto& [right, wrong] = GameConfig::Instance().Input.GestureRender;
 
     const TweenSequence exit = Tweens::Sequence(*this);
     if (i_IsCorrect) {
-        exit.Append(Tweens::Property(line, &Polyline::Color, &Polyline::SetColor, right.Color, right.TimeToColor)
-                        .Delay(right.DelayToColor)
-                        .Ease(right.EaseToColor));
+        exit.Append(
+            Tweens::Colorize(line, right.Color, right.TimeToColor).Delay(right.DelayToColor).Ease(right.EaseToColor));
         exit.Append(fade(right.TimeToFade).Delay(right.DelayToFade).Ease(right.EaseToFade));
     } else {
         exit.Append(fade(wrong.Time).Delay(wrong.Delay).Ease(wrong.Ease));

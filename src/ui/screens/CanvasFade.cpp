@@ -1,7 +1,7 @@
 #include "ui/screens/CanvasFade.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/config/FadeData.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/GameManager.h"
@@ -28,7 +28,7 @@ void CanvasFade::Fade(float i_EndValue, float i_Time, Color i_Color, Action i_On
     Tweens::KillTarget(*m_FadeImage);
     m_FadeImage->SetEnabled(true);
     m_FadeImage->SetColor(i_Color.WithAlpha(m_FadeImage->Alpha()));
-    Tweens::Property(*m_FadeImage, &Image::Alpha, &Image::SetAlpha, i_EndValue, i_Time)
+    Tweens::Fade(*m_FadeImage, i_EndValue, i_Time)
         .Delay(i_EndValue < 0.1f ? data.DelayTo0() : 0)
         .OnComplete(*this, &CanvasFade::fadeEndedCallback);
 }

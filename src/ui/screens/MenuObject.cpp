@@ -1,10 +1,10 @@
 #include "ui/screens/MenuObject.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 
 namespace Cellblock {
 
@@ -13,7 +13,7 @@ namespace {
 template <class T>
 Tween fade(T& i_Target, bool i_IsShow, float i_ShownAlpha, float i_Seconds) {
     if (i_IsShow) i_Target.SetAlpha(0);
-    return Tweens::Property(i_Target, &T::Alpha, &T::SetAlpha, i_IsShow ? i_ShownAlpha : 0, i_Seconds);
+    return Tweens::Fade(i_Target, i_IsShow ? i_ShownAlpha : 0, i_Seconds);
 }
 
 } // namespace
@@ -78,8 +78,7 @@ Tween MenuObject::makeTween(bool i_IsShow, const AnimationData& i_Data) {
         break;
     case MoveAnchor:
         if (i_IsShow) shown.Rectangle->SetAnchoredPosition(i_Data.Position);
-        return Tweens::Property(*shown.Rectangle, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-                                i_IsShow ? shown.Position : i_Data.Position, i_Data.Time);
+        return Tweens::MoveAnchored(*shown.Rectangle, i_IsShow ? shown.Position : i_Data.Position, i_Data.Time);
     case Scale:
         if (i_IsShow) Object().SetLocalScale(Vec3(0));
         return Tweens::Scale(Object(), i_IsShow ? shown.Scale : Vec3(0), i_Data.Time);

@@ -1,8 +1,8 @@
 #include "ui/screens/PrizeProgression.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "ui/screens/FormattedText.h"
@@ -14,8 +14,7 @@ void PrizeProgression::StartProgression(GameConstants::eItemType i_Item, float i
     showItem(i_Item);
     m_Progression->SetFillAmount(i_StartProgression);
     updateText();
-    m_ProgressionTween = Tweens::Property(*m_Progression, &Image::FillAmount, &Image::SetFillAmount,
-                                          i_FinishProgression, m_TimeProgression)
+    m_ProgressionTween = Tweens::Fill(*m_Progression, i_FinishProgression, m_TimeProgression)
                              .Delay(m_DelayProgression)
                              .Ease(eEase::OutSine)
                              .OnUpdate(*this, &PrizeProgression::updateText)

@@ -1,7 +1,7 @@
 #include "ui/screens/ProgressBar.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 
 namespace Cellblock {
 
@@ -10,10 +10,7 @@ void ProgressBar::SetProgress(float i_Progress, bool i_IsAnimated) {
     if (!m_ProgressImage) return;
     const float fill = Clamp01(i_Progress);
     if (!i_IsAnimated) return m_ProgressImage->SetFillAmount(fill);
-    m_ProgressTween =
-        Tweens::Property(*m_ProgressImage, &Image::FillAmount, &Image::SetFillAmount, fill, m_TimeAnimation)
-            .Ease(eEase::OutSine)
-            .Owner(*this);
+    m_ProgressTween = Tweens::Fill(*m_ProgressImage, fill, m_TimeAnimation).Ease(eEase::OutSine).Owner(*this);
 }
 
 } // namespace Cellblock

@@ -5,6 +5,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/config/MenuVariablesEditor.h"
 #include "framework/config/SettingsData.h"
+#include "framework/util/Bound.h"
 #include "services/ads/AdsManager.h"
 #include "ui/screens/BonusMeter.h"
 #include "ui/screens/ClaimPanel.h"
@@ -107,9 +108,9 @@ void Screen_DayCompleted::downClaimRV() {
     if (!m_InputWorks || !AdsManager::Instance().IsRewardVideoLoaded()) return;
     m_InputWorks = false;
     const Ref self(*this);
-    AdsManager::Instance().ShowRewardVideo(
-        GameConstants::eRVPlacement::LevelCompleted_ClaimPrizeRV, [self] { self->videoWatchedCallback(); },
-        [self] { self->m_InputWorks = true; });
+    AdsManager::Instance().ShowRewardVideo(GameConstants::eRVPlacement::LevelCompleted_ClaimPrizeRV,
+                                           Bound(*this, &Screen_DayCompleted::videoWatchedCallback),
+                                           [self] { self->m_InputWorks = true; });
 }
 
 void Screen_DayCompleted::videoWatchedCallback() {
@@ -122,7 +123,7 @@ void Screen_DayCompleted::videoWatchedCallback() {
         m_ItemRewardData.BonusMeter->StopLoop();
         m_ItemRewardData.PrizeProgression->StartProgression(m_MissionCompleteItem.ItemType,
                                                             currentReward().Progression(), progressWithBonus(),
-                                                            [self] { self->itemBonusShownCallback(); });
+                                                            Bound(*this, &Screen_DayCompleted::itemBonusShownCallback));
     } else {
         m_MoneyRewardData.ClaimPanel->StartClaimAnimation(m_MoneyRewardData.MoneyReward->CoinAmount(), [self] {
             self->loadNextLevel(self->m_DelayToLoadNextLevelAfterRV);

@@ -1,11 +1,12 @@
 #include "ui/screens/Screen_LevelFailedwithRevive.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/MenuVariablesEditor.h"
 #include "framework/core/GameManager.h"
 #include "framework/screens/MenuManager.h"
+#include "framework/util/Bound.h"
 #include "framework/widgets/ExtendedButton.h"
 #include "services/ads/AdsManager.h"
 #include "ui/screens/RewardFlow.h"
@@ -22,8 +23,7 @@ void Screen_LevelFailedwithRevive::OnEnable() {
     m_LateButton = Tweens::After(*this, TimeToShowNoThanks(), [this] { m_NoThanks->Object().SetActive(true); });
 
     m_RVCircle->SetFillAmount(1);
-    m_CircleTween = Tweens::Property(*m_RVCircle, &Image::FillAmount, &Image::SetFillAmount, 0,
-                                     GameConfig::Instance().Menus.TimeToAllowRevive)
+    m_CircleTween = Tweens::Fill(*m_RVCircle, 0, GameConfig::Instance().Menus.TimeToAllowRevive)
                         .Ease(eEase::Linear)
                         .OnComplete(*this, &Screen_LevelFailedwithRevive::GameOver);
     m_CanClickButtons = true;
@@ -37,10 +37,10 @@ void Screen_LevelFailedwithRevive::OnDisable() {
 
 void Screen_LevelFailedwithRevive::OnReviveRvButton() {
     if (!m_CanClickButtons || !AdsManager::Instance().IsRewardVideoLoaded()) return;
-    m_CircleTween.Pause(); // first, since the request may fail at once
-    const Ref self(*this);
-    AdsManager::Instance().ShowRewardVideo([self] { self->ReviveSuccess(); }, [self] { self->ReviveFailed(); },
-                                           "LevelFailedRevive_ReviveRV");
+    const eRewardVideoCallResult result = AdsManager::Instance().ShowRewardVideo(
+        Bound(*this, &Screen_LevelFailedwithRevive::ReviveSuccess),
+        Bound(*this, &Screen_LevelFailedwithRevive::ReviveFailed), "LevelFailedRevive_ReviveRV");
+    if (result == eRewardVideoCallResult::Success) m_CircleTween.Pause(); // a refusal calls neither back
 }
 
 void Screen_LevelFailedwithRevive::OnNoThanksButtons() {

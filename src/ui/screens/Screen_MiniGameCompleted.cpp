@@ -1,11 +1,12 @@
 #include "ui/screens/Screen_MiniGameCompleted.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
+#include "framework/util/Bound.h"
 #include "services/ads/AdsManager.h"
 #include "ui/screens/ClaimPanel.h"
 #include "ui/screens/FormattedText.h"
@@ -61,7 +62,7 @@ void Screen_MiniGameCompleted::claimMoneyRVDownCallback() {
 
 void Screen_MiniGameCompleted::startClaim(int i_CoinCount, ClaimPanel& i_ClaimPanel) {
     m_ClaimMoneyWorks = false;
-    i_ClaimPanel.StartClaimAnimation(i_CoinCount, [self = Ref(*this)] { self->coinsArrivedCallback(); });
+    i_ClaimPanel.StartClaimAnimation(i_CoinCount, Bound(*this, &Screen_MiniGameCompleted::coinsArrivedCallback));
 }
 
 void Screen_MiniGameCompleted::coinsArrivedCallback() {
@@ -69,8 +70,7 @@ void Screen_MiniGameCompleted::coinsArrivedCallback() {
     const auto& item = m_MissionCompleteItemData;
     if (!item.IsWork || reward().Claimed()) return loadNextLevel();
 
-    Tweens::Property(*m_GlowData.Image, &Image::Color, &Image::SetColor, m_GlowData.Progression, 0.35f)
-        .Ease(eEase::Linear);
+    Tweens::Colorize(*m_GlowData.Image, m_GlowData.Progression, 0.35f).Ease(eEase::Linear);
     m_ClaimMoneyData.Root->StartHideAnimationAndDisable();
     m_ClaimMoneyData.MoneyIcon->StartHideAnimationAndDisable();
     m_PrizeProgression->Object().SetActive(true);
@@ -79,7 +79,7 @@ void Screen_MiniGameCompleted::coinsArrivedCallback() {
     const float finish = item.IsCompleted ? 1 : start + item.AddProgression;
     reward().SetProgression(finish);
     m_PrizeProgression->StartProgression(item.ItemType, start, finish,
-                                         [self = Ref(*this)] { self->barFinishedCallback(); });
+                                         Bound(*this, &Screen_MiniGameCompleted::barFinishedCallback));
 }
 
 void Screen_MiniGameCompleted::barFinishedCallback() {
@@ -98,9 +98,9 @@ void Screen_MiniGameCompleted::claimItemRVDown() {
     if (!m_ClaimItemWorks || !AdsManager::Instance().IsRewardVideoLoaded()) return;
     m_ClaimItemWorks = false;
     const Ref self(*this);
-    AdsManager::Instance().ShowRewardVideo(
-        GameConstants::eRVPlacement::LevelCompleted_ClaimPrizeRV, [self] { self->itemClaimedCallback(); },
-        [self] { self->m_ClaimItemWorks = true; });
+    AdsManager::Instance().ShowRewardVideo(GameConstants::eRVPlacement::LevelCompleted_ClaimPrizeRV,
+                                           Bound(*this, &Screen_MiniGameCompleted::itemClaimedCallback),
+                                           [self] { self->m_ClaimItemWorks = true; });
 }
 
 void Screen_MiniGameCompleted::itemClaimedCallback() {

@@ -1,0 +1,87 @@
+#include "content/screens/LevelScreenKit.h"
+
+#include "ui/screens/PressThroughButton.h"
+
+namespace Cellblock {
+
+namespace {
+
+using eTypeEvent = MenuScreenBaseV2::eTypeEvent;
+
+template <class ButtonType>
+Screen_MiniGameBase::StartHintData addHint(WidgetParent i_Parent, std::string i_Text, eHandGesture i_Gesture,
+                                           Vec2 i_Travel) {
+    MenuObject& hint = AddPanel(i_Parent, "StartHint");
+    AddTouchArea(hint, "Area");
+    AddGestureHint(hint, "Gesture", std::move(i_Text), i_Gesture, At::Bottom(480), i_Travel);
+    return {hint, hint.Object().Add<ButtonType>()};
+}
+
+} // namespace
+
+SceneObject& SetUpScreen(MenuScreenBaseV2& i_Screen, std::vector<eTypeEvent> i_ShowEvents) {
+    i_Screen.HideOnReset = false;
+    i_Screen.m_ShowEvents = std::move(i_ShowEvents);
+    i_Screen.m_HideEvents = {eTypeEvent::GameReset};
+    i_Screen.m_Root = AddGroup(i_Screen, "Root").Object();
+    i_Screen.m_Root->SetActive(false);
+    return *i_Screen.m_Root;
+}
+
+void SetUpLevelScreen(MenuScreenBaseV2& i_Screen, std::vector<GameConstants::eMiniGameType> i_OpensWith) {
+    SetUpScreen(i_Screen);
+    i_Screen.m_HideEvents = {eTypeEvent::GameReset, eTypeEvent::LevelCompleted, eTypeEvent::LevelFailedNoContinue};
+    i_Screen.m_ShowInLoadMiniGame = !i_OpensWith.empty();
+    i_Screen.m_ShowMiniGames = std::move(i_OpensWith);
+}
+
+MenuObject& AddPanel(WidgetParent i_Parent, std::string i_Name) {
+    SceneObject& panel = AddGroup(i_Parent, std::move(i_Name)).Object();
+    panel.SetActive(false);
+    return AddFadeIn(panel);
+}
+
+Screen_MiniGameBase::StartHintData AddStartHint(WidgetParent i_Parent, std::string i_Text, eHandGesture i_Gesture,
+                                                Vec2 i_Travel) {
+    return addHint<Button>(i_Parent, std::move(i_Text), i_Gesture, i_Travel);
+}
+
+Screen_MiniGameBase::StartHintData AddMoveHint(WidgetParent i_Parent, std::string i_Text, eHandGesture i_Gesture) {
+    return addHint<PressThroughButton>(i_Parent, std::move(i_Text), i_Gesture, {400, 0});
+}
+
+Screen_MiniGameBase::InfoScreenData AddInfoPanel(WidgetParent i_Parent, std::string_view i_Icon, std::string i_Text,
+                                                 std::optional<eHandGesture> i_Gesture, Vec2 i_Travel) {
+    MenuObject& panel = AddPanel(i_Parent, "InfoPanel");
+    AddDimmer(panel, 0.3f);
+
+    const float height = i_Gesture ? 720 : 380;
+    Image& card = AddCard(panel, "Card", At::Bottom(290 + height / 2).Sized(940, height));
+    AddPopIn(card.Object());
+    AddIcon(card, i_Icon, At::TopLeft(140, 145).Sized(170));
+    AddText(card, std::move(i_Text), At::Top(145, 100).Sized(640, 210), 60).m_Style.Align = eTextAlign::Left;
+    if (i_Gesture) {
+        Image& stage = AddBox(card, "Stage", At::Top(440).Sized(860, 340), Palette::k_Corridor);
+        AddHand(stage, *i_Gesture, At::Top(95), i_Travel).Object().SetLocalScale(Vec3(0.8f));
+    }
+
+    Button& button = AddButton(panel, "GotIt", "GOT IT", At::Bottom(290).Sized(480, 150));
+    TakeTapsAnywhere(button);
+    return {panel, button};
+}
+
+QuestionParts AddVideoQuestion(WidgetParent i_Parent, std::string_view i_Icon, std::string i_Text) {
+    const PopupParts popup = AddPopup(i_Parent, "Question", "SIDE HUSTLE", {880, 940});
+    popup.Root.Object().SetActive(false);
+    AddWobble(AddIcon(popup.Card, i_Icon, At::Top(240).Sized(240)).Object());
+    Label& text = AddText(popup.Card, std::move(i_Text), At::Top(470).Sized(760, 180), 66);
+    Button& yes = AddButton(popup.Card, "Yes", "PLAY", At::Bottom(275), eButtonLook::Video);
+    Button& no = AddButton(popup.Card, "No", "No thanks", At::Bottom(115), eButtonLook::Decline);
+    return {{popup.Root, yes, no}, text};
+}
+
+void TakeTapsAnywhere(Button& i_Button) {
+    AddTouchArea(i_Button, "Anywhere", At::Centre().Sized(6000));
+}
+
+} // namespace Cellblock
