@@ -13,6 +13,7 @@
 #include "content/screens/SimpleScreens.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "content/screens/Consent.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/MenuScreensRefs.h"
 #include "minigame/cameras/CameraUI.h"
@@ -50,6 +51,7 @@ const std::vector<ScreenRow> k_Screens = {
 
     // Settings and consent
     {"Screen_Settings", BuildSettingsScreen},
+    {"Screen_GDPR", BuildConsentScreen},
 };
 // clang-format on
 
