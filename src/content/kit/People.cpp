@@ -2,7 +2,6 @@
 
 #include "content/kit/FigureGraph.h"
 #include "content/kit/Skins.h"
-#include "engine/navigation/NavAgent.h"
 #include "engine/physics/CapsuleMover.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"

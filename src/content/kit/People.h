@@ -3,14 +3,11 @@
 #include "content/kit/Outfits.h"
 #include "content/kit/Places.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/CharacterWithSkin.h"
 #include "minigame/characters/NavMeshAgentMoveController.h"
 #include "minigame/characters/PlayerMoveController.h"
-
-namespace Engine {
-class NavAgent;
-} // namespace Engine
 
 namespace Cellblock {
 
