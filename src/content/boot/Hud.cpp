@@ -2,56 +2,23 @@
 
 #include "content/boot/ScreenCanvas.h"
 #include "content/kit/CoinSprite.h"
-#include "content/kit/Palette.h"
+#include "content/kit/Widgets.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/collectables/CoinUpdater.h"
 #include "framework/collectables/CollectableManager.h"
 #include "framework/collectables/CollectableUpdater.h"
 #include "framework/collectables/UniversalCollectableSender.h"
 #include "framework/screens/HUDManager.h"
-#include "framework/widgets/ExtendedButton.h"
 #include "minigame/world/Scaler.h"
 
 namespace Cellblock {
 
 namespace {
 
-constexpr Vec2 k_TopRight{1, 1};
-constexpr Vec2 k_CounterSize{220, 80};
-constexpr Vec2 k_CounterCentre{-140, -95}; ///< from the top right corner
 constexpr float k_CoinSize = 100;
 
-RectTransform& addAt(SceneObject& i_Parent, std::string i_Name, Vec2 i_Anchor, Vec2 i_Position, Vec2 i_Size) {
-    RectTransform& rect = AddRect(i_Parent, std::move(i_Name), i_Size);
-    rect.SetAnchor(i_Anchor);
-    rect.SetAnchoredPosition(i_Position);
-    return rect;
-}
-
-Image& addPicture(RectTransform& i_Rect, Sprite i_Sprite, Color i_Color) {
-    auto& image = i_Rect.Object().Add<Image>();
-    image.SetSprite(i_Sprite);
-    image.SetColor(i_Color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Label& addText(RectTransform& i_Rect, float i_Size) {
-    auto& label = i_Rect.Object().Add<Label>();
-    label.m_Style = {.Font = eFont::Black, .Size = i_Size, .Wrap = false};
-    label.m_OutlineWidth = 0.09f;
-    label.SetOutlineColor(Palette::k_Ink);
-    return label;
-}
-
 ExtendedButton& addInputButton(SceneObject& i_Canvas) {
-    RectTransform& area = AddRect(i_Canvas, "Input");
-    area.Stretch();
-    area.Object().Add<Image>().SetColor(Color::Clear());
-    auto& button = area.Object().Add<ExtendedButton>();
+    auto& button = AddTouchArea(i_Canvas, "Input").Object().Add<ExtendedButton>();
     button.CanDoScaleAnim = false;
     button.CanDoHaptics = false;
     return button;
@@ -68,16 +35,15 @@ Scaler& addPop(SceneObject& i_Icon) {
 }
 
 CollectableUpdater& addCoinCounter(SceneObject& i_Canvas) {
-    RectTransform& plate = addAt(i_Canvas, "Coin Counter", k_TopRight, k_CounterCentre, k_CounterSize);
-    addPicture(plate, Sprite::RoundedBox(k_CounterSize.y / 2), Palette::k_Ink.WithAlpha(0.72f));
-    SceneObject& object = plate.Object();
+    const Image& plate =
+        AddBox(i_Canvas, "Coin Counter", At::TopRight(135, 95).Sized(220, 80), Palette::k_Ink.WithAlpha(0.72f), 40);
+    const Placement coin = At::Left(18).Sized(k_CoinSize);
 
-    auto& counter = object.Add<CollectableUpdater>();
-    counter.m_CollectableText = addText(addAt(object, "Collectable Text", {1, 0.5f}, {-82, 0}, {136, 70}), 54);
-    RectTransform& icon = addAt(object, "Collectable Icon", {0, 0.5f}, {18, 0}, Vec2(k_CoinSize));
-    addPicture(icon, CoinSprite(), Color::White());
-    counter.m_IconScaler = addPop(icon.Object());
-    counter.m_MoveTarget = addAt(object, "Collectable Move Target", {0, 0.5f}, {18, 0}, Vec2(k_CoinSize));
+    auto& counter = plate.Object().Add<CollectableUpdater>();
+    counter.m_CollectableText = AddCaption(plate, "0", At::Right(82).Sized(136, 70), 54);
+    counter.m_CollectableText->m_Style.Wrap = false;
+    counter.m_IconScaler = addPop(AddImage(plate, "Collectable Icon", CoinSprite(), coin).Object());
+    counter.m_MoveTarget = AddGroup(plate, "Collectable Move Target", coin);
     return counter;
 }
 
@@ -87,8 +53,8 @@ void AddHud(SceneObject& i_Root) {
     SceneObject& canvas = AddScreenCanvas(i_Root, "HUD", eCanvasOrder::Hud);
     auto& hud = canvas.Add<HUDManager>();
     hud.m_InputButton = addInputButton(canvas);
-    hud.m_LevelText =
-        addText(addAt(canvas, "Level ID", k_TopRight, k_CounterCentre - Vec2(0, 80), {k_CounterSize.x, 50}), 38);
+    hud.m_LevelText = AddCaption(canvas, "", At::TopRight(135, 175).Sized(220, 50), 38);
+    hud.m_LevelText->Object().SetName("Level ID");
 
     SceneObject& counters = AddScreenCanvas(i_Root, "Counters", eCanvasOrder::Counters);
     CollectableUpdater& counter = addCoinCounter(counters);
@@ -102,7 +68,7 @@ void AddHud(SceneObject& i_Root) {
     collectables.m_WorldCanvas->SetRenderMode(eRenderMode::World);
     collectables.m_HUDCanvas = counters.Require<Canvas>();
     collectables.m_DefaultCollectableTargetDictionary[eCollectableType::Coin] = counter;
-    collectables.m_CollectableSender = addAt(counters, "Collectable Sender", {0, 0}, {0, 0}, Vec2(k_CoinSize))
+    collectables.m_CollectableSender = AddGroup(counters, "Collectable Sender", At::BottomLeft(0, 0).Sized(k_CoinSize))
                                            .Object()
                                            .Add<UniversalCollectableSender>();
 }

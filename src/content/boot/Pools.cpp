@@ -1,12 +1,9 @@
 #include "content/boot/Pools.h"
 
 #include "content/kit/CoinSprite.h"
-#include "content/kit/Palette.h"
+#include "content/kit/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/collectables/CollectableEarnMessage.h"
 #include "framework/collectables/CollectableUI.h"
 #include "framework/collectables/EarnCoinUI.h"
@@ -43,17 +40,9 @@ void buildEarnMessage(SceneObject& i_Root) {
     panel.SetLocalScale(Vec3(k_MetresPerUnit));
     message.m_CanvasGroup = panel.Add<CanvasGroup>();
 
-    RectTransform& icon = AddRect(panel, "Icon", Vec2(100));
-    icon.SetAnchoredPosition({-75, 0});
-    message.m_Icon = addCoinImage(icon.Object());
-
-    RectTransform& text = AddRect(panel, "Text", {300, 110});
-    text.SetAnchoredPosition({135, 0});
-    auto& label = text.Object().Add<Label>();
-    label.m_Style = {.Font = eFont::Black, .Size = 90, .Align = eTextAlign::Left, .Wrap = false};
-    label.m_OutlineWidth = 0.08f;
-    label.SetOutlineColor(Palette::k_Ink);
-    message.m_Text = label;
+    message.m_Icon = AddImage(panel, "Icon", CoinSprite(), At::Centre(-75).Sized(100));
+    message.m_Text = AddTitle(panel, "", At::Centre(135).Sized(300, 110), 90);
+    message.m_Text->m_Style.Align = eTextAlign::Left;
 
     message.m_EarnParticles = i_Root.AddChild("Earn Particles").Add<ParticleSystem>();
     message.m_EarnParticles->m_Settings.Gravity = 6;

@@ -7,6 +7,7 @@
 #include "framework/config/PrefabsData.h"
 #include "framework/config/SettingsData.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/util/Bound.h"
 #include "hub/freerun/FreeRun.h"
 #include "hub/freerun/FreeRunV2.h"
 #include "minigame/core/MiniGameBase.h"
@@ -83,7 +84,7 @@ void GameManager::LevelCompleted() {
 
 void GameManager::ResetGame() {
     StopAllRoutines();
-    afterCover([self = Ref<GameManager>(this)] { self->resetBehindFade(); });
+    afterCover(Bound(*this, &GameManager::resetBehindFade));
 }
 
 void GameManager::resetBehindFade() {
@@ -124,7 +125,7 @@ void GameManager::afterCover(Action i_Action) {
 }
 
 void GameManager::fadeAndStartMiniGame() {
-    afterCover([self = Ref<GameManager>(this)] { self->StartRoutine(self->loadMiniGame()); });
+    afterCover(Bound(*this, [this] { StartRoutine(loadMiniGame()); }));
 }
 
 Routine GameManager::loadMiniGame() {

@@ -7,6 +7,7 @@
 #include "framework/core/Managers.h"
 #include "framework/core/TweenIds.h"
 #include "framework/storage/StorageManager.h"
+#include "framework/util/Bound.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteSettingsManager.h"
@@ -47,14 +48,12 @@ void GameManagerBase::OnEnable() {
     Singleton::OnEnable();
     Listen(RemoteSettingsManager::OnFirebaseRemotConfigUpdated, &GameManagerBase::OnFirebaseRemotConfigUpdated);
 
-    const auto bound = [self = Ref<GameManagerBase>(this)](void (GameManagerBase::*i_Action)()) -> Action {
-        return [self, i_Action] { (*self.*i_Action)(); };
-    };
     ShortcutsManager::Instance().SetGameManagerShortcutsEvents(
-        bound(&GameManagerBase::SimulateLevelCompleted), bound(&GameManagerBase::SimulateLevelFailedWithRevive),
-        bound(&GameManagerBase::SimulateLevelFailed), bound(&GameManagerBase::SimulatePrevLevel),
-        bound(&GameManagerBase::SimulateNextLevel), bound(&GameManagerBase::SimulateResetLevel),
-        bound(&GameManagerBase::SimulateResetGame));
+        Bound(*this, &GameManagerBase::SimulateLevelCompleted),
+        Bound(*this, &GameManagerBase::SimulateLevelFailedWithRevive),
+        Bound(*this, &GameManagerBase::SimulateLevelFailed), Bound(*this, &GameManagerBase::SimulatePrevLevel),
+        Bound(*this, &GameManagerBase::SimulateNextLevel), Bound(*this, &GameManagerBase::SimulateResetLevel),
+        Bound(*this, &GameManagerBase::SimulateResetGame));
 }
 
 void GameManagerBase::OnStart() {

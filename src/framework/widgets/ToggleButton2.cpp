@@ -1,13 +1,14 @@
 #include "framework/widgets/ToggleButton2.h"
 
 #include "engine/ui/Label.h"
+#include "framework/util/Bound.h"
 #include "framework/widgets/ExtendedButton.h"
 #include "framework/widgets/ImageToggle.h"
 
 namespace Cellblock {
 
 void ToggleButton2::OnEnable() {
-    m_Button->Setup([self = Ref<ToggleButton2>(this)] { self->OnButtonDown(); });
+    m_Button->Setup(Bound(*this, &ToggleButton2::OnButtonDown));
     SetState(m_isOn);
 }
 
