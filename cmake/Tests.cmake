@@ -36,3 +36,7 @@ file(GLOB sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(microbench ${sources})
 target_link_libraries(microbench PRIVATE game_support benchmark::benchmark_main)
 target_precompile_headers(microbench REUSE_FROM engine_support)
+
+add_executable(levelbench bench/levels/LevelBench.cpp)
+target_link_libraries(levelbench PRIVATE game_support)
+target_precompile_headers(levelbench REUSE_FROM engine_support)

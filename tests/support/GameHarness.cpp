@@ -34,11 +34,6 @@ void setTemplate(GameConfig& io_Config, eMiniGameType i_Kind, const BuildFunctio
     entries.emplace(entries.begin(), i_Kind, Template<MiniGameBase>(EnumName(i_Kind), i_Build));
 }
 
-bool isScreenClear() {
-    const CanvasFade* fade = Scene::Find<CanvasFade>();
-    return !fade || !fade->m_FadeImage || !fade->m_FadeImage->IsEnabled();
-}
-
 } // namespace
 
 BuildFunction EmptyLevel(eMiniGameType i_Kind) {
@@ -108,9 +103,14 @@ MiniGameBase* GameHarness::CurrentMiniGame() {
     return Scene::Find<MiniGameBase>();
 }
 
+bool GameHarness::IsScreenClear() {
+    const CanvasFade* fade = Scene::Find<CanvasFade>();
+    return !fade || !fade->m_FadeImage || !fade->m_FadeImage->IsEnabled();
+}
+
 testing::AssertionResult GameHarness::WaitForMiniGame(eMiniGameType i_Kind, float i_Timeout) {
     const auto isThere = [i_Kind] { return CurrentMiniGame() && CurrentMiniGame()->MiniGameType() == i_Kind; };
-    if (RunUntil([&] { return isThere() && isScreenClear(); }, i_Timeout)) return testing::AssertionSuccess();
+    if (RunUntil([&] { return isThere() && IsScreenClear(); }, i_Timeout)) return testing::AssertionSuccess();
     if (isThere()) return testing::AssertionFailure() << "the screen stayed covered";
     return testing::AssertionFailure() << "waited for " << EnumName(i_Kind) << " but found "
                                        << (CurrentMiniGame() ? EnumName(CurrentMiniGame()->MiniGameType())

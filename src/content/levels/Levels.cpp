@@ -28,6 +28,10 @@ void AddLevelTemplates(PrefabsData& io_Prefabs) {
     for (const LevelRow& level : k_Levels)
         io_Prefabs.MiniGames.m_MiniGames.emplace_back(level.Kind,
                                                       Template<MiniGameBase>(EnumName(level.Kind), level.Build));
+    using enum GameConstants::eMiniGameType; // scheduled, but not built yet
+    for (const auto kind : {BusEnterJail, SortPocket, ChangeUpCloth, Room, PhoneBoss, DangerousSmoking,
+                            DestroySecurityCamera, UnlockTheDoor, AssassinInHallway})
+        io_Prefabs.MiniGames.m_MiniGames.emplace_back(kind, Template<MiniGameBase>(EnumName(kind), BuildGymNext));
 }
 
 } // namespace Cellblock

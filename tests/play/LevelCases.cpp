@@ -1,0 +1,46 @@
+#include "play/LevelCases.h"
+
+#include "content/Boot.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/LevelsVariablesEditor.h"
+#include "framework/util/FindFirst.h"
+#include "play/LevelPlayers.h"
+
+namespace Cellblock {
+namespace {
+
+std::vector<LevelCase> listLevels() {
+    const Application application;
+    LoadConfiguration();
+    const LevelsVariablesEditor& table = GameConfig::Instance().Levels;
+    std::vector<LevelCase> levels;
+    for (int number = 1; number <= table.LevelsCount(); ++number)
+        levels.push_back({table.GetMissionData(number).GameType, number});
+    for (const LevelPlayer& row : LevelPlayers()) {
+        if (!FindFirst(levels, &LevelCase::Kind, row.Kind)) levels.push_back({row.Kind});
+    }
+    return levels;
+}
+
+} // namespace
+
+std::string LevelCase::Name() const {
+    return fmt::format("{:02}_{}", Number, EnumName(Kind));
+}
+
+void LevelCase::Launch(GameHarness& io_Game) const {
+    constexpr auto k_Filler = GameConstants::eMiniGameType::GymNext;
+    if (Number == 0) io_Game.SetDays({{k_Filler, Kind, k_Filler}}); // the first level of all would not start by itself
+    io_Game.StartAtLevel(Number == 0 ? 2 : Number).Launch();
+}
+
+const std::vector<LevelCase>& LevelCases() {
+    static const std::vector<LevelCase> s_Levels = listLevels();
+    return s_Levels;
+}
+
+int CampaignLength() {
+    return std::ranges::max(LevelCases(), {}, &LevelCase::Number).Number;
+}
+
+} // namespace Cellblock

@@ -1,0 +1,63 @@
+#include "play/LevelCases.h"
+#include "play/Player.h"
+#include "play/RandomTouches.h"
+#include "playthrough/Conditions.h"
+
+#include <cstdlib>
+
+namespace Cellblock {
+namespace {
+
+struct EveryLevel : LevelTest {};
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, LevelTest::Levels(), LevelTest::NameOf);
+
+/// scripts/soak sets these for a long run.
+int setting(const char* i_Name, int i_Default) {
+    const char* text = std::getenv(i_Name);
+    return text ? std::atoi(text) : i_Default;
+}
+
+void loseRetryAndWin(const LevelCase& i_Level, const HarnessOptions& i_Options) {
+    GameHarness game(i_Options);
+    i_Level.Launch(game);
+    Player player(game);
+    ASSERT_TRUE(player.ReachLevel());
+    if (LevelPlayerOf(i_Level.Kind).Lose) {
+        ASSERT_TRUE(player.LoseAndRetry());
+    }
+    ASSERT_TRUE(player.WinLevel());
+}
+
+TEST_P(EveryLevel, IsWonAlsoAfterALoss) {
+    loseRetryAndWin(GetParam(), {});
+}
+
+TEST_P(EveryLevel, VariantsOfMachineAndWindowChangeNothing) {
+    for (const Conditions& conditions : k_HardConditions) {
+        SCOPED_TRACE(conditions.Name);
+        loseRetryAndWin(GetParam(), conditions.Options);
+    }
+}
+
+TEST_P(EveryLevel, CanBeFinishedAfterRandomTouches) {
+    const int firstSeed = setting("SOAK_FIRST_SEED", 1);
+    for (int seed = firstSeed; seed < firstSeed + setting("SOAK_SEEDS", 3); ++seed) {
+        SCOPED_TRACE(fmt::format("random touches with seed {}", seed));
+        GameHarness game({.Seed = std::uint64_t(seed)});
+        RandomGenerator random(std::uint64_t(seed * 100 + GetParam().Number));
+        GetParam().Launch(game);
+        Player player(game);
+        ASSERT_TRUE(player.ReachLevel());
+
+        // Play a little first, so that the touches also land in the level's later steps.
+        const float handOver = Time::RealNow() + random.Range(0.f, 20.f);
+        const int level = CurrentLevel();
+        ASSERT_TRUE(player.PlayUntil([&] { return Time::RealNow() >= handOver || CurrentLevel() != level; }));
+        TouchAtRandom(game, random, random.Range(2.f, float(setting("SOAK_SECONDS", 20))));
+        if (GetParam().Number == 0 && CurrentLevel() != level) continue; // won already, and nothing follows it
+        EXPECT_TRUE(player.TakeOverAndWin());
+    }
+}
+
+} // namespace
+} // namespace Cellblock
