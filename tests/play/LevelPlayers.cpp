@@ -2,13 +2,15 @@
 
 #include "framework/util/EnumName.h"
 #include "framework/util/FindFirst.h"
+#include "play/TestMiniGamePlayer.h"
 
 namespace Cellblock {
 
 std::span<const LevelPlayer> LevelPlayers() {
-    using Kind [[maybe_unused]] = GameConstants::eMiniGameType;
+    using Kind = GameConstants::eMiniGameType;
     static const std::vector<LevelPlayer> s_Players{
         // one row per level
+        {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
     };
     return s_Players;
 }

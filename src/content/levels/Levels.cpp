@@ -2,6 +2,7 @@
 
 #include "content/kit/Skins.h"
 #include "content/levels/GymNext.h"
+#include "content/levels/TestMiniGameLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -18,6 +19,7 @@ struct LevelRow {
 // clang-format off
 constexpr LevelRow k_Levels[] = {
     {eMiniGameType::GymNext, BuildGymNext},
+    {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include "content/boot/ScreenCanvas.h"
 #include "content/screens/ChatPanel.h"
+#include "content/screens/Consent.h"
 #include "content/screens/DayCompletedScreen.h"
 #include "content/screens/DayRow.h"
 #include "content/screens/Fade.h"
@@ -11,9 +12,9 @@
 #include "content/screens/PrizeSprites.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
+#include "content/screens/TestMiniGameScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "content/screens/Consent.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/MenuScreensRefs.h"
 #include "minigame/cameras/CameraUI.h"
@@ -34,6 +35,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_SimpleMove", BuildSimpleMoveScreen},
     {"Screen_SimpleTap", BuildSimpleTapScreen},
     // The mini-games' screens
+    {"Screen_TestMiniGame", BuildTestMiniGameScreen},
 
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},

@@ -1,0 +1,23 @@
+#include "content/kit/Markers.h"
+
+#include "content/kit/Places.h"
+#include "content/kit/Signals.h"
+
+namespace Cellblock {
+
+Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, float i_Yaw, eMarkerLook i_Look,
+                  float i_Radius) {
+    SceneObject& object = AddPoint(i_Parent, std::move(i_Name), i_Position, i_Yaw);
+    const Color color = i_Look == eMarkerLook::Green ? Palette::k_Go : Palette::k_Reward;
+    AddMarkerRing(object, color, i_Radius);
+    AddGuideArrow(object, {0, 0.7f, 0}, color);
+
+    // The player's capsule reaches the box about when his feet cross the ring.
+    const float side = i_Radius * 1.2f;
+    auto& marker = object.Add<Marker>();
+    marker.m_Trigger = AddTriggerBox(object, "Trigger", {}, {side, 2, side});
+    marker.m_Target = AddPoint(object, "Target", {});
+    return marker;
+}
+
+} // namespace Cellblock

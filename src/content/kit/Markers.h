@@ -1,0 +1,17 @@
+#pragma once
+
+#include "minigame/markers/Marker.h"
+
+namespace Cellblock {
+
+enum class eMarkerLook {
+    Green, ///< the way on
+    Yellow, ///< something optional
+};
+
+/// A glowing ring under a bouncing arrow, which reports the player when he steps into it. Its target is its own centre,
+/// facing the yaw; give `m_Target` another point or path to walk him further.
+Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, float i_Yaw = 0,
+                  eMarkerLook i_Look = eMarkerLook::Green, float i_Radius = 0.7f);
+
+} // namespace Cellblock
