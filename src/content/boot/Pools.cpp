@@ -1,8 +1,8 @@
 #include "content/boot/Pools.h"
 
 #include "content/kit/CoinSprite.h"
+#include "content/kit/Effects.h"
 #include "content/kit/Widgets.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/collectables/CollectableEarnMessage.h"
 #include "framework/collectables/CollectableUI.h"
@@ -44,8 +44,8 @@ void buildEarnMessage(SceneObject& i_Root) {
     message.m_Text = AddTitle(panel, "", At::Centre(135).Sized(300, 110), 90);
     message.m_Text->m_Style.Align = eTextAlign::Left;
 
-    message.m_EarnParticles = i_Root.AddChild("Earn Particles").Add<ParticleSystem>();
-    message.m_EarnParticles->m_Settings.Gravity = 6;
+    message.m_EarnParticles =
+        AddParticles(i_Root, "Earn Particles", {}, eParticleShape::Star, {.Spin = {-180, 180}, .Gravity = 6});
 }
 
 PoolConfig poolOf(void (*i_Build)(SceneObject&), int i_InitialQuantity) {

@@ -24,6 +24,7 @@ void CollectableManager::ShowEarnMessage(eCollectableType i_CollectableType, int
     SceneObject* message = PoolManager::Instance().Dequeue(ePoolType::CollectableEarnMessage);
     if (!message) return;
     message->SetParent(&m_WorldCanvas->Object());
+    if (const Camera* camera = Camera::Main()) message->SetRotation(camera->Object().Rotation());
     message->Require<CollectableEarnMessage>().ShowMessage(i_CollectableType, i_EarnAmount, i_SendType, i_Position);
 }
 
