@@ -27,6 +27,7 @@ protected:
 TEST_F(Storage, TheLevelCoinsAndSettingsSurviveARelaunch) {
     m_Game.Step();
     EXPECT_TRUE(storage().IsFirstLaunch());
+    EXPECT_TRUE(Preferences::HasKey("DateTimeData.CurrentTime"));
     const std::string defaultName = storage().PlayerName();
     storage().SetCurrentLevel(4);
     storage().SetCurrentLevel(2);

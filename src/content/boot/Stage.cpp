@@ -8,6 +8,7 @@
 #include "minigame/core/MiniGamesController.h"
 #include "minigame/core/ShadowDistanceManager.h"
 #include "minigame/core/SplashScreenManager.h"
+#include "minigame/world/FirstSceneOptimize.h"
 
 namespace Cellblock {
 
@@ -17,6 +18,7 @@ void AddStage(SceneObject& i_Root, Managers& io_Managers) {
     i_Root.AddChild("Haptic Cues").Add<HapticSpawnManager>();
     i_Root.AddChild("Shadows").Add<ShadowDistanceManager>();
     i_Root.AddChild("Culture").Add<CultureHelperManager>();
+    i_Root.AddChild("First Scene").Add<FirstSceneOptimize>();
     io_Managers.SplashScreen = AddSplash(i_Root);
 }
 
