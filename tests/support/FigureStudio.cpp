@@ -14,7 +14,9 @@ namespace {
 
 constexpr float k_FieldOfView = 24;
 
-void setStage(SceneObject& i_Stage, const StudioShot& i_Shot) {
+} // namespace
+
+void SetStudioStage(SceneObject& i_Stage, const StudioShot& i_Shot) {
     AddMesh(i_Stage.AddChild("Floor"), MeshBuilder().SetColor(Palette::k_Corridor).Ring(0, 1.3f).Build());
 
     SceneObject& eye = i_Stage.AddChild("Camera", {}, {i_Shot.Pitch, i_Shot.Yaw + 180, 0});
@@ -29,12 +31,10 @@ void setStage(SceneObject& i_Stage, const StudioShot& i_Shot) {
     ShadowSettings::Current().Distance = distance + 3;
 }
 
-} // namespace
-
 Picture ClipStrip(const ClipPtr& i_Clip, const StudioShot& i_Shot, int i_Frames) {
     Harness studio({.WindowSize = i_Shot.Size, .DataFolder = {}});
     SceneObject& stage = Scene::Create("Stage");
-    setStage(stage, i_Shot);
+    SetStudioStage(stage, i_Shot);
     Animator& figure = stage.AddChild("Figure").Add<Animator>();
     SkinBase& skin = Instantiate(SkinTemplate(i_Shot.Outfit), &figure.Object());
     figure.SetAvatar(skin.Avatar);

@@ -19,6 +19,9 @@ struct StudioShot {
     std::function<void(SkinBase&)> Prepare{};
 };
 
+/// Adds the floor, the camera and the sun.
+void SetStudioStage(SceneObject& i_Stage, const StudioShot& i_Shot);
+
 /// Frames of a clip, evenly spread over its length, in a row. It runs an application of its own, so no harness may be
 /// alive: `Harness::SavePicture("punch", Picture::Sheet({ClipStrip(punch), ClipStrip(punch, {.Yaw = 90})}, 1))`.
 Picture ClipStrip(const ClipPtr& i_Clip, const StudioShot& i_Shot = {}, int i_Frames = 8);

@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 
 constexpr float k_FadeOutTime = 0.2f; ///< seconds
+constexpr float k_StillTime = 0.4f; ///< seconds
+constexpr float k_FallTime = 2; ///< seconds after a kill, from which slow movements are creeping rather than toppling
 
 /// Poses the enabled ragdolls after the animators.
 struct RagdollSystem final : System {
@@ -55,6 +57,7 @@ void Ragdoll::SetMode(eMode i_Mode) {
 
 void Ragdoll::Kill() {
     if (std::exchange(m_IsDead, true)) return;
+    m_SleepAt = Time::Now() + k_FallTime;
     showLimbs(true);
     configureLimbs();
 }
@@ -101,6 +104,15 @@ void Ragdoll::OnPhysicsStep() {
     if (!m_HasLimbs) return;
     for (const auto& limb : m_Limbs)
         limb->Drive(pinOf(limb->m_Muscle), Clamp01(m_MuscleWeight * limb->m_Muscle.MuscleWeight) * m_Life);
+    if (m_IsDead) settle();
+}
+
+/// A limb wedged between the floor and its joint's limit would shiver for ever, so a slow heap is put to sleep whole.
+void Ragdoll::settle() {
+    if (!std::ranges::all_of(m_Limbs, &RagdollLimb::IsSlow)) m_SleepAt = std::max(m_SleepAt, Time::Now() + k_StillTime);
+    if (Time::Now() < m_SleepAt) return;
+    for (const auto& limb : m_Limbs) limb->Sleep();
+    m_SleepAt = Time::Now() + k_StillTime;
 }
 
 void Ragdoll::showLimbs(bool i_Show) {

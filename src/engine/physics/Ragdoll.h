@@ -71,6 +71,7 @@ protected:
 private:
     void showLimbs(bool i_Show);
     void configureLimbs();
+    void settle();
     float pinOf(const Muscle& i_Muscle) const;
 
     std::vector<std::unique_ptr<RagdollLimb>> m_Limbs;
@@ -80,6 +81,7 @@ private:
     bool m_HasLimbs = false;
     bool m_HasInternalCollisions = true;
     int m_SolverIterations = 6;
+    float m_SleepAt = 0; ///< game time, unless a limb moves before then
     float m_Life = 1; ///< falls to 0 after a kill and climbs back after a resurrection
     float m_Mapping = 0; ///< fades the limbs' pose off the bones before the limbs go
 };

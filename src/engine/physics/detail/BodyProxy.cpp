@@ -138,10 +138,11 @@ void BodyProxy::rebuildShape() {
 
 void BodyProxy::adoptWrites() {
     // Once it is being simulated, a parent's move is no reason to follow: only a write to the object itself is.
+    const bool followsParent = !m_HasBeenStepped && !m_LimbRole.Figure;
     const Pose now = m_Object.WorldPose();
-    const bool takesPosition = (!m_HasBeenStepped || m_Object.LocalPosition() != m_ShownLocal.Position) &&
+    const bool takesPosition = (followsParent || m_Object.LocalPosition() != m_ShownLocal.Position) &&
                                Distance(now.Position, m_Shown.Position) > k_SamePose;
-    const bool takesRotation = (!m_HasBeenStepped || m_Object.LocalRotation() != m_ShownLocal.Rotation) &&
+    const bool takesRotation = (followsParent || m_Object.LocalRotation() != m_ShownLocal.Rotation) &&
                                Differ({{}, now.Rotation}, {{}, m_Shown.Rotation}, k_SamePose);
     if (takesPosition) m_Previous.Position = m_Current.Position = now.Position;
     if (takesRotation) m_Previous.Rotation = m_Current.Rotation = now.Rotation;

@@ -8,17 +8,18 @@
 namespace Engine {
 namespace {
 
-constexpr float k_PinRate = 11, k_MuscleRate = 24; ///< radians a second: the springs' natural frequencies
+constexpr float k_PinRate = 8, k_MuscleRate = 15; ///< radians a second: the springs' natural frequencies
 constexpr float k_Weightless = 0.3f; ///< the pin from which a limb neither sags nor minds the scenery
 constexpr float k_OnTarget = 0.004f; ///< metres and radians
 constexpr float k_Teleport = 1; ///< metres in a frame
-constexpr float k_LimpFriction = 0.25f; ///< newton metres a kilogram
+constexpr float k_LimpFriction = 0.15f; ///< newton metres a kilogram
+constexpr float k_CreepSpeed = 0.25f; ///< metres a second
 constexpr int k_LimpIterations = 20;
 
 /// The speed after one step of a damped spring, solved implicitly so that no stiffness can blow it up.
 Vec3 Spring(Vec3 i_Speed, Vec3 i_Error, float i_Rate, float i_Damper) {
     const float turn = i_Rate * Time::k_PhysicsStep;
-    const float dampingRatio = Lerp(0.15f, 0.9f, i_Damper);
+    const float dampingRatio = Lerp(0.15f, 0.7f, i_Damper);
     return (i_Speed + i_Error * (i_Rate * turn)) / (1 + 2 * dampingRatio * turn + turn * turn);
 }
 
@@ -106,6 +107,14 @@ void RagdollLimb::Drive(float i_Pin, float i_Strength) {
     bullet.setLinearVelocity(
         ToBullet(Spring(FromBullet(bullet.getLinearVelocity()), error, k_PinRate * i_Pin, damper)));
     bullet.setAngularVelocity(ToBullet(carriedSpin + Spring(spin, turnError, turnRate, damper)));
+}
+
+bool RagdollLimb::IsSlow() const {
+    return !m_Muscle.Body || Length(m_Muscle.Body->Velocity()) < k_CreepSpeed;
+}
+
+void RagdollLimb::Sleep() {
+    if (BodyProxy* body = proxy()) body->Bullet().setActivationState(ISLAND_SLEEPING);
 }
 
 void RagdollLimb::Configure(const SceneObject& i_Figure, bool i_IsLimp, bool i_MeetsOwnLimbs, int i_SolverIterations) {

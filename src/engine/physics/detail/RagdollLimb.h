@@ -27,6 +27,9 @@ public:
     void Map(float i_Weight);
     /// Springs the limb towards its target for one physics step.
     void Drive(float i_Pin, float i_Strength);
+    bool IsSlow() const;
+    /// Takes the limb out of the simulation until something disturbs it.
+    void Sleep();
     void Configure(const SceneObject& i_Figure, bool i_IsLimp, bool i_MeetsOwnLimbs, int i_SolverIterations);
 
 private:

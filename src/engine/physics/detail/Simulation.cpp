@@ -11,6 +11,8 @@ namespace {
 
 constexpr float k_WorldRadius = 2000; ///< metres
 constexpr unsigned k_MostObjects = 16384;
+constexpr int k_SolverIterations = 20; ///< for contacts; a joint with more than this outvotes them and shivers
+constexpr float k_RestingDepth = 0.001f; ///< metres
 constexpr float k_ContactDistance = 0.005f; ///< metres
 
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -45,6 +47,9 @@ Simulation::Simulation(const LayerTable& i_Layers)
       m_Broadphase(ToBullet(Vec3(-k_WorldRadius)), ToBullet(Vec3(k_WorldRadius)), k_MostObjects, nullptr, true),
       m_World(&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Configuration) {
     m_Dispatcher.setNearCallback(&nearCallback);
+    m_World.getSolverInfo().m_numIterations = k_SolverIterations;
+    // Bullet forgets a body's contact as soon as their boxes part, so what rests must stay a little sunk, or it hops.
+    m_World.getSolverInfo().m_linearSlop = k_RestingDepth;
     m_World.setForceUpdateAllAabbs(false);
     // Push overlaps apart without giving the bodies speed.
     m_World.getSolverInfo().m_splitImpulsePenetrationThreshold = -k_ContactDistance;
