@@ -19,14 +19,13 @@ namespace {
 // The hall is 6 m wide and runs along +z. It is longer and taller than the player can use, so that it fills the
 // picture.
 constexpr float k_Side = 3, k_Near = -10, k_Far = 7;
-constexpr Vec3 k_Start{0.4f, 0, -1}, k_Line{-0.9f, 0, 4}, k_Sergeant{0.9f, 0, 5.2f};
+constexpr Vec3 k_Start{0.4f, 0, 0}, k_Line{-0.9f, 0, 4.9f}, k_Sergeant{0.9f, 0, 5};
 
 void dressWalls(Model i_Hall) {
     Props::Sign(i_Hall.At({0, 3.1f, k_Far}), "ROLL CALL", Palette::k_GuardDark, 0.4f);
     Props::Window(i_Hall.At({-1.5f, 2, k_Far}));
     Props::NoticeBoard(i_Hall.At({1.4f, 2, k_Far}));
     Props::Clock(i_Hall.At({0, 2.2f, k_Far}));
-    Props::WallPipe(i_Hall.At({0, 4.1f, k_Far}), 2 * k_Side);
     Props::SecurityCamera(i_Hall.At({-2.4f, 3.2f, k_Far}));
     Props::Poster(i_Hall.At({-k_Side, 1.9f, 4.6f}, -90), "👮", "RESPECT");
     Props::FireExtinguisher(i_Hall.At({k_Side, 1.2f, 3}, 90));
@@ -36,7 +35,7 @@ void furnish(Model i_Hall) {
     Props::Table(i_Hall.At({1.6f, 0, 6.3f}));
     Props::Mug(i_Hall.At({1.3f, Props::k_TableHeight, 6.2f}));
     Props::Books(i_Hall.At({1.9f, Props::k_TableHeight, 6.3f}));
-    Props::WaterCooler(i_Hall.At({-0.6f, 0, 6.6f}));
+    Props::WaterCooler(i_Hall.At({0, 0, 6.6f}));
     Props::PottedPlant(i_Hall.At({-2.3f, 0, 6.4f}));
     Props::Bench(i_Hall.At({-2.6f, 0, 1.8f}, -90));
     Props::Lockers(i_Hall.At({2.7f, 0, 1.2f}, 90));
@@ -92,16 +91,16 @@ void BuildTestMiniGame(SceneObject& i_Root) {
     buildHall(i_Root);
 
     const auto player = AddPlayer<CharacterPlayerTest>(i_Root, k_Start);
-    auto& sergeant = AddPerson(i_Root, "Sergeant", Outfits::k_GuardSergeant, k_Sergeant, 215);
+    auto& sergeant = AddPerson(i_Root, "Sergeant", Outfits::k_GuardSergeant, k_Sergeant, 232);
     sergeant.Object().Add<CapsuleMover>();
     sergeant.Animator().Graph().Base().State("Idle", FigureClip::Holding(FigurePoses::ArmsFolded()));
     addEndings(player.Character, sergeant);
 
     level.m_PlayerMoveController = player.Mover;
-    level.m_Marker = AddMarker(i_Root, "Marker", k_Line, 105);
-    level.m_CamerasData.Movement = AddCameraPose(i_Root, "Movement", {.Pitch = 42, .Distance = 9.5f, .Lift = 1.6f});
+    level.m_Marker = AddMarker(i_Root, "Marker", k_Line, 130);
+    level.m_CamerasData.Movement = AddCameraPose(i_Root, "Movement", {.Pitch = 38, .Distance = 9.5f, .Lift = 0.4f});
     level.m_CamerasData.MiniGame =
-        AddCameraPose(i_Root, "MiniGame", {.At = {0, 0.6f, 4.6f}, .Pitch = 22, .Distance = 6});
+        AddCameraPose(i_Root, "MiniGame", {.At = {0, 0.95f, 4.8f}, .Pitch = 22, .Distance = 6});
 }
 
 } // namespace Cellblock

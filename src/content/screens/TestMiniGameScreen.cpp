@@ -13,11 +13,13 @@ void BuildTestMiniGameScreen(SceneObject& i_Object) {
     screen.m_StartHint = AddMoveHint(root, "Drag to walk to the ring");
 
     MenuObject& choice = AddPanel(root, "Choice");
-    AddHintLine(choice, "The sergeant is waiting", At::Bottom(680));
+    choice.m_ShowAnimation.Delay = 0.2f; // until the tutorial has gone
+    AddHintLine(choice, "The sergeant is waiting", At::Bottom(630));
+    // A second tap on the tutorial's button lands on the harmless answer.
     screen.m_MiniGameGameplay = {
         .Root = choice,
-        .Victory = AddButton(choice, "Salute", "SALUTE", At::Bottom(500)),
-        .Fail = AddButton(choice, "Mock", "MOCK HIM", At::Bottom(310), eButtonLook::Danger),
+        .Victory = AddButton(choice, "Salute", "SALUTE", At::Bottom(290)),
+        .Fail = AddButton(choice, "Mock", "MOCK HIM", At::Bottom(470), eButtonLook::Danger),
     };
 
     const auto tutorial = AddInfoPanel(root, "👮", "Show some respect and he will let you go");
