@@ -13,6 +13,8 @@ public:
 
     /// Launches, and runs until that level is being played and a video has loaded.
     void StartLevel(int i_Level);
+    /// The same for a game that is running.
+    void JumpToLevel(int i_Level);
     void Win();
 
     static int Level();

@@ -31,7 +31,7 @@ const std::map<eGestureType, Path>& handShapes() {
         {Z, {{0.05f, 0.9f}, {0.95f, 0.9f}, {0, 0}, {1, 0}}},
         {N, {{0, 0}, {0, 1}, {0.8f, 0}, {0.8f, 1}}},
         {Bolt, {{0.65f, 1}, {0.1f, 0.47f}, {0.8f, 0.52f}, {0.25f, 0}}},
-        {Loop, curve([](float t) { return Vec2(t + 0.3f * std::sin(t * 6.28f), 0.95f * std::sin(t * 3.14f)); })},
+        {Loop, curve([](float t) { return Vec2(t + 0.4f * std::sin(t * 6.28f), 0.95f * std::sin(t * 3.14f)); })},
         {Triangle, {{0, 0}, {0.48f, 0.87f}, {1, 0}, {0.04f, 0}}},
         {Right, {{0, 1}, {0.85f, 0.5f}, {0, 0}}},
         {Left, {{0.85f, 1}, {0, 0.48f}, {0.9f, 0}}},

@@ -27,6 +27,7 @@ protected:
         });
         m_Game.Launch();
         ASSERT_TRUE(m_Game.WaitForMiniGame(GymNext));
+        m_Game.Run(1); // the splash lifts
     }
 
     GameHarness m_Game;

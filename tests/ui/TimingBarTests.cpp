@@ -73,7 +73,7 @@ TEST_F(TimingBars, TheHelmetZoneShrinksAndABadTapBlocksTheBar) {
     });
 
     tapWhenCursorIsAt(*zone.m_Progress, *zone.m_Self, 0.25f);
-    m_Game.Run(0.15f);
+    m_Game.Run(0.1f);
     tap();
     tap();
     EXPECT_EQ(m_Heard, "good bad ");

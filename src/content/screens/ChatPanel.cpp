@@ -113,7 +113,7 @@ ChatPanelData AddChatPanel(SceneObject& i_Parent, std::string i_Caller, std::str
 }
 
 void BuildCallPhoneScreen(SceneObject& i_Object) {
-    auto& screen = AddLevelScreen<Screen_CallPhone>(i_Object);
+    auto& screen = AddOverlayScreen<Screen_CallPhone>(i_Object);
     screen.m_ChatMasterData = AddChatPanel(*screen.m_Root);
 }
 

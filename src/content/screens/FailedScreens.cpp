@@ -65,7 +65,7 @@ void BuildReviveScreen(SceneObject& i_Object) {
 }
 
 void BuildSideFailureScreen(SceneObject& i_Object) {
-    auto& screen = AddLevelScreen<Screen_MiniGameYellowFailEffect>(i_Object);
+    auto& screen = AddOverlayScreen<Screen_MiniGameYellowFailEffect>(i_Object);
     AddFadeIn(AddBox(*screen.m_Root, "Flush", At::Fill(), k_Danger.WithAlpha(0.3f), 0).Object());
     screen.m_Text = AddRibbon(*screen.m_Root, "", At::Centre(0, 400), k_Danger);
 }

@@ -31,6 +31,15 @@ T& AddLevelScreen(SceneObject& i_Object, std::vector<GameConstants::eMiniGameTyp
     return screen;
 }
 
+/// A level screen that comes up over the game and is closed by code. It animates out on that close too, which a
+/// screen otherwise only does on `CloseTryAnim`; in return it must not be opened again until it has gone.
+template <class T>
+T& AddOverlayScreen(SceneObject& i_Object) {
+    T& screen = AddLevelScreen<T>(i_Object);
+    screen.m_IsResetCloseAnimation = true;
+    return screen;
+}
+
 /// A group that fills its parent, fades in when activated and can `StartHideAnimationAndDisable`. It starts inactive.
 MenuObject& AddPanel(WidgetParent i_Parent, std::string i_Name);
 

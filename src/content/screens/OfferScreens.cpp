@@ -11,7 +11,7 @@
 namespace Cellblock {
 
 void BuildVideoQuestionScreen(SceneObject& i_Object) {
-    auto& screen = AddLevelScreen<Screen_MiniGameRV>(i_Object);
+    auto& screen = AddOverlayScreen<Screen_MiniGameRV>(i_Object);
     const QuestionParts parts = AddVideoQuestion(*screen.m_Root, "💰", "Want to play?");
     parts.Question.Root->Object().SetActive(true);
     screen.m_QuestionData = parts.Question;
@@ -19,7 +19,7 @@ void BuildVideoQuestionScreen(SceneObject& i_Object) {
 }
 
 void BuildAddCoinsScreen(SceneObject& i_Object) {
-    auto& screen = AddLevelScreen<Screen_AddCoinsRV>(i_Object);
+    auto& screen = AddOverlayScreen<Screen_AddCoinsRV>(i_Object);
     const PopupParts popup = AddPopup(*screen.m_Root, "Offer", "EASY MONEY", {880, 1060});
     popup.Root.Object().SetActive(true);
     screen.m_Title = AddText(popup.Card, "", At::Top(175).Sized(760, 150), 62);
@@ -34,7 +34,7 @@ void BuildAddCoinsScreen(SceneObject& i_Object) {
 }
 
 void BuildSideVictoryScreen(SceneObject& i_Object) {
-    auto& screen = AddLevelScreen<Screen_MiniGameYellowVictory>(i_Object);
+    auto& screen = AddOverlayScreen<Screen_MiniGameYellowVictory>(i_Object);
     SceneObject& root = *screen.m_Root;
     AddRewardBackdrop(root, 60);
     AddRibbon(root, "NICE HUSTLE!", At::Centre(0, 540), Palette::k_Prisoner);

@@ -155,9 +155,11 @@ ClaimButtonParts AddClaimButton(WidgetParent i_Parent, std::string i_Name, std::
     AddPopIn(button.Object(), isVideo ? 0.35f : 0);
 
     Label& label = LabelOf(button);
-    PlaceWidget(label.Object(), isVideo ? At::Centre(10, 8) : At::Centre(-40));
+    PlaceWidget(label.Object(), isVideo ? At::Centre(-4, 10) : At::Centre(-40));
     label.m_Fit = eTextFit::Both;
-    Image& coin = AddImage(label, "Coin", CoinSprite(), At::Right(-54).Sized(isVideo ? 84 : 68));
+    const float side = isVideo ? 84 : 68;
+    AddImage(label, "Rim", Sprite::Circle(), At::Right(-58).Sized(side + 12), k_Ink);
+    Image& coin = AddImage(label, "Coin", CoinSprite(), At::Right(-58).Sized(side));
     return {button, AddClaimPanel(button.Object(), &label, coin)};
 }
 

@@ -1,0 +1,130 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/core/GameManager.h"
+#include "minigame/core/MiniGameBase.h"
+#include "play/FlowScreens.h"
+#include "sdk/local/LocalAdNetwork.h"
+#include "support/RewardGame.h"
+#include "ui/screens/BonusMeter.h"
+#include "ui/screens/FormattedText.h"
+#include "ui/screens/Screen_DayCompleted.h"
+#include "ui/screens/Screen_MiniGameCompleted.h"
+
+namespace Cellblock {
+
+namespace {
+
+using enum GameConstants::eItemType;
+
+class Rewards : public testing::Test {
+protected:
+    bool reaches(int i_Level) {
+        return m_Game.RunUntil([&] { return RewardGame::Level() == i_Level && !IsFlowScreenOpen(); }, 15);
+    }
+
+    /// Taps just as the needle passes over that cell.
+    void stopNeedleAt(int i_Cell) {
+        ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("StopNeedle"); }));
+        m_Game.Run(1);
+        const BonusMeter& meter = *Scene::Find<BonusMeter>();
+        ASSERT_TRUE(m_Game.RunUntil([&] { return meter.RewardIndex() != i_Cell; }));
+        ASSERT_TRUE(m_Game.RunUntil([&] { return meter.RewardIndex() == i_Cell; }));
+        Input::FeedPointer(1, ePointerPhase::Down, {50, 500});
+        Input::FeedPointer(1, ePointerPhase::Up, {50, 500});
+        m_Game.Run(0.5f);
+        ASSERT_EQ(meter.RewardIndex(), i_Cell);
+    }
+
+    RewardGame m_Game;
+};
+
+TEST_F(Rewards, AMissionPaysOnceAdvancesItsPrizeAndStartsTheNext) {
+    struct Case {
+        int Level;
+        eVideos Videos;
+        int Coins;
+        float Progress;
+        bool IsClaimed;
+    };
+    for (const Case& test : {Case{1, eVideos::Decline, 50, 0, false}, Case{2, eVideos::Watch, 200, 1 / 3.f, false},
+                             Case{3, eVideos::Decline, 250, 2 / 3.f, false}, Case{4, eVideos::Watch, 400, 1, true}}) {
+        if (test.Level == 1) m_Game.StartLevel(1);
+        m_Game.Win();
+        ASSERT_TRUE(m_Game.Play(ClaimMission(m_Game.Touch(), test.Videos)));
+        EXPECT_EQ(RewardGame::Level(), test.Level + 1);
+        EXPECT_EQ(RewardGame::Coins(), test.Coins);
+        EXPECT_FLOAT_EQ(RewardGame::Prize(Cigs).Progression(), test.Progress);
+        EXPECT_EQ(RewardGame::Prize(Cigs).Claimed(), test.IsClaimed);
+        ASSERT_TRUE(m_Game.WaitForMiniGame(GameConstants::eMiniGameType::GymNext));
+        EXPECT_EQ(GameManager::Instance().GameState, eGameState::Playing);
+    }
+}
+
+TEST_F(Rewards, AFullPrizeCanBeLeftUnclaimedAndIsStoredUnclamped) {
+    m_Game.StartLevel(3);
+    RewardGame::Prize(Cigs).SetProgression(0.9f);
+    m_Game.Win();
+    ASSERT_TRUE(m_Game.Play(ClaimMission(m_Game.Touch(), eVideos::Decline)));
+    EXPECT_FLOAT_EQ(RewardGame::Prize(Cigs).Progression(), 0.9f + 1 / 3.f);
+    EXPECT_FALSE(RewardGame::Prize(Cigs).Claimed());
+}
+
+TEST_F(Rewards, AClaimedPrizeIsNotShownAgain) {
+    m_Game.StartLevel(2);
+    RewardGame::Prize(Cigs).SetClaimed(true);
+    m_Game.Win();
+    m_Game.Tap("ClaimPlain");
+    EXPECT_TRUE(reaches(3));
+    EXPECT_EQ(RewardGame::Prize(Cigs).Progression(), 0);
+}
+
+TEST_F(Rewards, ThePlainClaimComesLateAndStillWorksAfterAnUnwatchedVideo) {
+    m_Game.StartLevel(1);
+    GetSystem<Sdk::LocalAdNetwork>().Behaviour.IsSkipped = true;
+    m_Game.Win();
+    m_Game.Tap("ClaimVideo");
+    EXPECT_FALSE(Visible("ClaimPlain"));
+    m_Game.Tap("ClaimPlain");
+    EXPECT_TRUE(reaches(2));
+    EXPECT_EQ(RewardGame::Coins(), 50);
+}
+
+TEST_F(Rewards, TheScreenNeverFlashesBetweenMissionsThatChain) {
+    m_Game.StartLevel(2);
+    RewardGame::CurrentMiniGame()->IsAutoNextStart = true;
+    m_Game.Win();
+    EXPECT_FALSE(m_Game.RunUntil(IsFlowScreenOpen, 4));
+    EXPECT_EQ(RewardGame::Level(), 3);
+}
+
+TEST_F(Rewards, ADaysPrizeKeepsItsShareAndAVideoAddsTheNeedlesBonus) {
+    m_Game.StartLevel(5);
+    RewardGame::Prize(Phone).SetProgression(0.4f);
+    m_Game.Win();
+    stopNeedleAt(2);
+    EXPECT_FLOAT_EQ(RewardGame::Prize(Phone).Progression(), 0.9f);
+    m_Game.Tap("ClaimBonus");
+    ASSERT_TRUE(reaches(6));
+    EXPECT_FLOAT_EQ(RewardGame::Prize(Phone).Progression(), 1.05f);
+    EXPECT_TRUE(RewardGame::Prize(Phone).Claimed());
+    EXPECT_EQ(RewardGame::Coins(), 0);
+    EXPECT_EQ(GameManager::Instance().GameState, eGameState::Idle) << "a new day begins in the hub";
+}
+
+TEST_F(Rewards, ADaysCoinsFollowTheNeedleAndArePaidOnlyForAVideo) {
+    for (const auto& [cell, button, coins] :
+         {std::tuple(2, "ClaimBonus", 29), std::tuple(1, "ClaimBonus", 29 + 75), std::tuple(0, "SkipBonus", 29 + 75)}) {
+        if (cell == 2) m_Game.StartLevel(7);
+        const int level = RewardGame::Level();
+        m_Game.Win();
+        stopNeedleAt(cell);
+        m_Game.Tap(button);
+        ASSERT_TRUE(reaches(level + 1));
+        EXPECT_EQ(RewardGame::Coins(), coins);
+        m_Game.JumpToLevel(7);
+    }
+}
+
+} // namespace
+
+} // namespace Cellblock
