@@ -11,7 +11,7 @@ struct FloorStyle {
     float Tile = 1; ///< metres
 };
 
-inline const FloorStyle k_CorridorFloor{Palette::k_Corridor, Palette::k_CorridorAlt};
+inline constexpr FloorStyle k_CorridorFloor{Palette::k_Corridor, Palette::k_CorridorAlt};
 
 struct WallStyle {
     float Height = 3; ///< metres; a wall that stands before the player is cut down to a metre or less
