@@ -134,7 +134,7 @@ TEST_P(ScreenShots, SkillInputs) {
         AddGestureModel(i_Root);
     });
     Scene::Find<BaseballAim>()->StartAim();
-    Scene::Create("Fight").Add<DrawGestureControllerFight>().InitNewGesture();
+    DrawGestureControllerFight::OnInitNewGesture.Raise(eGestureType::W);
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.2f, 0.55f))));
     for (Vec2 point : {ScreenAt(0.5f, 0.4f), ScreenAt(0.85f, 0.55f)})
         ASSERT_TRUE(m_Game.Play(m_Game.Touch().MoveTo(point)));

@@ -30,6 +30,7 @@ void RewardGame::StartLevel(int i_Level) {
     ASSERT_TRUE(RunUntil([] { return CurrentMiniGame() && AdsManager::Instance().IsRewardVideoLoaded(); }));
     if (GameManager::Instance().GameState == eGameState::Idle) GameManager::Instance().LevelStarted();
     ASSERT_TRUE(WaitForMiniGame(eMiniGameType::GymNext));
+    Run(1); // the splash lifts
 }
 
 void RewardGame::JumpToLevel(int i_Level) {

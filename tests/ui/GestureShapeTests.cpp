@@ -1,4 +1,4 @@
-#include "engine/gestures/StrokeMatching.h"
+#include "engine/gestures/StrokeRecognizer.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "framework/util/EnumName.h"
@@ -88,6 +88,20 @@ TEST(GestureShapes, EachPassesAloneAndNoOtherDoes) {
         }
         EXPECT_LE(passes(scribble), k_Tries / 10) << "scribbles as " << EnumName(asked);
     }
+}
+
+TEST(GestureShapes, ARecognitionKeepsItsOwnPatternsAndOutlivesItsRecogniser) {
+    Harness game;
+    auto& recognizer = Scene::Create("Recogniser").Add<StrokeRecognizer>();
+    const auto start = [&](eGestureType i_Type) {
+        recognizer.m_Patterns = GameConfig::Instance().Settings.Gestures.GetPatterns({i_Type});
+        return recognizer.Recognize({{{handShapes().at(i_Type)}}});
+    };
+    const StrokeRecognition first = start(eGestureType::Circle), second = start(eGestureType::Z);
+    recognizer.Object().DestroyNow();
+    game.Step();
+    EXPECT_EQ(first.Result().Pattern.value().Id, "Circle");
+    EXPECT_EQ(second.Result().Pattern.value().Id, "Z");
 }
 
 TEST(GestureShapes, NothingDrawnMatchesNothing) {
