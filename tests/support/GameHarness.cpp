@@ -11,7 +11,9 @@
 #include "framework/config/PrefabsData.h"
 #include "framework/screens/MenuScreensRefs.h"
 #include "minigame/core/MiniGameBase.h"
+#include "minigame/core/SplashScreenManagerV2.h"
 #include "ui/screens/CanvasFade.h"
+#include "ui/screens/MenuObject.h"
 
 namespace Cellblock {
 
@@ -104,6 +106,8 @@ MiniGameBase* GameHarness::CurrentMiniGame() {
 }
 
 bool GameHarness::IsScreenClear() {
+    const auto* splash = Scene::Find<SplashScreenManagerV2>();
+    if (splash && splash->m_Root->Object().IsActiveInHierarchy()) return false;
     const CanvasFade* fade = Scene::Find<CanvasFade>();
     return !fade || !fade->m_FadeImage || !fade->m_FadeImage->IsEnabled();
 }

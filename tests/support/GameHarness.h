@@ -45,7 +45,7 @@ public:
 
     /// The mini-game or hub that the host holds, or null.
     static MiniGameBase* CurrentMiniGame();
-    /// Whether the fade has gone.
+    /// Whether the splash and the fade have gone.
     static bool IsScreenClear();
     /// Frames until a mini-game of that kind is there, and then until the fade has cleared.
     [[nodiscard]] testing::AssertionResult WaitForMiniGame(eMiniGameType i_Kind, float i_Timeout = 10);
