@@ -3,6 +3,7 @@
 #include "content/kit/WidgetSprites.h"
 #include "engine/ui/TextField.h"
 #include "framework/widgets/ImageToggle.h"
+#include "ui/screens/ButtonBase.h"
 #include "ui/screens/ProgressBar.h"
 #include "ui/screens/ToggleButtonV2.h"
 
@@ -15,6 +16,13 @@ const Color k_NeutralBlue = Color::Hex(0x58b4ff);
 const Color k_DangerRed = Color::Hex(0xf0625c);
 const Color k_SwitchedOff = Color::Hex(0xaab2c4);
 constexpr float k_FaceLift = 0.055f; ///< of a pill's height: its face's centre lies above the lip
+
+/// The click sound, for a button that has no `ButtonBase` of its own to play it.
+class ButtonClick final : public ButtonBase {
+    void Down() override {
+        if (Object().GetAll<ButtonBase>().size() == 1) ButtonBase::Down();
+    }
+};
 
 Color colorOf(eButtonLook i_Look) {
     switch (i_Look) {
@@ -63,6 +71,7 @@ void DressButton(Button& i_Button, std::string i_Text, const Placement& i_Place,
     if (auto* extended = dynamic_cast<ExtendedButton*>(&i_Button)) extended->DesaturateWhenDisabled = true;
     i_Button.m_Colors.DisabledColor = k_White.Shaded(0.85f);
     i_Button.m_TargetGraphic = face;
+    object.Add<ButtonClick>();
 
     if (i_Look == eButtonLook::Decline) {
         face.SetColor(Color::Clear());

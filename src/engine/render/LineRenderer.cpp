@@ -31,16 +31,19 @@ void addRibbon(Batch& io_Batch, const BatchStyle& i_Style, const Material& i_Mat
         const Vec3 in = i_Points[i] - i_Points[i > 0 ? i - 1 : 0], out = i_Points[std::min(i + 1, last)] - i_Points[i];
         covered += Length(in);
         const float along = covered / length;
-        const Vec3 way = Normalized(Normalized(in) + Normalized(out));
-        const Vec3 side =
-            Normalized(Cross(way, i_ViewDirection)) * (Lerp(i_Ribbon.StartWidth, i_Ribbon.EndWidth, along) / 2);
+        // A sharp corner would pinch the band, so there it ends roundly and starts anew.
+        const bool isCorner = i > 0 && i < last && Dot(Normalized(in), Normalized(out)) < 0.75f;
+        const Vec3 way = Normalized(isCorner ? in : Normalized(in) + Normalized(out));
+        const float halfWidth = Lerp(i_Ribbon.StartWidth, i_Ribbon.EndWidth, along) / 2;
+        Vec3 side = Normalized(Cross(way, i_ViewDirection)) * halfWidth;
         const Color32 tint = Lerp(i_Ribbon.StartColor, i_Ribbon.EndColor, along) * i_Material.MainColor();
         const auto across = [&](float i_V) {
             return BatchVertex{i_Points[i] + side * (2 * i_V - 1), Vec2(along, i_V) * scale + offset, tint};
         };
         if (i > 0) io_Batch.AddQuad(i_Style, {previous[0], previous[1], across(1), across(0)});
-        if (i_Ribbon.HasRoundEnds && (i == 0 || i == last))
+        if (isCorner || (i_Ribbon.HasRoundEnds && (i == 0 || i == last)))
             addRoundEnd(io_Batch, i_Style, across(0.5f), side, i == 0 ? -way : way);
+        if (isCorner) side = Normalized(Cross(out, i_ViewDirection)) * halfWidth;
         previous = {across(0), across(1)};
     }
 }
