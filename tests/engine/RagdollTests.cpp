@@ -80,6 +80,7 @@ TEST_F(Ragdolls, AnActiveOneFlinchesAtAPushAndRecovers) {
 TEST_F(Ragdolls, AKilledOneFallsLiesStillAndGetsUpAgain) {
     for (const auto mode : {Ragdoll::eMode::Disabled, Ragdoll::eMode::Active}) {
         m_Ragdoll.SetMode(mode);
+        if (mode == Ragdoll::eMode::Active) m_Figure.Add<RigidBody>(1, true); // as for a guard with a sight cone
         m_Game.Step();
         m_Ragdoll.Kill();
         MuscleOf(eMuscleGroup::Spine).Body->AddForce({0, 0, 20}, eForceMode::Impulse);

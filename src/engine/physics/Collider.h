@@ -90,8 +90,8 @@ public:
     void SetRadius(float i_Radius) { EditShape().Radius = i_Radius; }
 };
 
-/// Without a body it is taken for a figure: it never collides with what hangs below its object (limbs, held things)
-/// and is no part of the navigation mesh.
+/// Unless on a dynamic body it is taken for a figure: it never collides with what hangs below its object (limbs, held
+/// things) and is no part of the navigation mesh.
 class CapsuleCollider : public Collider {
 public:
     /// The height includes the caps; the axis is x 0, y 1 or z 2.

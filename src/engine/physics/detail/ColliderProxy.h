@@ -34,7 +34,6 @@ public:
     RigidBody* Body() const { return m_Body; }
     bool IsEmpty() const { return m_Shape->IsEmpty(); }
     bool IsSolid() const { return !m_Collider.IsTrigger() && !IsEmpty(); }
-    bool IsFigure() const { return m_Shape->Kind() == ColliderShape::eKind::Capsule && !m_Body; }
     const std::shared_ptr<ScaledShape>& Shape() const { return m_Shape; }
     PlacedShape Placed() const { return {*m_Shape, m_Pose}; }
     const Bounds& WorldBounds() const { return m_Bounds; }

@@ -28,7 +28,9 @@ const Participant& IdentityOf(const btCollisionObject& i_Object) {
 
 /// Whether the first has a reason of its own to pass through the second.
 bool PassesThrough(const Participant& i_Own, const Participant& i_Other) {
-    if (!i_Own.Body) return i_Own.Obstacle->IsFigure() && i_Other.Object->IsWithin(*i_Own.Object);
+    const bool isLoose = i_Own.Body && i_Own.Body->IsDynamic();
+    if (!isLoose && i_Other.Object->IsWithin(*i_Own.Object) && i_Own.Object->Get<CapsuleCollider>()) return true;
+    if (!i_Own.Body) return false;
 
     const LimbRole& limb = i_Own.Body->m_LimbRole;
     if (!limb.Figure) return false;
