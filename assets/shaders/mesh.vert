@@ -18,6 +18,7 @@ out vec2 v_UV;
 uniform mat3 u_NormalMatrix;
 uniform mat4 u_ShadowMatrix;
 uniform vec3 u_ToSun;
+uniform vec3 u_Sun;
 uniform vec3 u_AmbientBelow;
 uniform vec3 u_AmbientAbove;
 uniform vec3 u_Eye;
@@ -45,7 +46,8 @@ void main() {
     normal *= inversesqrt(max(dot(normal, normal), 1e-30));
     float rim = 1.0 - abs(dot(normal, normalize(u_Eye - world.xyz)));
     vec3 ambient = mix(u_AmbientBelow, u_AmbientAbove, normal.y * 0.5 + 0.5) + u_AmbientAbove * (0.2 * rim * rim * rim);
-    v_Ambient = mix(ambient, vec3(1.0), a_Glow);
+    // A faint glow tends only to the full light of the hour, so that it does not shine at night.
+    v_Ambient = mix(ambient, clamp(u_Sun + u_AmbientAbove, a_Glow, 1.0), a_Glow);
     v_Sun = vec2(dot(normal, u_ToSun), 1.0 - a_Glow);
     v_Shadow = vec4((u_ShadowMatrix * vec4(world.xyz + normal * u_ShadowOffset, 1.0)).xyz, dot(u_ShadowFade, world));
 #endif

@@ -17,7 +17,8 @@ TEST(KitShots, Props) {
     Harness game;
     Scene::Build("Showroom", [](SceneObject& i_Root) {
         const Model set;
-        Building::Room(set, {{-8, -6}, {8, 5}});
+        Building::Floor(set, {{-16, -10}, {16, 5}});
+        Building::Wall(set, {-16, 5}, {16, 5}, {.Height = 8});
         int count = 0;
         const auto next = [&] {
             const int slot = count++;
@@ -37,15 +38,16 @@ TEST(KitShots, Props) {
         set.Build(i_Root, "Props");
     });
     game.Step();
-    Harness::SavePicture("kit_props",
-                         Photograph({.Pitch = 42, .Distance = 21, .Lift = 1}, {1500, 2000}).Scaled(1125, 1500));
+    Picture middle(1500, 1000);
+    middle.Blit(Photograph({.Pitch = 42, .Distance = 22, .Lift = 0.3f}, {1500, 2000}), 0, -500);
+    Harness::SavePicture("kit_props", middle);
 }
 
 TEST(KitShots, SignalsAndEffects) {
     Harness game;
     SceneObject& stage = Scene::Build("Stage", [](SceneObject& i_Root) {
         const Model set;
-        Building::Floor(set, {{-9, -7}, {9, 16}}, Building::k_CorridorFloor);
+        Building::Floor(set, {{-9, -8}, {9, 20}}, Building::k_CorridorFloor);
         set.Build(i_Root, "Floor");
     });
     const Shot shot{.At = {0, 1, 0}, .Distance = 7};

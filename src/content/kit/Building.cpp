@@ -48,7 +48,7 @@ void addUpperWall(const Model& i_Wall, float i_From, float i_To, float i_Bottom,
             .Box({middle, (i_Bottom + i_Style.Height) / 2, depth / 2}, {length, i_Style.Height - i_Bottom, depth},
                  i_Style.Upper)
             .Round(0)
-            .Glow(0.25f);
+            .Glow(0.35f);
     i_Wall.Box({middle, i_Style.Height + 0.03f, depth / 2}, {length + 0.05f, 0.08f, depth + 0.06f}, k_Steel).Round(0);
 }
 
@@ -61,7 +61,7 @@ void addBricks(const Model& i_Wall, float i_Length, const WallStyle& i_Style, Ra
             for (const Vec2& step : {Vec2(0, 0), Vec2(0.46f, 0), Vec2(0.23f, 0.23f)})
                 if (i_Scatter.Value() < 0.85f)
                     i_Wall.Panel({at + step, -0.003f}, brick, Shade(i_Style.Upper, i_Scatter.Range(0.92f, 0.96f)))
-                        .Glow(0.25f);
+                        .Glow(0.35f);
         }
 }
 
@@ -108,6 +108,11 @@ void Floor(Model i_Model, Rect i_Area, const FloorStyle& i_Style) {
 }
 
 void Ground(Model i_Model, Rect i_Area, Color i_Color) {
+    DistantGround(i_Model, i_Area, i_Color);
+    addFooting(i_Model, i_Area);
+}
+
+void DistantGround(Model i_Model, Rect i_Area, Color i_Color) {
     const Vec2 centre = i_Area.Center(), half = i_Area.Size() / 2.f;
     i_Model
         .Custom({centre.x, 0, centre.y}, i_Color,
@@ -122,7 +127,6 @@ void Ground(Model i_Model, Rect i_Area, Color i_Color) {
                     }
                 })
         .NoShadow();
-    addFooting(i_Model, i_Area);
 }
 
 void Stripe(Model i_Model, Vec2 i_From, Vec2 i_To, float i_Width, Color i_Color) {
@@ -147,7 +151,7 @@ void Wall(Model i_Model, Vec2 i_From, Vec2 i_To, const WallStyle& i_Style) {
     const float dado = std::min(k_DadoHeight, i_Style.Height), solid = std::max(i_Style.Height, k_SolidHeight);
     wall.Box({middle, dado / 2, depth / 2}, {length, dado, depth}, i_Style.Lower)
         .Round(0)
-        .Glow(0.15f)
+        .Glow(0.25f)
         .FadeDown(Shade(i_Style.Lower, 0.88f));
     wall.Box({middle, 0.07f, depth / 2}, {length + 0.01f, 0.14f, depth + 0.05f}, i_Style.Trim).Round(0);
     if (i_Style.Height > dado + 0.1f)

@@ -26,6 +26,8 @@ inline constexpr unsigned k_BackWall = 1, k_LeftWall = 2, k_RightWall = 4, k_Fro
 void Floor(Model i_Model, Rect i_Area, const FloorStyle& i_Style = {});
 /// Grass, sand or asphalt: one colour, with flecks. Lay grounds and floors side by side, never one over another.
 void Ground(Model i_Model, Rect i_Area, Color i_Color);
+/// Ground that is only seen. It has no collider, which keeps the navigation mesh small.
+void DistantGround(Model i_Model, Rect i_Area, Color i_Color);
 /// A painted line.
 void Stripe(Model i_Model, Vec2 i_From, Vec2 i_To, float i_Width = 0.14f, Color i_Color = Palette::k_Reward);
 /// A yellow and black band.

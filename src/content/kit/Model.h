@@ -20,7 +20,7 @@ public:
     ModelShape& Scale(Vec3 i_Scale);
     /// Sides around a round shape, when those chosen for its size are too few or too many.
     ModelShape& Sides(int i_Sides);
-    /// Shows its own colour whatever the light: lamps, screens, windows.
+    /// At 1 it shows its own colour whatever the light: lamps, screens, windows. A little only lifts its shaded sides.
     ModelShape& Glow(float i_Amount = 1);
     /// Shades it from its colour at the top to this one at the bottom.
     ModelShape& FadeDown(Color i_Bottom);

@@ -51,10 +51,12 @@ void Bunk(Model i_Model, Color i_Lower, Color i_Upper) {
 
 void Toilet(Model i_Model) {
     const Color china = Shade(k_Chrome, 1.65f);
-    i_Model.Lathe({0, 0, -0.12f}, {{0.22f, 0}, {0.16f, 0.12f}, {0.19f, 0.22f}, {0.28f, 0.32f}, {0.29f, 0.39f}}, china)
+    i_Model
+        .Lathe({0, 0, -0.12f},
+               {{0.22f, 0}, {0.16f, 0.12f}, {0.19f, 0.22f}, {0.28f, 0.32f}, {0.29f, 0.385f}, {0, 0.385f}}, china)
         .Scale({1, 1, 1.15f})
         .Sides(12);
-    i_Model.Torus({0, 0.41f, -0.12f}, 0.235f, 0.058f, k_White).Scale({1.03f, 0.8f, 1.17f});
+    i_Model.Torus({0, 0.41f, -0.12f}, 0.235f, 0.058f, k_White).Scale({1.03f, 0.8f, 1.17f}).Sides(12);
     i_Model.Disc({0, 0.39f, -0.12f}, 0.22f, k_Water).Scale({1, 1, 1.15f}).Sides(12).Glow(0.3f);
     i_Model.Box({0, 0.62f, 0.27f}, {0.58f, 0.56f, 0.24f}, china).Round(0.07f);
     i_Model.Box({0, 0.92f, 0.26f}, {0.63f, 0.07f, 0.28f}, k_White);
@@ -159,7 +161,7 @@ void Bin(Model i_Model) {
 }
 
 void MopBucket(Model i_Model) {
-    i_Model.Lathe({}, {{0, 0}, {0.2f, 0}, {0.27f, 0.4f}, {0.23f, 0.4f}, {0.22f, 0.3f}}, k_Reward).Solid();
+    i_Model.Lathe({}, {{0, 0}, {0.2f, 0}, {0.27f, 0.4f}, {0.23f, 0.4f}, {0.22f, 0.3f}, {0, 0.3f}}, k_Reward).Solid();
     i_Model.Disc({0, 0.32f, 0}, 0.23f, k_Water).Sides(16);
     for (const Vec3& at : {Vec3(-0.1f, 0.35f, -0.06f), Vec3(-0.02f, 0.34f, -0.13f)}) i_Model.Ball(at, 0.058f, k_White);
     i_Model.Egg({0.06f, 0.36f, 0.06f}, {0.24f, 0.2f, 0.24f}, k_Paper);
@@ -186,7 +188,9 @@ void TrafficCone(Model i_Model) {
 void PottedPlant(Model i_Model) {
     const Color clay = Color::Hex(0xd9774f);
     i_Model
-        .Lathe({}, {{0.18f, 0}, {0.24f, 0.34f}, {0.28f, 0.34f}, {0.28f, 0.44f}, {0.22f, 0.44f}, {0.22f, 0.38f}}, clay)
+        .Lathe({},
+               {{0.18f, 0}, {0.24f, 0.34f}, {0.28f, 0.34f}, {0.28f, 0.44f}, {0.22f, 0.44f}, {0.22f, 0.38f}, {0, 0.38f}},
+               clay)
         .Solid();
     i_Model.Disc({0, 0.39f, 0}, 0.23f, Shade(k_WoodDark, 0.6f)).Sides(12);
     for (int i = 0; i < 7; ++i)

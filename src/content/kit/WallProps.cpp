@@ -107,7 +107,13 @@ void WallShelf(Model i_Model, float i_Length) {
 void Sink(Model i_Model) {
     i_Model
         .Lathe({0, 0, -0.28f},
-               {{0.05f, -0.24f}, {0.22f, -0.16f}, {0.29f, -0.02f}, {0.27f, 0.02f}, {0.23f, 0}, {0.19f, -0.08f}},
+               {{0.05f, -0.24f},
+                {0.22f, -0.16f},
+                {0.29f, -0.02f},
+                {0.27f, 0.02f},
+                {0.23f, 0},
+                {0.19f, -0.08f},
+                {0, -0.08f}},
                k_White)
         .Scale({1.15f, 1, 1});
     i_Model.Disc({0, -0.06f, -0.28f}, 0.21f, Shade(k_Water, 1.3f)).Scale({1.15f, 1, 1}).Sides(12);

@@ -37,7 +37,7 @@ void addShell(const Model& i_Set) {
 }
 
 void addWashingLine(const Model& i_Set) {
-    const Model line = i_Set.At({0, 3.55f, 2.55f}).Shadowless();
+    const Model line = i_Set.At({0, 3.72f, 2.6f}).Shadowless();
     line.Pipe({{-k_Side, 0.3f, 0}, {-1, 0.03f, 0}, {1, 0.03f, 0}, {k_Side, 0.3f, 0}}, 0.014f, k_WoodDark);
     const std::vector<Vec2> sock{{-0.07f, 0},    {0.07f, 0},     {0.07f, -0.24f},
                                  {0.18f, -0.3f}, {0.16f, -0.4f}, {-0.07f, -0.36f}};
@@ -83,10 +83,15 @@ void addFurniture(const Model& i_Set) {
     Props::Dumbbell(i_Set.At({-1.95f, 0, -0.05f}, 25));
     for (const float z : {0.f, 0.2f})
         i_Set.Box({-1.55f + z / 3, 0.035f, 0.25f + z}, {0.34f, 0.07f, 0.15f}, k_Pink).Turn({0, 60 * z, 0});
-    const Model rug = i_Set.At(Cell::k_Middle + Vec3(0, 0.004f, 0.35f));
-    for (float ring = 0; const Color& color : {k_WallTrim, k_Paper, k_WallLower, Shade(k_Reward, 1.25f)}) {
-        rug.Disc({}, 0.95f - 0.17f * ring, color, ring < 3 ? 0.78f - 0.17f * ring : 0).Scale({1, 1, 0.85f}).Sides(32);
-        ++ring;
+    const Model rug = i_Set.At(Cell::k_Middle + Vec3(0, 0.004f, 0.3f), 4);
+    rug.Patch({}, {1.7f, 1.25f}, k_WallTrim);
+    rug.Patch({0, 0.003f, 0}, {1.52f, 1.07f}, Shade(k_WallLower, 1.15f));
+    for (int i = -3; i <= 3; ++i) {
+        const float along = float(i);
+        for (const float side : {-1.f, 1.f}) {
+            rug.Patch({0.2f * along, 0.006f, 0.38f * side}, Vec2(0.11f), i % 2 ? k_Paper : k_Reward).Turn({0, 45, 0});
+            rug.Patch({0.9f * side, 0, 0.17f * along}, {0.1f, 0.05f}, k_Paper);
+        }
     }
 }
 
@@ -95,17 +100,17 @@ void dressWalls(const Model& i_Set) {
     Props::WallLamp(i_Set.At(k_NightLamp));
     Props::Tally(i_Set.At({0.55f, 1.45f, k_Back}), 13);
     Props::Clock(i_Set.At({1.9f, 2.75f, k_Back}));
-    Props::WallPipe(i_Set.At({0, 4.15f, k_Back}), 2 * k_Side);
-    Props::Vent(i_Set.At({-1.4f, 4.8f, k_Back}));
-    Props::SecurityCamera(i_Set.At({1.9f, 4.7f, k_Back}));
+    Props::WallPipe(i_Set.At({0, 4.45f, k_Back}), 2 * k_Side);
+    Props::Vent(i_Set.At({-1.4f, 5.1f, k_Back}));
+    Props::SecurityCamera(i_Set.At({1.9f, 5.1f, k_Back}).Shadowless());
     addWashingLine(i_Set);
 
     const Model left = i_Set.At({-k_Side, 0, 0}, -90), right = i_Set.At({k_Side, 0, 0}, 90);
-    Props::WallShelf(left.At({-0.4f, 1.75f, 0}).Shadowless(), 1.2f);
-    Props::PottedPlant(left.At({-0.1f, 1.75f, -0.18f}, 0, 0.5f).Shadowless());
-    Props::Books(left.At({-0.65f, 1.75f, -0.18f}, 90).Shadowless());
+    Props::WallShelf(left.At({0.1f, 1.5f, 0}).Shadowless(), 0.85f);
+    Props::PottedPlant(left.At({0.3f, 1.5f, -0.18f}, 0, 0.5f).Shadowless());
+    Props::Books(left.At({-0.1f, 1.5f, -0.18f}, 90).Shadowless());
     Props::Poster(left.At({1.6f, 2.9f, 0}), "🏝️", "SOMEDAY", k_Sky);
-    Props::Sink(right.At({0.5f, 0.8f, 0}));
+    Props::Sink(right.At({0.8f, 0.8f, 0}));
     Props::Poster(right.At({-0.9f, 2.2f, 0}), "💪", "NO PAIN");
 }
 
@@ -128,10 +133,10 @@ SceneObject& addNight(SceneObject& i_Root) {
     SceneObject& night = AddSky(i_Root, eTimeOfDay::Night);
     night.SetName("Night");
     night.SetActive(false);
-    AddLamp(night, k_NightLamp + Vec3(1.1f, -0.1f, -1.7f), 5.6f).m_Intensity = 1.15f;
+    AddLamp(night, k_NightLamp + Vec3(1.5f, 0.1f, -3.7f), 5.8f).m_Intensity = 1.4f;
     const Model sky = Model().Shadowless();
     sky.Panel({}, k_WindowSize, k_NightSky).FadeDown(Color::Hex(0x3a4f9e)).Glow();
-    sky.Egg({0.28f, 0.17f, 0}, {0.34f, 0.34f, 0.01f}, k_Lamp).Glow();
+    sky.Egg({0.28f, 0.17f, 0}, {0.22f, 0.22f, 0.01f}, k_Lamp).Glow();
     for (const Vec2& star :
          {Vec2(-0.52f, 0.3f), Vec2(-0.28f, -0.12f), Vec2(-0.03f, 0.32f), Vec2(0.54f, -0.25f), Vec2(0, -0.3f)})
         sky.Panel({star, -0.003f}, Vec2(0.045f), k_White).Turn({0, 0, 45}).Glow();

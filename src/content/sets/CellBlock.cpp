@@ -15,6 +15,7 @@ using namespace Palette;
 constexpr float k_CellSide = 4, k_DoorWidth = 1.4f, k_Thickness = WallStyle().Thickness; // metres
 constexpr float k_West = CellBlock::k_Wing.Min.x, k_East = CellBlock::k_Wing.Max.x, k_Rail = CellBlock::k_Wing.Min.y;
 constexpr float k_Half = CellBlock::k_Hallway.Max.x, k_North = CellBlock::k_Hallway.Max.y, k_South = -14;
+constexpr float k_CutDown = 1.6f; // metres: the hallway's cells are cut low enough to look into
 constexpr float k_OwnCell = -12.5f, k_OwnDoor = CellBlock::k_InCell.x - k_DoorWidth / 2;
 
 /// What is in a cell whose open side runs from x = -2 to 2; each number is furnished its own way.
@@ -22,7 +23,7 @@ void furnishCell(const Model& i_Cell, int i_Number) {
     const Color blankets[] = {k_Danger, k_Guard, k_Leaf, k_Purple, k_Reward};
     Floor(i_Cell, {{-2, 0}, {2, k_CellSide}}, {Color::Hex(0xe2dacb), k_FloorAlt});
     Wall(i_Cell, {-2, k_CellSide}, {2, k_CellSide});
-    Props::Window(i_Cell.At({0.3f, 2.05f, k_CellSide}), {1.2f, 0.9f});
+
     Props::Tally(i_Cell.At({0.3f, 1.36f, k_CellSide}), 4 + i_Number * 7 % 11);
     Props::Toilet(i_Cell.At({1.25f, 0, 3.55f}));
     const Model bed = i_Cell.At({-1.25f, 0, 2.8f});
@@ -37,8 +38,8 @@ void furnishCell(const Model& i_Cell, int i_Number) {
     }
 }
 
-void barCell(const Model& i_Cell) {
-    Bars(i_Cell, {-1.9f, 0.08f}, {1.9f, 0.08f}, 2.5f);
+void barCell(const Model& i_Cell, float i_Height = 2.5f) {
+    Bars(i_Cell, {-1.9f, 0.08f}, {1.9f, 0.08f}, i_Height);
     i_Cell.Box({0.6f, 1.05f, 0.08f}, {0.34f, 0.34f, 0.16f}, k_Reward);
 }
 
@@ -48,6 +49,7 @@ void addWing(const Model& i_Set) {
         const float x = k_OwnCell + k_CellSide * float(i - 1);
         const Model cell = i_Set.At({x, 0, 0});
         furnishCell(cell, 14 + i);
+        Props::Window(cell.At({0.3f, 2.05f, k_CellSide}), {1.2f, 0.9f});
         if (x != k_OwnCell) barCell(cell);
         if (i > 0) Wall(cell, {k_Thickness / 2 - 2, 0}, {k_Thickness / 2 - 2, k_CellSide});
         Props::Sign(cell.At({-1.3f, 2.2f, -0.12f}), "B" + std::to_string(i + 1), k_Paper, 0.24f);
@@ -60,7 +62,7 @@ void addWing(const Model& i_Set) {
     Wall(i_Set, {-k_East, 0}, {-k_Half, 0});
     Wall(i_Set, {k_Half, 0}, {k_East + k_Thickness, 0});
     HazardStripe(i_Set, {k_West, -0.2f}, {-k_East, -0.2f});
-    Stripe(i_Set, {k_West, -2.5f}, {0.07f, -2.5f});
+    i_Set.At({-8.5f, 0.01f, -1.7f}, Vec3(90, 0, 0)).Text("BLOCK B", {}, 0.7f, k_Paper.WithAlpha(0.6f));
 
     Props::Sign(i_Set.At(CellBlock::k_Phone + Vec3(0, 1.05f, 0)), "PHONE");
     Props::Poster(i_Set.At({-5.75f, 1.9f, 0}), "🤫", "NO SECRETS", k_Pink);
@@ -93,16 +95,33 @@ void addDayRoom(const Model& i_Set) {
 
 void addHallway(const Model& i_Set) {
     Floor(i_Set, CellBlock::k_Hallway, k_CorridorFloor);
-    for (float z = -2.5f; z < k_North - 2; z += 2) Stripe(i_Set, {0, z}, {0, z + 1.2f});
+    for (float offset = -0.2f; const Color& line : {k_Prisoner, k_Paper, k_WallTrim}) {
+        Stripe(i_Set, {k_West, -2.7f - offset}, {offset + 0.06f, -2.7f - offset}, 0.12f, line);
+        Stripe(i_Set, {offset, -2.64f - offset}, {offset, k_North - 0.5f}, 0.12f, line);
+        offset += 0.2f;
+    }
+    const auto edge = [&](float i_Side, float i_Z) {
+        return i_Set.At({i_Side * (k_Half - 0.3f), 0, i_Z}, i_Side * 90);
+    };
+    Props::PottedPlant(edge(-1, 4));
+    Props::Bench(edge(1, 4), 1.4f, k_Prisoner);
+    Props::Barrel(edge(1, 8).At({}, 0, 0.8f), k_Reward);
+    Props::Bench(edge(-1, 12), 1.4f, k_Prisoner);
+    Props::Bin(edge(1, 12));
+    Props::MopBucket(edge(-1, 8).At({}, -45));
+    Props::Carton(edge(-1, 16));
+    Props::PottedPlant(edge(1, 16));
+    Props::Bench(edge(1, 20), 1.4f, k_Prisoner);
+    for (int i = 0; i < 4; ++i) Props::Drain(i_Set.At({i % 2 ? 1.5f : -1.5f, 0, 1.5f + 6 * float(i)}));
     for (const float side : {-1.f, 1.f}) {
-        HazardStripe(i_Set, {side * (k_Half - 0.2f), 0.3f}, {side * (k_Half - 0.2f), k_North}, 0.2f);
+        Stripe(i_Set, {side * (k_Half - 0.65f), 0}, {side * (k_Half - 0.65f), k_North - 1}, 0.1f);
         for (int i = 0; k_CellSide * float(i) < k_North; ++i) {
             const float z = k_CellSide * float(i);
             const Model cell = i_Set.At({side * k_Half, 0, z + 2}, side * 90);
-            furnishCell(cell, 2 * i + (side > 0));
-            barCell(cell);
+            furnishCell(cell.Shadowless(), 2 * i + (side > 0));
+            barCell(cell, k_CutDown - 0.1f);
             const float x = side * (k_Half + 2);
-            if (i > 0) Wall(i_Set, {x - 2, z - k_Thickness / 2}, {x + 2, z - k_Thickness / 2}, {.Height = 2.6f});
+            if (i > 0) Wall(i_Set, {x - 2, z - k_Thickness / 2}, {x + 2, z - k_Thickness / 2}, {.Height = k_CutDown});
         }
     }
 
@@ -110,24 +129,36 @@ void addHallway(const Model& i_Set) {
     Doorway(end, {-k_East - k_Thickness, 0}, {k_East + k_Thickness, 0}, k_DoorWidth, {.Height = 3.4f});
     Props::Sign(end.At({0, 2.85f, 0}), "STAFF ONLY", k_Danger);
     Props::WallLamp(end.At({1.55f, 2.1f, 0}), Shade(k_Danger, 1.2f));
+    HazardStripe(end, {-1, -0.2f}, {1, -0.2f});
     Props::NoticeBoard(end.At({-1.7f, 1.85f, 0}));
     Props::WaterCooler(end.At({1.9f, 0, -0.35f}));
     Props::TrafficCone(end.At({-1.8f, 0, -0.5f}));
-    Floor(i_Set, {{-4, k_North}, {4, CellBlock::k_GuardRoom.Min.y}}, k_CorridorFloor);
-    Room(i_Set, CellBlock::k_GuardRoom, {.Lower = k_Guard, .Trim = k_GuardDark});
+}
+
+void addGuardRoom(const Model& i_Set) {
+    const WallStyle walls{.Lower = k_Guard, .Trim = k_GuardDark};
+    const Vec2 low = CellBlock::k_GuardRoom.Min, high = CellBlock::k_GuardRoom.Max;
+    Floor(i_Set, {{low.x, k_North}, high});
+    Wall(i_Set, low, {low.x, high.y}, walls);
+    Wall(i_Set, {low.x - k_Thickness, high.y}, {high.x + k_Thickness, high.y}, walls);
+    Wall(i_Set, high, {high.x, low.y}, walls);
+    Props::Lockers(i_Set.At({low.x + 1.1f, 0, high.y - 0.28f}));
+    Props::Poster(i_Set.At({high.x - 1.6f, 2.1f, high.y}), "🍩", "WANTED", k_Pink);
+    Props::Clock(i_Set.At({low.x + 2.6f, 2.4f, high.y}));
+    Props::PottedPlant(i_Set.At({high.x - 0.5f, 0, high.y - 0.5f}));
 }
 
 /// What shows over the walls.
 void addGrounds(const Model& i_Set) {
-    constexpr float k_Far = 70, k_Sandpit = 18; // metres
+    constexpr float k_Far = 160, k_Sandpit = 18; // metres
     const Rect guardRoom = CellBlock::k_GuardRoom;
-    Ground(i_Set, {{k_West, k_CellSide}, {-k_East, k_Sandpit}}, k_Sand);
+    DistantGround(i_Set, {{k_West, k_CellSide}, {-k_East, k_Sandpit}}, k_Sand);
     for (const Rect& lawn :
          {Rect{{-k_Far, -30}, {k_West, k_Far}}, Rect{{k_East, -30}, {k_Far, k_Far}},
           Rect{{k_West, k_Sandpit}, {-k_East, k_Far}}, Rect{{-k_East, k_North}, {guardRoom.Min.x, k_Far}},
           Rect{{guardRoom.Max.x, k_North}, {k_East, k_Far}},
           Rect{{guardRoom.Min.x, guardRoom.Max.y}, {guardRoom.Max.x, k_Far}}})
-        Ground(i_Set, lawn, k_Grass);
+        DistantGround(i_Set, lawn, k_Grass);
     const Model court = i_Set.At({k_OwnCell, 0, 10});
     court.Patch({0, 0.004f, 0}, {7, 7}, Color::Hex(0xe58a63));
     court.Patch({0, 0.008f, 1.9f}, {2.4f, 3.2f}, k_WallLower);
@@ -170,6 +201,7 @@ CellBlock BuildCellBlock(SceneObject& i_Parent) {
     addWing(set);
     addDayRoom(set);
     addHallway(set);
+    addGuardRoom(set);
     addGrounds(set);
     SceneObject& root = set.Build(i_Parent, "CellBlock");
     SceneObject& phone = AddProp(root, "Phone", Props::WallPhone, CellBlock::k_Phone);

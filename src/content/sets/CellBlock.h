@@ -17,10 +17,10 @@ namespace Cellblock {
 struct CellBlock {
     // Where one can walk, as (x, z).
     static constexpr Rect k_Wing{{-18.5f, -4.5f}, {6.5f, 0}};
-    static constexpr Rect k_Hallway{{-2.5f, 0}, {2.5f, 24}};
-    static constexpr Rect k_GuardRoom{{-4, 24.24f}, {4, 30}}; ///< bare floor, for a level to furnish
+    static constexpr Rect k_Hallway{{-2.5f, 0}, {2.5f, 24}}; ///< clear of props for 1.9 m to each side
+    static constexpr Rect k_GuardRoom{{-4, 24.24f}, {4, 30}}; ///< the middle of its back wall is free for a desk
 
-    static constexpr Shot k_Follow{.Pitch = 50, .Distance = 9.5f, .Lift = 1.2f};
+    static constexpr Shot k_Follow{.Pitch = 47, .Distance = 9.5f, .Lift = 1.2f};
 
     // Places on the floor.
     static constexpr Vec3 k_InCell{-12.3f, 0, 1.7f};

@@ -1,0 +1,57 @@
+#include "content/kit/Figure.h"
+#include "content/sets/Cell.h"
+#include "content/sets/CellBlock.h"
+#include "engine/render/Graphics.h"
+#include "support/Harness.h"
+#include "support/SetStudio.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Cellblock {
+namespace {
+
+void buildDayCell(SceneObject& i_Root) {
+    BuildCell(i_Root);
+}
+
+void buildNightCell(SceneObject& i_Root) {
+    BuildCell(i_Root).Night.SetActive(true);
+}
+
+void buildBlock(SceneObject& i_Root) {
+    BuildCellBlock(i_Root);
+}
+
+/// One frame of a set with two figures at 540x960, until the GPU has finished it.
+void DrawSet(benchmark::State& io_State, const BuildFunction& i_Build, const Shot& i_Shot) {
+    Harness app;
+    SceneObject& root = Scene::Build("Set", i_Build);
+    AddExtra(root, Outfits::k_PlayerOrange);
+    AddExtra(root, Outfits::k_Guard, {1, 0, -2});
+    app.Step();
+    Photograph(i_Shot);
+    Graphics& graphics = Harness::Renderer();
+    for (auto _ : io_State) {
+        graphics.Draw();
+        graphics.Finish();
+    }
+    io_State.counters["calls"] = graphics.Stats().DrawCalls;
+    io_State.counters["triangles"] = graphics.Stats().Triangles;
+    io_State.counters["shadow_triangles"] = graphics.Stats().ShadowTriangles;
+}
+BENCHMARK_CAPTURE(DrawSet, CellByDay, buildDayCell, Cell::k_View)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSet, CellByNight, buildNightCell, Cell::k_View)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSet, CellBlock, buildBlock, CellBlock::k_Follow)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BuildSet(benchmark::State& io_State, const BuildFunction& i_Build) {
+    Harness app;
+    for (auto _ : io_State) {
+        Scene::Build("Set", i_Build).Destroy();
+        app.Step();
+    }
+}
+BENCHMARK_CAPTURE(BuildSet, Cell, buildDayCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildSet, CellBlock, buildBlock)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Cellblock
