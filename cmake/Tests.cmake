@@ -31,6 +31,7 @@ foreach(folder IN LISTS folders)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${folder} TIMEOUT 1200)
 endforeach()
+add_dependencies(window_tests cellblock)
 
 file(GLOB sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(microbench ${sources})

@@ -1,0 +1,101 @@
+#include "engine/core/Display.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/PreferenceFile.h"
+#include "support/GameHarness.h"
+#include "window/Process.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace Cellblock {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// Runs the program itself.
+class RealWindow : public testing::Test {
+protected:
+    fs::path at(const char* i_Name) const { return m_Folder.Path() / i_Name; }
+
+    std::string contentOf(const char* i_Name) const {
+        std::ostringstream text;
+        text << std::ifstream(at(i_Name), std::ios::binary).rdbuf();
+        return text.str();
+    }
+
+    /// The system's drivers keep memory until the end, which the leak checker would blame on the game.
+    std::string game(const std::string& i_Environment,
+                     const fs::path& i_Program = Assets::PathOf("../cellblock")) const {
+        return fmt::format("env -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='{0}' "
+                           "XDG_RUNTIME_DIR='{0}' {1} '{2}' 2>'{0}/errors'",
+                           m_Folder.Path().string(), i_Environment, i_Program.string());
+    }
+
+    static bool eventually(const std::function<bool()>& i_Condition) {
+        for (const auto end = std::chrono::steady_clock::now() + 90s; !i_Condition();
+             std::this_thread::sleep_for(100ms)) {
+            if (std::chrono::steady_clock::now() > end) return false;
+        }
+        return true;
+    }
+
+    void expectRefusal(const std::string& i_Command, const char* i_Reason) const {
+        EXPECT_EQ(Process(i_Command).Wait(), 1);
+        EXPECT_THAT(contentOf("errors"), testing::MatchesRegex(fmt::format("Cellblock: [^\n]*{}[^\n]*\n", i_Reason)));
+    }
+
+    ScratchFolder m_Folder;
+};
+
+/// Clicks on the widgets in turn, as xdotool's commands. A run without a window finds out where they lie.
+std::string clicksOn(std::initializer_list<const char*> i_Widgets) {
+    GameHarness rehearsal;
+    rehearsal.Launch();
+    std::string commands;
+    for (const char* widget : i_Widgets) {
+        rehearsal.Run(2);
+        const Vec2 point = TapPointOf(widget).value();
+        commands +=
+            fmt::format(" mousemove --window %1 {:.0f} {:.0f} click 1 sleep 1", point.x, Display::Size().y - point.y);
+        rehearsal.Tap(point);
+    }
+    return commands;
+}
+
+TEST_F(RealWindow, TakesTheMouseMakesASoundStoresTheChangeAndStandsResizing) {
+    const std::string muteMusic = clicksOn({"Gear", "Music", "CloseButton"});
+    const Process server(
+        fmt::format("Xvfb -displayfd 1 -screen 0 1400x1100x24 >'{}' 2>/dev/null", at("display").string()));
+    ASSERT_TRUE(eventually([&] { return contentOf("display").ends_with('\n'); }));
+    const std::string display = fmt::format("DISPLAY=:{}", std::stoi(contentOf("display")));
+    const auto inWindow = [&](const std::string& i_Commands) {
+        return Process(fmt::format("env {} xdotool search --name Cellblock {}", display, i_Commands)).Wait() == 0;
+    };
+
+    Process program(game(fmt::format("{} SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='{}'", display, at("sound").string())));
+    ASSERT_TRUE(eventually([&] { return fs::exists(at("cellblock/preferences.copy.db")); })) << contentOf("errors");
+    // A busy machine may still show the splash, so the clicks are repeated until they have told.
+    EXPECT_TRUE(eventually([&] {
+        return inWindow(muteMusic) && PreferenceFile(at("cellblock")).Load()["IsMusicMuted"] == PreferenceValue(1);
+    }));
+    EXPECT_TRUE(inWindow("mousemove --window %1 270 700 mousedown 1 windowsize %1 1 1 sleep 0.3 windowsize %1 1300 500 "
+                         "sleep 0.3 mouseup 1"));
+
+    EXPECT_EQ(program.Stop(), 0) << contentOf("errors");
+    EXPECT_NE(contentOf("sound").find_first_not_of('\0'), std::string::npos);
+}
+
+TEST_F(RealWindow, WhatKeepsItFromStartingIsOneLineAndAFailureCode) {
+    expectRefusal(game("env -u DISPLAY -u SDL_VIDEODRIVER"), "display");
+    expectRefusal(game("SDL_VIDEODRIVER=dummy"), "OpenGL ES 3.0");
+
+    fs::copy_file(Assets::PathOf("../cellblock"), at("alone"));
+    expectRefusal(game("SDL_VIDEODRIVER=offscreen", at("alone")), "assets/");
+}
+
+} // namespace
+} // namespace Cellblock
