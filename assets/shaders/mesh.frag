@@ -26,11 +26,17 @@ uniform vec3 u_Sun;
 uniform highp sampler2DShadow u_ShadowMap;
 uniform float u_ShadowTexel;
 
+// Four filtered taps, in two opposite pairs. Away from a shadow's edge the first pair agrees and the second is spared.
+// The loop has no plain bound, because a software rasteriser runs both sides of a branch but does leave a loop.
 float sunlight() {
-    vec3 a = vec3(0.8, 0.3, 0.0) * u_ShadowTexel, b = vec3(-a.y, a.x, 0.0), at = v_Shadow.xyz;
-    float lit = texture(u_ShadowMap, at + a) + texture(u_ShadowMap, at - a) + texture(u_ShadowMap, at + b) +
-                texture(u_ShadowMap, at - b);
-    return smoothstep(-0.05, 0.75, v_Sun.x) * mix(1.0, lit * 0.25, clamp(v_Shadow.w, 0.0, 1.0));
+    vec3 offset = vec3(0.8, 0.3, 0.0) * u_ShadowTexel;
+    float sum = 0.0, taps = 0.0;
+    do {
+        sum += textureLod(u_ShadowMap, v_Shadow.xyz + offset, 0.0) + textureLod(u_ShadowMap, v_Shadow.xyz - offset, 0.0);
+        taps += 2.0;
+        offset.xy = vec2(-offset.y, offset.x);
+    } while (taps * step(0.001, sum) * step(sum, 1.999) == 2.0);
+    return smoothstep(-0.05, 0.75, v_Sun.x) * mix(1.0, sum / taps, clamp(v_Shadow.w, 0.0, 1.0));
 }
 #endif
 
