@@ -2,10 +2,16 @@
 
 #include "content/boot/ScreenCanvas.h"
 #include "content/screens/RateUs.h"
+#include "content/screens/ads/AdOverlays.h"
 #include "content/screens/ads/LocalAds.h"
+#include "content/screens/debug/DebugTools.h"
+#include "engine/core/Application.h"
+#include "framework/config/DebugVariablesEditor.h"
+#include "framework/config/GameConfig.h"
 #include "framework/core/Managers.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/networks/MAXMediation.h"
+#include "services/ads/widgets/AdsInterstitialPreview.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/engagement/InteractionManager.h"
 #include "services/engagement/RateUsPopUp.h"
@@ -26,14 +32,25 @@ AdsManager& addAds(SceneObject& i_Managers, SceneObject& i_Root) {
     network.Add<MAXRewardVideo>();
 
     SceneObject& canvas = AddScreenCanvas(i_Root, "Ads", eCanvasOrder::Ads);
+    ads.AdsInterstitialPreview = AddInterstitialPreview(canvas);
     AddLocalAds(canvas);
+    if (Application::IsDevelopmentBuild()) AddDummyAds(canvas);
     return ads;
+}
+
+/// A panel that is switched off is left out, since its invisible button would take touches from the game.
+void addHiddenPanels(SceneObject& i_Root, const FirebaseRemoteConfig& i_Remote) {
+    if (GameConfig::Instance().Debug.LevelButtons())
+        AddLevelPanel(AddScreenCanvas(i_Root, "Level Panel", eCanvasOrder::Debug));
+    if (i_Remote.IsTestSuiteEnabled.Value()) // below the ads that it calls up
+        AddAdTestPanel(AddScreenCanvas(i_Root, "Ad Test Panel", eCanvasOrder::Popups));
 }
 
 } // namespace
 
 void LoadServiceSettings() {
     GameSettings::Instance();
+    AddDebugTemplates(GameConfig::Instance().Debug);
 }
 
 void AddServices(SceneObject& i_Root, Managers& io_Managers) {
@@ -44,6 +61,7 @@ void AddServices(SceneObject& i_Root, Managers& io_Managers) {
     io_Managers.InteractionManager = managers.AddChild("Interaction Manager").Add<InteractionManager>();
     io_Managers.InteractionManager->RateUsPopup = AddRateUs(AddScreenCanvas(i_Root, "Rating", eCanvasOrder::Popups));
     managers.AddChild("Shortcuts Manager").Add<ShortcutsManager>();
+    addHiddenPanels(i_Root, io_Managers.RemoteSettings->FirebaseRemoteConfig);
 }
 
 } // namespace Cellblock
