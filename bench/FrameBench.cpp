@@ -10,15 +10,15 @@ namespace {
 std::atomic<std::int64_t> s_Allocations;
 }
 
-// Counts every allocation of this program.
-void* operator new(std::size_t i_Size) {
+// Counts every allocation of this program. Inlined, these would look to the compiler like a mismatched pair.
+[[gnu::noinline]] void* operator new(std::size_t i_Size) {
     ++s_Allocations;
     return std::malloc(i_Size);
 }
-void operator delete(void* i_Memory) noexcept {
+[[gnu::noinline]] void operator delete(void* i_Memory) noexcept {
     std::free(i_Memory);
 }
-void operator delete(void* i_Memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* i_Memory, std::size_t) noexcept {
     std::free(i_Memory);
 }
 
