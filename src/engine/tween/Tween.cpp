@@ -81,7 +81,7 @@ Tween Tween::OnStart(Action i_Callback) const {
 }
 
 Tween Tween::OnUpdate(Action i_Callback) const {
-    if (const auto state = living(m_State)) state->m_OnUpdate = std::move(i_Callback);
+    if (const auto state = living(m_State)) state->m_OnUpdate = std::make_shared<const Action>(std::move(i_Callback));
     return *this;
 }
 

@@ -69,7 +69,7 @@ void TweenState::GoTo(double i_Elapsed, eCallbacks i_Callbacks) {
     showLoop(loop, fraction, i_Callbacks);
     if (!isCallingBack) return;
 
-    notify(m_OnUpdate);
+    if (const auto update = m_OnUpdate; update && *update && IsAlive()) Guarded("tween callback", *update);
     if (!isAtEnd) return;
     notify(m_OnStep);
     if (IsAlive()) finish();

@@ -30,7 +30,8 @@ public:
     bool m_IsPaused = false;
     bool m_IsInSequence = false;
     TweenId m_Id;
-    Action m_OnStart, m_OnUpdate, m_OnStep, m_OnComplete, m_OnKill;
+    Action m_OnStart, m_OnStep, m_OnComplete, m_OnKill;
+    std::shared_ptr<const Action> m_OnUpdate; ///< shared, since copying a function every frame would allocate
 
     void SetTarget(Referable& i_Target);
     void AddOwner(const Referable& i_Owner) { m_Lifelines.push_back(i_Owner.Life()); }

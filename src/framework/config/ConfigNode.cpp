@@ -39,7 +39,8 @@ ConfigNode ConfigNode::Parse(std::string_view i_Text, std::string i_Name) {
     try {
         return {std::make_shared<const Json>(Json::parse(i_Text)), i_Name, ""};
     } catch (const Json::exception& error) {
-        const std::string_view what = error.what(); // "[error code] description"
+        std::string_view what = error.what(); // "[error code] description"
+        what = what.substr(0, what.find("; last read")); // the text that it quotes may be a service's key
         FailConfig(i_Name, "", "bad JSON:" + std::string(what.substr(what.find(']') + 1)));
     }
 }

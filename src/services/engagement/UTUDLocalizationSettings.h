@@ -10,7 +10,7 @@ struct UTUDLocalization {
     std::string LocalizedText;
 };
 
-/// Translations of the reason that a store build gives for asking to track the player.
+/// Translations of one text, for a store build. The running game does not read them.
 struct UTUDLocalizationSettings {
     bool UseCustomLocalization = false;
     std::vector<UTUDLocalization> Localization;

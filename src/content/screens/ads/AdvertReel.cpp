@@ -11,7 +11,7 @@ namespace Cellblock {
 void AdvertReel::OnEnable() {
     const Advert& advert = m_Adverts[m_Next++ % m_Adverts.size()];
     m_Backdrop->SetColor(advert.Backdrop);
-    m_Screen->SetColor(Palette::Shade(advert.Backdrop, 1.7f));
+    m_Screen->SetColor(Palette::Shade(advert.Backdrop, 0.75f));
     m_Product->SetSprite(Sprite::Named(advert.Product));
     m_Name->SetText(advert.Name);
     m_Slogan->SetText(advert.Slogan);
@@ -29,7 +29,6 @@ void AdvertReel::pose() {
     const auto popAt = [this](float i_Start) { return ApplyEase(eEase::OutBack, (m_Time - i_Start) / 0.3f); };
     m_Rays->SetLocalEuler({0, 0, -18 * m_Time});
     m_Television->SetLocalScale(Vec3(0.8f + 0.2f * popAt(0)));
-    m_Television->SetLocalEuler({0, 0, 1.5f * std::sin(3 * m_Time)});
     m_Name->Object().SetLocalScale(Vec3(popAt(0.3f)));
     m_SloganRoot->SetLocalScale(Vec3(popAt(0.6f)));
     m_StickerRoot->SetLocalScale(Vec3(popAt(1.1f) * (1 + 0.06f * std::sin(9 * m_Time))));

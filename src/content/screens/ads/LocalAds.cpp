@@ -16,7 +16,7 @@ using namespace Palette;
 std::vector<AdvertReel::Advert> adverts() {
     return {
         {"🥄", "TUNNEL SPOON", "Soup today.\nFreedom in forty years.", "NEW!", k_Guard},
-        {"🎂", "GRANNY'S CAKES", "A little something\nin every slice.", "FILE\nFREE", k_Purple},
+        {"🎂", "GRANNY'S CAKES", "A little something\nin every slice.", "FREE\nFILE!", k_Purple},
         {"🧼", "SQUEAKY SOAP", "The only clean getaway\nyou will ever make.", "2 FOR\n1", k_WallLower},
         {"🐀", "RENT-A-RAT", "At last, a cellmate\nwho doesn't snore.", "TRY\nONE!", k_Danger},
         {"🍜", "CELL NOODLES", "Tastier than money.\nAlso, it is money.", "HOT!", k_Leaf},
@@ -64,7 +64,7 @@ void addTelevision(SceneObject& i_Break, AdvertReel& io_Reel) {
     Image& cabinet = AddCard(set, "Cabinet", At::Fill(), k_Wood);
     Image& bezel = AddBox(cabinet, "Bezel", At::Centre(-70, 8).Sized(670, 590), k_Ink, 80);
     io_Reel.m_Screen = AddBox(bezel, "Screen", At::Fill(14, 14), k_White, 68);
-    AddImage(*io_Reel.m_Screen, "Glow", GlowSprite(), At::Centre().Sized(560));
+    AddImage(*io_Reel.m_Screen, "Glow", GlowSprite(), At::Centre().Sized(560), {1, 1, 1, 0.55f});
     io_Reel.m_Product = AddImage(*io_Reel.m_Screen, "Product", {}, At::Centre().Sized(360));
 
     for (const float y : {50.f, -80.f}) {
