@@ -1,6 +1,7 @@
 #include "content/sets/CellBlock.h"
 
 #include "content/kit/Building.h"
+#include "content/kit/Doors.h"
 #include "content/kit/Figure.h"
 #include "content/kit/Places.h"
 #include "content/kit/Props.h"
@@ -205,11 +206,10 @@ CellBlock BuildCellBlock(SceneObject& i_Parent) {
     addGrounds(set);
     SceneObject& root = set.Build(i_Parent, "CellBlock");
     SceneObject& phone = AddProp(root, "Phone", Props::WallPhone, CellBlock::k_Phone);
-    const auto cellDoor = [](Model i_Model) { BarredDoor(i_Model, k_DoorWidth, 2.45f); };
     const auto exitDoor = [](Model i_Model) { SteelDoor(i_Model, k_DoorWidth); };
     return {.Root = root,
             .Zones = addZones(root),
-            .CellDoor = AddProp(root, "CellDoor", cellDoor, {k_OwnDoor - k_DoorWidth, 0, -0.05f}),
+            .CellDoor = AddSlidingDoor(root, "CellDoor", WithZ(CellBlock::k_InCell, 0.08f)).Object(),
             .Phone = phone,
             .Handset = AddProp(phone, "Handset", Props::Handset, Props::k_HandsetHook),
             .SecurityCamera = AddProp(root, "SecurityCamera", Props::SecurityCamera, CellBlock::k_SecurityCamera),

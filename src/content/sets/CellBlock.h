@@ -38,7 +38,7 @@ struct CellBlock {
 
     SceneObject& Root;
     UniversalMainCameraController& Zones; ///< "InCell", "InPhone" and "HallwayTurn", all following the player
-    SceneObject& CellDoor; ///< slid open; shut, it is 1.4 m further along +x
+    SceneObject& CellDoor; ///< a BasicRoomDoor, which slides open for the player
     SceneObject& Phone;
     SceneObject& Handset; ///< a child of the phone
     SceneObject& SecurityCamera; ///< deactivate it to put another in its place
