@@ -2,6 +2,7 @@
 
 #include "framework/util/EnumName.h"
 #include "framework/util/FindFirst.h"
+#include "play/DangerousSmokingPlayer.h"
 #include "play/TestMiniGamePlayer.h"
 
 namespace Cellblock {
@@ -11,6 +12,7 @@ std::span<const LevelPlayer> LevelPlayers() {
     static const std::vector<LevelPlayer> s_Players{
         // one row per level
         {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
+        {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},
     };
     return s_Players;
 }

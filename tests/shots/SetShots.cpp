@@ -50,7 +50,7 @@ TEST(SetShots, TheCellBlockFillsTheFrameWithinBudgetWhereverThePlayerGoes) {
     game.Run(0.5f);
     std::map<int, std::vector<Picture>> sheets;
     for (const Vec3& place : {CellBlock::k_InCell, CellBlock::k_OutsideCell, CellBlock::k_AtPhone, CellBlock::k_Turn,
-                              CellBlock::k_SmokingSpot, Vec3(1, 0, 9), CellBlock::k_AtExit, Vec3(-17.5f, 0, -4)})
+                              Vec3(5.2f, 0, -3.3f), Vec3(1, 0, 9), CellBlock::k_AtExit, Vec3(-17.5f, 0, -4)})
         for (const IVec2& window : {k_Phone, k_TallPhone, k_Tablet}) {
             SCOPED_TRACE(testing::Message() << place.x << ", " << place.z << " at " << window.x << " wide");
             player->SetPosition(place);

@@ -1,6 +1,7 @@
 #include "content/levels/Levels.h"
 
 #include "content/kit/Skins.h"
+#include "content/levels/DangerousSmokingLevel.h"
 #include "content/levels/GymNext.h"
 #include "content/levels/TestMiniGameLevel.h"
 #include "framework/config/PrefabsData.h"
@@ -18,6 +19,7 @@ struct LevelRow {
 
 // clang-format off
 constexpr LevelRow k_Levels[] = {
+    {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
     {eMiniGameType::GymNext, BuildGymNext},
     {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };

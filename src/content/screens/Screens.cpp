@@ -3,6 +3,7 @@
 #include "content/boot/ScreenCanvas.h"
 #include "content/screens/ChatPanel.h"
 #include "content/screens/Consent.h"
+#include "content/screens/DangerousSmokingScreen.h"
 #include "content/screens/DayCompletedScreen.h"
 #include "content/screens/DayRow.h"
 #include "content/screens/Fade.h"
@@ -36,6 +37,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_SimpleTap", BuildSimpleTapScreen},
     // The mini-games' screens
     {"Screen_TestMiniGame", BuildTestMiniGameScreen},
+    {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
 
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},

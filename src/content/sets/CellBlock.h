@@ -28,7 +28,7 @@ struct CellBlock {
     static constexpr Vec3 k_AtPhone{-4.5f, 0, -0.95f}; ///< facing +z
     static constexpr Vec3 k_Turn{0, 0, -2.2f};
     static constexpr Vec3 k_UnderCamera{3.6f, 0, -1}; ///< facing +z
-    static constexpr Vec3 k_SmokingSpot{5.2f, 0, -3.3f};
+    static constexpr Vec3 k_SmokingSpot{0.1f, 0, -2.3f}; ///< in view of the whole hallway
     static constexpr Vec3 k_AtExit{0, 0, 22.9f}; ///< facing +z
     static constexpr Vec3 k_BeyondExit{0, 0, 26.5f};
 

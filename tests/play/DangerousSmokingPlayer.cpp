@@ -1,0 +1,57 @@
+#include "play/DangerousSmokingPlayer.h"
+
+#include "minigame/markers/Marker.h"
+#include "minigames/chores/smoking/CharacterDangerousSmokingCop.h"
+#include "minigames/chores/smoking/CharacterPlayerDangerousSmoking.h"
+#include "minigames/chores/smoking/DangerousSmoking.h"
+#include "play/Steering.h"
+
+namespace Cellblock {
+
+namespace {
+
+bool isCopComing(const DangerousSmoking& i_Level) {
+    constexpr float k_TooNear = 5.6f; ///< metres: his sight, and what he walks while one reacts
+    const SceneObject& cop = i_Level.m_Cop->Object();
+    const Vec3 toPlayer = i_Level.m_Player->Object().Position() - cop.Position();
+    return Length(toPlayer) < k_TooNear && Dot(cop.Forward(), toPlayer) > 0;
+}
+
+Routine holdOrLetGo(Finger& i_Finger, bool i_IsToSmoke, bool i_IsSmoking) {
+    if (i_IsToSmoke == i_IsSmoking) co_return;
+    co_await i_Finger.React();
+    if (i_IsToSmoke) {
+        co_await i_Finger.Press(ScreenAt(0.7f, 0.25f));
+    } else {
+        co_await i_Finger.Release();
+    }
+}
+
+Routine play(Finger& i_Finger, bool i_IsCareful) {
+    using enum DangerousSmoking::eStateProgression;
+    const DangerousSmoking& level = *Scene::Find<DangerousSmoking>();
+    switch (level.StateProgression()) {
+    case GotoSmoking:
+        if (CanTap("StartHint")) co_await i_Finger.Tap("StartHint");
+        co_await SteerTo(i_Finger, level.m_Marker->Object().Position());
+        break;
+    case AnimationToTargetSmoking: break;
+    case SmokingHint: co_await i_Finger.Tap("GotIt"); break;
+    case Smoking:
+        if (level.CanSmoke())
+            co_await holdOrLetGo(i_Finger, isCopComing(level) != i_IsCareful, level.m_Player->IsSmoke());
+        break;
+    }
+}
+
+} // namespace
+
+Routine WinDangerousSmoking(Finger& i_Finger) {
+    return play(i_Finger, true);
+}
+
+Routine LoseDangerousSmoking(Finger& i_Finger) {
+    return play(i_Finger, false);
+}
+
+} // namespace Cellblock
