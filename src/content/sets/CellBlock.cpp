@@ -181,7 +181,8 @@ UniversalMainCameraController& addZones(SceneObject& i_Root) {
     const auto addZone = [&](const char* i_Name, Vec3 i_At, Vec3 i_Size, const Shot& i_Shot) {
         AddCameraZone(zones, i_Name, i_Shot, AddTriggerBox(i_Root, std::string(i_Name) + "Zone", i_At, i_Size), true);
     };
-    addZone("InCell", {k_OwnCell, 0, 2.3f}, {3.6f, 2, 3.4f}, {.Pitch = 52, .Distance = 8, .Lift = 0.4f});
+    addZone("InCell", {k_OwnCell, 0, 2.3f}, {3.6f, 2, 3.4f},
+            {.At = CellBlock::k_InCell, .Pitch = 52, .Distance = 8, .Lift = 0.4f});
     addZone("InPhone", {CellBlock::k_Phone.x, 0, -2.25f}, {3, 2, 4.5f},
             {.At = CellBlock::k_AtPhone, .Pitch = 42, .Distance = 8.5f, .Lift = 1});
     addZone("HallwayTurn", {2.7f, 0, -2.25f}, {7.6f, 2, 4.5f}, {.Pitch = 46, .Distance = 10.5f, .Lift = 1.5f});
