@@ -2,7 +2,9 @@
 
 #include "framework/util/EnumName.h"
 #include "framework/util/FindFirst.h"
+#include "play/BusEnterJailPlayer.h"
 #include "play/DangerousSmokingPlayer.h"
+#include "play/PhoneBossPlayer.h"
 #include "play/TestMiniGamePlayer.h"
 
 namespace Cellblock {
@@ -11,6 +13,8 @@ std::span<const LevelPlayer> LevelPlayers() {
     using Kind = GameConstants::eMiniGameType;
     static const std::vector<LevelPlayer> s_Players{
         // one row per level
+        {Kind::BusEnterJail, WinBusEnterJail},
+        {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
         {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
         {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},
     };

@@ -3,7 +3,9 @@
 #include "content/kit/Skins.h"
 #include "content/levels/DangerousSmokingLevel.h"
 #include "content/levels/GymNext.h"
+#include "content/levels/PhoneBossLevel.h"
 #include "content/levels/TestMiniGameLevel.h"
+#include "content/levels/bus/BusEnterJailLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -20,6 +22,8 @@ struct LevelRow {
 // clang-format off
 constexpr LevelRow k_Levels[] = {
     {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
+    {eMiniGameType::BusEnterJail, BuildBusEnterJail},
+    {eMiniGameType::PhoneBoss, BuildPhoneBoss},
     {eMiniGameType::GymNext, BuildGymNext},
     {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };

@@ -1,6 +1,7 @@
 #include "content/screens/Screens.h"
 
 #include "content/boot/ScreenCanvas.h"
+#include "content/screens/BusEnterJailScreen.h"
 #include "content/screens/ChatPanel.h"
 #include "content/screens/Consent.h"
 #include "content/screens/DangerousSmokingScreen.h"
@@ -10,6 +11,7 @@
 #include "content/screens/FailedScreens.h"
 #include "content/screens/MissionCompletedScreen.h"
 #include "content/screens/OfferScreens.h"
+#include "content/screens/PhoneBossScreen.h"
 #include "content/screens/PrizeSprites.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
@@ -36,6 +38,8 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_SimpleMove", BuildSimpleMoveScreen},
     {"Screen_SimpleTap", BuildSimpleTapScreen},
     // The mini-games' screens
+    {"Screen_BusEnterToJail", BuildBusEnterJailScreen},
+    {"Screen_PhoneBoss", BuildPhoneBossScreen},
     {"Screen_TestMiniGame", BuildTestMiniGameScreen},
     {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
 
