@@ -10,8 +10,8 @@ namespace {
 
 using enum GameConstants::eAnimatorDangerousSmokingEvents;
 
-constexpr float k_Length = 0.3f, k_Radius = 0.028f; ///< metres: a cartoon's, to be seen from across a room
-constexpr Vec3 k_Slant{-12, 32, 0}; ///< degrees, so that it shows its length from the front
+constexpr float k_Length = 0.34f, k_Radius = 0.028f; ///< metres: a cartoon's, to be seen from across a room
+constexpr Vec3 k_Slant{-8, 55, 0}; ///< degrees, so that it shows its length from the front
 
 void buildCigarette(SceneObject& i_Root) {
     const Model model;
@@ -30,7 +30,11 @@ void buildCigarette(SceneObject& i_Root) {
     auto& cigarette = i_Root.Add<Cigarette>();
     cigarette.NewParentAnimation = i_Root.Add<NewParentAnimation>();
     cigarette.m_SmokeParticles = AddSmoke(stick, {0, 0, k_Length});
-    cigarette.m_SmokeParticles->m_Settings.Rate = 12;
+    ParticleSettings& smoke = cigarette.m_SmokeParticles->m_Settings;
+    smoke.Rate = 14;
+    smoke.Speed = {0.45f, 0.65f}; // clear of the face before it swells
+    smoke.Size = {0.05f, 0.08f};
+    smoke.EndSize = 6;
 }
 
 FigurePose atLips() {

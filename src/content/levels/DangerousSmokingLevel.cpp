@@ -61,14 +61,25 @@ void dressSpot(SceneObject& i_Root) {
 Marker& addSpotMarker(SceneObject& i_Root) {
     Marker& marker = AddMarker(i_Root, "Marker", k_Spot);
     marker.m_Target->SetLocalEuler({0, k_SpotYaw, 0});
-    AddFloorArrow(marker.Object(), {-3.4f, 0, 0.75f}, 110);
-    AddFloorArrow(marker.Object(), {-1.8f, 0, 0.25f}, 100);
+    AddFloorArrow(marker.Object(), {-3.45f, 0, 1.3f}, 100);
+    AddFloorArrow(marker.Object(), {-1.9f, 0, 0.85f}, 115);
     return marker;
+}
+
+/// The first pose stands still until the player leaves the phone, so it looks ahead of him, and the next ones catch up
+/// quickly.
+void frameWalk(UniversalMainCameraController& io_Zones) {
+    io_Zones.GetCameraAnimation("InPhone")->Object().SetLocalPosition(CellBlock::k_AtPhone + Vec3(1.1f, 0, -1));
+    for (CameraAnimation* pose : {io_Zones.DefaultCamera, io_Zones.GetCameraAnimation("HallwayTurn")}) {
+        pose->m_Time = 0.5f;
+        pose->m_Ease = eEase::OutSine;
+    }
 }
 
 Moving<Smoker, PlayerMoveController> addSmoker(SceneObject& i_Root) {
     const auto player = AddPlayer<Smoker>(i_Root, CellBlock::k_AtPhone, 130);
     Smoker& smoker = player.Character;
+    smoker.m_Velocity = 2.2f; // a sneak, which the camera keeps up with
     smoker.m_Cigarette = Instantiate(CigaretteTemplate(), &player.Object());
     smoker.m_AnimatorWeightSetter = player.Object().Require<AnimatorWeightSetter>();
     smoker.m_HapticData.Smoking.HapticType = eHaptic::MediumImpact;
@@ -151,7 +162,7 @@ void addEndings(Smoker& io_Smoker, Cop& io_Cop) {
     };
 
     ParticleSystem& sparkles = AddSparkleBurst(io_Smoker.Object(), {0, 1.6f, 0});
-    ParticleSystem& rings = AddParticles(io_Smoker.Object(), "SmokeRings", {0, 1.5f, 0.4f}, eParticleShape::Ring,
+    ParticleSystem& rings = AddParticles(io_Smoker.Object(), "SmokeRings", {0, 1.95f, 0.3f}, eParticleShape::Ring,
                                          {.Duration = 1.6f,
                                           .Rate = 3.5f,
                                           .ConeAngle = 12,
@@ -166,7 +177,7 @@ void addEndings(Smoker& io_Smoker, Cop& io_Cop) {
         rings.Play();
     });
 
-    SceneObject& shout = AddSpeechBubble(io_Cop.Object(), {0, 2.05f, 0}, "BUSTED!", {2.1f, 0.85f}).Root;
+    SceneObject& shout = AddSpeechBubble(io_Cop.Object(), {0, 1.9f, 0}, "BUSTED!", {2, 0.7f}).Root;
     shout.SetActive(false);
     io_Cop.OnScreamStart.Subscribe(io_Smoker, [act, &shout] {
         act("Scream");
@@ -191,12 +202,13 @@ void BuildDangerousSmoking(SceneObject& i_Root) {
     level.m_Marker = addSpotMarker(i_Root);
     level.m_HapticData.Fail.HapticType = eHaptic::Failure;
 
+    frameWalk(block.Zones);
     level.m_Day2MainCameraController = block.Zones;
     level.m_CamerasData = {
         .SmokingHint =
-            AddCameraPose(i_Root, "SmokingHint", {.At = k_Spot, .Pitch = 36, .Distance = 8.5f, .Lift = 0.1f}),
+            AddCameraPose(i_Root, "SmokingHint", {.At = k_Spot, .Pitch = 36, .Distance = 8.5f, .Lift = -0.8f}),
         .Smoking = AddCameraPose(i_Root, "Smoking", {.At = k_Spot, .Pitch = 30, .Distance = 6, .Lift = 1.7f}),
-        .Victory = AddCameraPose(i_Root, "Victory", {.At = k_Spot, .Pitch = 22, .Distance = 4.6f, .Lift = 1.4f}),
+        .Victory = AddCameraPose(i_Root, "Victory", {.At = k_Spot, .Pitch = 22, .Distance = 5.2f, .Lift = 1.4f}),
     };
 }
 

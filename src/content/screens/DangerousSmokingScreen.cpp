@@ -1,11 +1,24 @@
 #include "content/screens/DangerousSmokingScreen.h"
 
 #include "content/screens/LevelScreenKit.h"
+#include "minigames/chores/smoking/CharacterPlayerDangerousSmoking.h"
 #include "minigames/chores/smoking/Screen_DangerousSmoking.h"
 #include "minigames/chores/smoking/SmokeProgress.h"
 #include "ui/screens/ProgressBar.h"
 
 namespace Cellblock {
+
+namespace {
+
+/// A line that stays until the smoke is finished.
+void addReminder(MenuObject& io_Gameplay) {
+    SceneObject& line = *AddHintLine(io_Gameplay, "Hold to smoke, let go to hide", At::Bottom(260)).Object().Parent();
+    DangerousSmoking::OnStateProgressionUpdated.Subscribe(line, [&line] { line.SetActive(true); });
+    CharacterPlayerDangerousSmoking::OnSmokeProgressUpdated.Subscribe(
+        line, [&line](CharacterPlayerDangerousSmoking& i_Player, float) { line.SetActive(!i_Player.IsCompleted()); });
+}
+
+} // namespace
 
 void BuildDangerousSmokingScreen(SceneObject& i_Object) {
     auto& screen = AddLevelScreen<Screen_DangerousSmoking>(i_Object, {GameConstants::eMiniGameType::DangerousSmoking});
@@ -20,9 +33,10 @@ void BuildDangerousSmokingScreen(SceneObject& i_Object) {
 
     MenuObject& gameplay = AddPanel(root, "SmokingGameplay");
     AddTouchArea(gameplay.Object());
-    AddHintLine(gameplay, "Hold to smoke, let go to hide", At::Bottom(260));
-    ProgressBar& bar = AddBar(gameplay, "SmokeProgress", At::Top(310, 30).Sized(720, 76));
-    AddIcon(bar, "🚬", At::Left(-40, 20).Sized(130));
+    addReminder(gameplay);
+    ProgressBar& bar = AddBar(gameplay, "SmokeProgress", At::Top(320, 40).Sized(720, 76));
+    Image& badge = AddImage(bar, "Badge", Sprite::Circle(), At::Left(-30).Sized(140), Palette::k_Ink);
+    AddIcon(badge, "🚬", At::Centre(0, 12).Sized(100));
     bar.Object().Add<SmokeProgress>().m_ProgressBar = bar;
     screen.m_SmokingGameplay = gameplay;
 }
