@@ -16,19 +16,19 @@ namespace Cellblock {
 namespace {
 
 // He stands beside the phone, half facing the camera, with the handset in reach of his left hand.
-constexpr float k_TalkYaw = 145;
-constexpr Vec3 k_Reach{-0.62f, 1.37f, 0.16f}; ///< the handset on its hook, in figure space
+constexpr float k_TalkYaw = 166;
+constexpr Vec3 k_Reach{-0.6f, 1.37f, -0.14f}; ///< the handset on its hook, in figure space
 
 Vec3 talkingSpot() {
     return CellBlock::k_Phone + Props::k_HandsetHook - Euler(0, k_TalkYaw, 0) * k_Reach;
 }
 
 FigurePose listening() {
-    return FigurePose().Hand(eHand::Left, {-0.39f, 1.4f, 0.1f}).Grip(eHand::Left, {0, 100, 0}).Head(0, 8, -7);
+    return FigurePose().Hand(eHand::Left, {-0.42f, 1.38f, 0.13f}).Grip(eHand::Left, {0, 100, 0}).Head(0, 8, -7);
 }
 
 ClipPtr pickUp() {
-    const FigurePose reaching = FigurePose().Bend(0, -14, -6).Head(0, -35).Face(Faces::k_Surprised);
+    const FigurePose reaching = FigurePose().Bend(0, -14, -6).Head(0, -45).Face(Faces::k_Surprised);
     static const ClipPtr s_Clip =
         FigureClip(0.9f)
             .Key(0.35f, reaching.Hand(eHand::Left, k_Reach).Grip(eHand::Left, {0, -k_TalkYaw, 0}))
@@ -64,9 +64,9 @@ ClipPtr gloat() {
 /// He holds the bellowing handset at arm's length.
 ClipPtr cower() {
     const FigurePose scared = FigurePose()
-                                  .Hand(eHand::Left, {-0.6f, 1.25f, 0.3f})
+                                  .Hand(eHand::Left, {-0.6f, 1.05f, 0.3f})
                                   .Grip(eHand::Left, {0, 120, 0})
-                                  .Hand(eHand::Right, {0.36f, 1.45f, 0.08f})
+                                  .Hand(eHand::Right, {0.52f, 1.25f, 0.2f})
                                   .Face(Faces::k_Scared)
                                   .Gaze(-1);
     static const ClipPtr s_Clip =
@@ -83,7 +83,7 @@ void addActing(CharacterPlayerRun& io_Player) {
     base.Hold("Hired", gloat(), "Talk");
     base.Hold("Threatened", cower(), "Talk");
 
-    SceneObject& curses = AddSpeechBubble(io_Player.Object(), {-0.75f, 1.6f, 0.45f}, "🤬💢", {0.85f, 0.5f}).Root;
+    SceneObject& curses = AddSpeechBubble(io_Player.Object(), {-0.78f, 1.36f, 0.55f}, "🤬💢", {0.66f, 0.4f}).Root;
     curses.SetActive(false);
     PhoneBoss::OnStateProgressionUpdated.Subscribe(
         io_Player, [&io_Player, &curses](PhoneBoss&, PhoneBoss::eStateProgression i_Step) {
@@ -100,7 +100,7 @@ Animator& addRinging(const CellBlock& i_Block) {
     constexpr int k_Rattles = 14;
     i_Block.Handset.SetParent(&i_Block.Phone.AddChild("Cradle", Props::k_HandsetHook));
     SceneObject& noise =
-        AddWorldCaption(i_Block.Phone, "RING!", {0.35f, 0.62f, -0.45f}, 0.3f, Palette::k_Reward).Object();
+        AddWorldCaption(i_Block.Phone, "RING!", {0.1f, 0.47f, -0.45f}, 0.26f, Palette::k_Reward).Object();
     noise.SetName("Noise");
     noise.SetLocalEuler({0, 0, -12});
     noise.SetActive(false);
@@ -123,8 +123,7 @@ Animator& addRinging(const CellBlock& i_Block) {
 /// The phone is out of sight of the cell, so arrows lead there. They go when the player arrives.
 void addDirections(SceneObject& i_Root) {
     SceneObject& arrows = i_Root.AddChild("Directions");
-    const Vec3 outside = WithZ(CellBlock::k_OutsideCell, -1.5f);
-    AddFloorArrow(arrows, WithZ(outside, 0.2f), 180);
+    const Vec3 outside = WithZ(CellBlock::k_OutsideCell, -0.95f);
     for (const float x : {0.6f, 3.f, 5.4f}) AddFloorArrow(arrows, outside + k_Right * x, 90);
     PhoneBoss::OnStateProgressionUpdated.Subscribe(arrows, [&arrows](PhoneBoss&, PhoneBoss::eStateProgression i_Step) {
         arrows.SetActive(i_Step == PhoneBoss::eStateProgression::GotoPhoneZone);
@@ -150,8 +149,9 @@ void BuildPhoneBoss(SceneObject& i_Root) {
     level.m_Phone = block.Handset.Add<NewParentAnimation>();
     level.m_DelayToCompleted = level.m_DelayToFail = 1.9f;
     // His face shows above the chat.
-    level.m_CamerasData.PhoneChat = AddCameraPose(
-        i_Root, "PhoneChat", {.At = spot + Vec3(0.35f, 1.5f, 0), .Pitch = 14, .Distance = 4.3f, .Lift = -1.15f});
+    level.m_CamerasData.PhoneChat =
+        AddCameraPose(i_Root, "PhoneChat",
+                      {.At = spot + Vec3(0.35f, 1.5f, 0), .Pitch = 16, .Yaw = -14, .Distance = 3.7f, .Lift = -1.05f});
 }
 
 } // namespace Cellblock

@@ -50,7 +50,7 @@ void addTitleScreen(Screen_BusEnterToJail& io_Screen) {
 MenuObject& addSentence(WidgetParent i_Parent) {
     static constexpr const char* k_Sentence = "Guilty of everything.\nSentence: 25 years.";
     MenuObject& panel = AddPanel(i_Parent, "WelcomeText");
-    Image& card = AddCard(panel, "Card", At::Bottom(400).Sized(900, 270));
+    Image& card = AddCard(panel, "Card", At::Bottom(320).Sized(900, 250));
     AddIcon(card, "⚖️", At::Left(130, 6).Sized(160));
     Label& text = AddText(card, "", At::Centre(105, 6).Sized(620, 130), 58);
     text.m_Style.Align = eTextAlign::TopLeft;
@@ -69,6 +69,7 @@ MenuObject& addSentence(WidgetParent i_Parent) {
 
 SceneObject& addWelcome(WidgetParent i_Parent) {
     MenuObject& panel = AddPanel(i_Parent, "WelcomeToNewLife");
+    panel.m_ShowAnimation.Delay = 0.25f; // until the walking hint has gone
     AddConfetti(panel);
     AddRibbon(panel, "WELCOME HOME!", At::Bottom(440), k_Prisoner);
     AddCaption(panel, "Your new life starts here", At::Bottom(290));

@@ -15,11 +15,11 @@ using namespace Palette;
 
 MenuObject& addPickUpHint(Screen_PhoneBoss& io_Screen) {
     MenuObject& hint = AddPanel(*io_Screen.m_Root, "PhoneHint");
-    AddHintLine(hint, "Tap to pick up", At::Bottom(760));
-    Button& button = AddButton(hint, "PickUp", "📞", At::Bottom(520).Sized(260), eButtonLook::Round);
+    AddHintLine(hint, "It's for you. Tap to answer", At::Bottom(660));
+    Button& button = AddButton(hint, "PickUp", "📞 PICK UP", At::Bottom(470));
     TakeTapsAnywhere(button);
     button.OnClick.Subscribe(io_Screen, &Screen_PhoneBoss::DownHintPhone);
-    AddHand(hint, eHandGesture::Tap, At::Bottom(460, 70));
+    AddHand(hint, eHandGesture::Tap, At::Bottom(430, 200));
     return hint;
 }
 
@@ -44,7 +44,7 @@ Screen_PhoneBoss::EndEffectData addBanner(WidgetParent i_Parent) {
             .Lines = {AddBox(band, "Line", At::Top(0).Sized(1800, 30), k_White, 0),
                       AddBox(band, "Line", At::Bottom(0).Sized(1800, 30), k_White, 0)},
             .Text = AddTitle(band, "", At::Centre().Sized(980, 180), 116),
-            .FailText = "HE HUNG UP!",
+            .FailText = "HE'S FURIOUS!",
             .WinText = "YOU'RE HIRED!",
             .FailColor = k_Danger,
             .WinColor = k_Go};

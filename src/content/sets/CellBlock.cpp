@@ -65,7 +65,7 @@ void addWing(const Model& i_Set) {
     HazardStripe(i_Set, {k_West, -0.2f}, {-k_East, -0.2f});
     i_Set.At({-8.5f, 0.01f, -1.7f}, Vec3(90, 0, 0)).Text("BLOCK B", {}, 0.7f, k_Paper.WithAlpha(0.6f));
 
-    Props::Sign(i_Set.At(CellBlock::k_Phone + Vec3(0, 1.05f, 0)), "PHONE");
+    Props::Sign(i_Set.At(CellBlock::k_Phone + Vec3(0, 1.38f, 0)), "PHONE");
     Props::Poster(i_Set.At({-5.75f, 1.9f, 0}), "🤫", "NO SECRETS", k_Pink);
     Props::FireExtinguisher(i_Set.At({-3, 1.1f, 0}));
     Props::Clock(i_Set.At({-3.2f, 2.3f, 0}));

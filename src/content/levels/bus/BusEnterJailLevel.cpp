@@ -32,6 +32,27 @@ constexpr int k_PrisonerCount = 4; // the player is the last
 constexpr float k_Inside = 1.2f; ///< metres beyond the jail's door at which the walk ends
 constexpr Vec3 k_CheckEye = k_CheckStop + Vec3(0.25f, 2.9f, -6.3f), k_CheckAim = k_CheckStop + Vec3(0, -0.1f, 0);
 
+/// Shows a prisoner's name while it is asked for. The player keeps his, so that he can be told from the others.
+class NameTag final : public Component {
+public:
+    explicit NameTag(BusEnterJailPrisoner& i_Wearer) : m_Wearer(i_Wearer) {}
+
+protected:
+    void OnUpdate() override {
+        using enum BusEnterJailPrisoner::eState;
+        constexpr float k_PopTime = 0.2f; // seconds
+        const BusEnterJailPrisoner::eState state = m_Wearer->State();
+        const bool isAboard = m_Wearer->Object().Position().y > 0.1f;
+        const bool isShown = !isAboard && (m_Wearer->IsPlayer() || state == GoToCheckTablet || state == CheckTablet);
+        m_Size = MoveTowards(m_Size, isShown ? 1 : 0, Time::Delta() / k_PopTime);
+        Object().SetLocalScale(Vec3(m_Size));
+    }
+
+private:
+    Ref<BusEnterJailPrisoner> m_Wearer;
+    float m_Size = 0;
+};
+
 /// A point of the bus, once it is parked.
 Vec3 onParkedBus(Vec3 i_Local) {
     return k_BusParked + Euler(0, 90, 0) * i_Local;
@@ -80,7 +101,7 @@ void addRoute(BusEnterJailPrisoner& io_Prisoner, SceneObject& i_Root, int i_Inde
     io_Prisoner.m_WaitAllPrisoner = mover.m_Points[7];
 }
 
-/// The prisoners ride at the windows, where the roof hides their names.
+/// The prisoners ride along, at the windows.
 BusEnterJailPrisoner& addPrisoner(SceneObject& i_Root, SceneObject& i_Bus, int i_Index) {
     const bool isPlayer = i_Index == k_PrisonerCount - 1;
     const Vec3 seat(0.5f, PrisonBus::k_FloorHeight, 0.6f - 1.2f * float(i_Index));
@@ -102,6 +123,7 @@ BusEnterJailPrisoner& addPrisoner(SceneObject& i_Root, SceneObject& i_Bus, int i
     name.m_Style.RichText = name.m_Style.Wrap = false;
     RectTransform::Of(name.Object()).SetSize({2.4f, 0.6f});
     name.Object().Add<FaceCamera>();
+    name.Object().Add<NameTag>(prisoner);
     prisoner.m_NamePrisoner = name;
     addRoute(prisoner, i_Root, i_Index);
     return prisoner;
@@ -128,12 +150,8 @@ SceneObject& addSensor(SceneObject& i_Parent, std::string i_Name, float i_From, 
     return sensor;
 }
 
-/// Only the player keeps his name for the walk. At its end the four turn round, and the bars come down.
-void addFinale(BusEnterJail& io_Level, Animator& io_Jail) {
-    BusEnterJail::OnAllNameCheckCompleted.Subscribe(io_Level, [](BusEnterJail& i_Level, BusEnterJailPrisoner&) {
-        for (const auto& prisoner : i_Level.m_Prisoners)
-            prisoner->m_NamePrisoner->Object().SetActive(prisoner->IsPlayer());
-    });
+/// The four turn round, and the bars come down.
+void addFinale(Animator& io_Jail) {
     BusEnterJail::OnPlayerEnteredToJail.Subscribe(io_Jail, [&io_Jail](BusEnterJail& i_Level, BusEnterJailPrisoner&) {
         io_Jail.SetBool(k_LockUp, true);
         for (const auto& prisoner : i_Level.m_Prisoners) Tweens::Rotate(prisoner->Object(), Vec3(0, 179, 0), 0.4f);
@@ -149,7 +167,7 @@ void addCameras(BusEnterJail& io_Level) {
         .WalkToDoor =
             AddCameraPose(root, "WalkToDoor", {.Pitch = 17, .Yaw = 3, .Distance = 9.5f, .Lift = 1.9f, .Time = 1}),
         .Completed = AddCameraPose(root, "Completed",
-                                   Shot::From(k_JailDoor + Vec3(0, 2, -7.2f), k_JailDoor + Vec3(0, 1.9f, 0), 1))};
+                                   Shot::From(k_JailDoor + Vec3(0, 2.2f, -8.8f), k_JailDoor + Vec3(0, 2.3f, 0), 1))};
 }
 
 } // namespace
@@ -168,7 +186,7 @@ void BuildBusEnterJail(SceneObject& i_Root) {
     addSensor(jail.Object(), "DoorSensor", -6.5f, 0).Add<JailBuilding>().m_Animator = jail;
     addSensor(jail.Object(), "Threshold", k_Inside + 0.3f, k_Inside + 2).Add<EnterToJailTrigger>().m_BusEnterJail =
         level;
-    addFinale(level, jail);
+    addFinale(jail);
 
     const PrisonBus bus = AddPrisonBus(i_Root, "Bus");
     level.m_Cars = {bus.Motor, AddPoliceCar(i_Root, "LeadCar"), AddPoliceCar(i_Root, "TailCar")};

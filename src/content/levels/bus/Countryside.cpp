@@ -97,11 +97,16 @@ void modelTarmac(const Model& i_Land) {
 void modelMeadow(const Model& i_Land) {
     RandomGenerator scatter(3);
     const Color petals[] = {k_White, k_Reward, k_Pink};
-    for (int i = 0; i < 190; ++i) {
-        const float x = k_RoadX + (i % 2 ? 1 : -1) * scatter.Range(4.5f, 13.f);
+    for (int i = 0; i < 420; ++i) {
+        const float x = k_RoadX + (i % 3 ? scatter.Range(4.3f, 8.f) : -scatter.Range(4.3f, 13.f));
         const Model spot = i_Land.At({x, 0, scatter.Range(-72.f, -2.f)}, 37.f * float(i));
-        spot.Cone({0, 0.14f, 0}, 0.13f, 0, 0.34f, k_Leaf).Sides(3);
-        if (i % 5 < 3) spot.Ball({0, 0.3f, 0}, 0.1f, petals[i % 5]).Sides(5);
+        if (i % 5 < 3) {
+            spot.Disc({0, 0.05f, 0}, 0.11f, petals[i % 5]).Sides(6).Glow(0.5f);
+            spot.Disc({0, 0.07f, 0}, 0.04f, k_Prisoner).Sides(4);
+        } else {
+            for (const float lean : {-28.f, 0.f, 28.f})
+                spot.At({}, {0, 0, lean}).Cone({0, 0.12f, 0}, 0.045f, 0, 0.26f, k_Leaf).Round(0).Sides(3);
+        }
     }
 }
 
@@ -125,8 +130,9 @@ void modelCow(const Model& i_At) {
 }
 
 void modelRoadside(const Model& i_Road) {
-    for (const Vec2& at : {Vec2(-7.5f, -60), Vec2(-12, -68), Vec2(7, -72), Vec2(-8, -82), Vec2(-9, -45), Vec2(-13, -38),
-                           Vec2(-7.5f, -27), Vec2(-12, -19), Vec2(-8, -9), Vec2(9, -8), Vec2(-22, -56), Vec2(-23, -31)})
+    for (const Vec2& at :
+         {Vec2(-7.5f, -60), Vec2(-12, -68), Vec2(7, -72), Vec2(-8, -82), Vec2(-9, -45), Vec2(-13, -38),
+          Vec2(-7.5f, -27), Vec2(-12, -19), Vec2(-12, -8), Vec2(9, -8), Vec2(-22, -56), Vec2(-23, -31)})
         Props::Tree(i_Road.At({at.x, 0, at.y}, 40 * at.y, 1.15f + 0.1f * float(int(-at.y) % 3)));
     for (float z = -78; z < -4; z += 3) {
         i_Road.Box({-5, 0.5f, z}, {0.16f, 1, 0.16f}, k_Paper).Round(0);
@@ -134,11 +140,11 @@ void modelRoadside(const Model& i_Road) {
     }
     modelCow(i_Road.At({-7.5f, 0, -36}, 20));
     modelCow(i_Road.At({-9.5f, 0, -53}, -40));
-    modelRoadSign(i_Road.At({5.6f, 0, -15}, 12), "LAST EXIT\n25 YEARS", k_Leaf);
+    modelRoadSign(i_Road.At({-5.9f, 0, -12}, -12), "LAST EXIT\n25 YEARS", k_Leaf);
 }
 
 void addTrafficLight(SceneObject& i_Road, const Model& i_Roadside) {
-    constexpr Vec3 k_Head{-3.9f, 3.6f, k_BusStart.z + 0.5f};
+    constexpr Vec3 k_Head{-3.9f, 4.1f, k_BusStart.z + 1.5f};
     i_Roadside.Tube(WithY(k_Head, 0), k_Head, 0.08f, k_Steel).Sides(8);
     i_Roadside.Box(k_Head, {0.62f, 1.25f, 0.4f}, k_Reward).Round(0.14f);
     const auto addLamp = [&](const char* i_Name, float i_Y, Color i_Color) {

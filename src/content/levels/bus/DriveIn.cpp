@@ -14,7 +14,7 @@ using namespace ArrivalLayout;
 
 constexpr float k_Length = 8.4f, k_CameraRests = 8.1f; // seconds
 constexpr float k_KeysPerSecond = 30;
-constexpr Vec3 k_LastEye{-8.3f, 4.6f, 3}, k_LastAim{-3.4f, 2.4f, 16};
+constexpr Vec3 k_LastEye{-9.7f, 4.6f, 2.5f}, k_LastAim{-4.2f, 3, 16};
 
 constexpr float k_TurnRadius = k_BusParked.x - k_RoadX; // metres
 constexpr float k_Straight = k_BusParked.z - k_TurnRadius - k_BusStart.z, k_Arc = k_TurnRadius * k_Pi / 2;
@@ -40,17 +40,17 @@ Pose leadCarAt(float i_Time) {
 }
 
 Pose tailCarAt(float i_Time) {
-    return {Lerp(k_BusStart + Vec3(1.9f, 0, -8.5f), Vec3(k_RoadX - 1.4f, 0, 8), progressAt(i_Time)), {}};
+    return {Lerp(k_BusStart + Vec3(0.7f, 0, -9), Vec3(k_RoadX - 1.4f, 0, 8), progressAt(i_Time)), {}};
 }
 
 /// From before the bus's nose, along its windows, to behind it; then through the gate to the last view.
 Pose cameraAt(float i_Time) {
-    const float toSide = SmoothStep(0, 2.4f, i_Time), toBack = SmoothStep(2.3f, 4.7f, i_Time);
-    const float bearing = 23 + 57 * toSide + 88 * toBack + 4 * std::min(i_Time, 2.5f) * (1 - toBack);
-    const float distance = 14.5f - 5.2f * toSide + 7.7f * toBack;
+    const float toSide = SmoothStep(0, 2, i_Time), toBack = SmoothStep(2.7f, 4.9f, i_Time);
+    const float bearing = 26 + 52 * toSide + 96 * toBack + 5 * i_Time * (1 - toBack);
+    const float distance = 13.8f - 3.8f * toSide + 7 * toBack;
     const Vec3 bus = WithX(busAt(i_Time).Position, k_RoadX);
     const Vec3 eye = bus + Euler(0, bearing, 0) * Vec3(0, 2.7f - 0.4f * toSide + 2.3f * toBack, distance);
-    const Vec3 aim = bus + Vec3(0, 2.3f + 1.2f * toBack, 2.4f - 2.8f * toSide + 3 * toBack);
+    const Vec3 aim = bus + Vec3(0, 2.3f - 0.5f * toSide + 1.5f * toBack, 1.6f - 2.6f * toSide + 3.6f * toBack);
     const float settling = SmoothStep(5.6f, k_CameraRests, i_Time);
     const Vec3 from = Lerp(eye, k_LastEye, settling);
     return {from, LookRotation(Lerp(aim, k_LastAim, settling) - from)};

@@ -2,6 +2,7 @@
 
 #include "content/kit/Building.h"
 #include "content/kit/Props.h"
+#include "content/kit/Transitions.h"
 #include "content/kit/WallProps.h"
 #include "content/levels/bus/ArrivalLayout.h"
 #include "engine/animation/Animator.h"
@@ -16,7 +17,7 @@ using namespace Palette;
 
 constexpr float k_WallHeight = 4, k_DoorHeight = 3.3f, k_HallDepth = 4; // metres
 constexpr float k_HalfDoor = k_JailDoorWidth / 2;
-constexpr Color k_Brick = Color::Hex(0xf0b48c), k_Carpet = Color::Hex(0xe0454b);
+constexpr Color k_Brick = Color::Hex(0xf0b48c), k_Carpet = Color::Hex(0xe0454b), k_Paving = Color::Hex(0xecd5a8);
 
 /// A two-toned block with battlements, from one x to another; its face is at z = 0.
 void modelRampart(const Model& i_Set, float i_From, float i_To, float i_Height, float i_Depth, Color i_Color) {
@@ -87,8 +88,46 @@ void modelCarpet(const Model& i_Door) {
             .NoShadow();
 }
 
+void modelFlowerBed(const Model& i_At) {
+    const Color petals[] = {k_White, k_Pink, k_Reward};
+    i_At.Cylinder({}, 1.5f, 0.2f, k_Paper).Sides(24);
+    i_At.Disc({0, 0.105f, 0}, 1.38f, k_Grass).Sides(24);
+    for (int i = 0; i < 26; ++i) {
+        const Model flower = i_At.At({}, 137.5f * float(i)).At({0, 0.2f, 0.245f * std::sqrt(float(i) + 1)}, 0, 0.8f);
+        flower.Tube({0, -0.12f, 0}, {}, 0.012f, k_Leaf).Sides(3);
+        for (int petal = 0; petal < 5; ++petal)
+            flower.At({}, 72.f * float(petal)).Disc({0, 0, 0.065f}, 0.05f, petals[i % 3]).Sides(6);
+        flower.Disc({0, 0.01f, 0}, 0.04f, k_Prisoner).Sides(6);
+    }
+}
+
+/// It pecks at the paving, once in that many seconds.
+void addPigeon(SceneObject& i_Parent, Vec3 i_Position, float i_Yaw, float i_Period) {
+    constexpr Color k_Feathers = Color::Hex(0x9aa9cc);
+    const Model bird;
+    bird.Egg({0, 0.05f, 0}, {0.2f, 0.2f, 0.32f}, k_Feathers).Sides(10);
+    bird.Egg({0, 0.08f, -0.1f}, {0.22f, 0.1f, 0.34f}, k_Steel).Sides(8);
+    bird.Ball({0, 0.2f, 0.12f}, 0.075f, k_Feathers).Sides(10);
+    bird.Cone({0, 0.19f, 0.22f}, 0.025f, 0, 0.08f, k_Prisoner).Turn({90, 0, 0}).Sides(5);
+    const Model legs;
+    for (const float side : {-1.f, 1.f}) {
+        bird.Ball({side * 0.055f, 0.22f, 0.16f}, 0.018f, k_Ink).Sides(5);
+        legs.Tube({side * 0.04f, 0, 0}, {side * 0.04f, 0.12f, 0}, 0.012f, k_Prisoner).Sides(4);
+    }
+    SceneObject& pigeon = legs.Build(i_Parent, "Pigeon", i_Position, i_Yaw);
+    constexpr Vec3 k_Peck{65, 0, 0};
+    AddClip(bird.Build(pigeon, "Bird", {0, 0.12f, 0}),
+            AnimationClip(i_Period, eClipWrap::Loop)
+                .Rotation("", {{0, {}}, {0.15f, k_Peck}, {0.3f, k_Peck / 2.f}, {0.42f, k_Peck}, {0.65f, {}}}));
+}
+
 void modelReception(const Model& i_Stop) {
-    i_Stop.Disc({0, 0.012f, 0}, 0.72f, k_Reward, 0.58f);
+    i_Stop.Disc({0, 0.012f, 0}, 0.72f, k_White, 0.6f);
+    i_Stop.Disc({0, 0.012f, 0}, 0.6f, k_WallLower);
+    const Model mat = i_Stop.At({0.05f, 0, -1.55f}, -4);
+    mat.Box({}, {1.9f, 0.06f, 0.9f}, k_WoodDark);
+    mat.Patch({0, 0.035f, 0}, {1.74f, 0.74f}, k_Wood);
+    mat.At({0, 0.045f, 0}, {90, 0, 0}).Text("WELCOME", {}, 0.33f, k_Ink);
     const Model desk = i_Stop.At({1.75f, 0, 1.3f}, 12);
     Props::Table(desk, {1.3f, 0.7f});
     Props::Mug(desk.At({0.4f, Props::k_TableHeight, 0}), k_Danger);
@@ -97,7 +136,7 @@ void modelReception(const Model& i_Stop) {
     desk.Text("CHECK-IN", {0, 0.5f, -0.41f}, 0.22f, k_White);
     Props::TrafficCone(i_Stop.At({-2.3f, 0, -0.9f}));
     Props::TrafficCone(i_Stop.At({-2.7f, 0, 1.6f}));
-    Props::Drain(i_Stop.At({1.5f, 0.005f, -2}));
+    modelFlowerBed(i_Stop.At({0.2f, 0, -4.3f}));
 }
 
 void modelFacade(const Model& i_Door) {
@@ -180,10 +219,11 @@ SceneObject& AddOuterWall(SceneObject& i_Parent) {
 
 void AddForecourt(SceneObject& i_Parent) {
     const Model set;
-    Building::Floor(set, {{-k_YardHalfWidth, 0}, {k_YardHalfWidth, k_JailDoor.z}}, {k_Floor, k_FloorAlt, 2});
+    Building::Floor(set, {{-k_YardHalfWidth, 0}, {k_YardHalfWidth, k_JailDoor.z}},
+                    {k_Paving, Shade(k_Paving, 0.95f), 2});
     for (const float side : {-1.f, 1.f}) {
         const float x = side * (k_HalfDoor + 0.01f + k_YardHalfWidth / 2) + k_JailDoor.x;
-        set.Patch({x, 0, k_JailDoor.z + 0.5f}, {k_YardHalfWidth, 1}, k_FloorAlt);
+        set.Patch({x, 0, k_JailDoor.z + 0.5f}, {k_YardHalfWidth, 1}, k_Paving);
     }
     Building::HazardStripe(set, {k_RoadX - k_RoadHalfWidth, 1.5f}, {k_RoadX + k_RoadHalfWidth, 1.5f}, 0.5f);
     for (const float z : {-1.9f, 1.9f})
@@ -200,7 +240,9 @@ void AddForecourt(SceneObject& i_Parent) {
     Props::Barrel(set.At({-4.6f, 0, 21.2f}));
     for (const float side : {-1.f, 1.f})
         modelBunting(set.At(k_JailDoor).Shadowless(), {side * 2.6f, 6.4f, -0.3f}, {side * 11, 6.9f, 0.5f});
-    set.Build(i_Parent, "Forecourt");
+    SceneObject& forecourt = set.Build(i_Parent, "Forecourt");
+    addPigeon(forecourt, k_CheckStop + Vec3(-1.05f, 0, -2.4f), 110, 1.7f);
+    addPigeon(forecourt, k_CheckStop + Vec3(1.45f, 0, -0.9f), 235, 2.3f);
 }
 
 Animator& AddJail(SceneObject& i_Parent) {

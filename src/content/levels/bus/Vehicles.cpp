@@ -166,12 +166,14 @@ SceneObject& addDoor(SceneObject& i_Body, std::string i_Name, float i_Degrees) {
     return door.Build(i_Body, std::move(i_Name));
 }
 
-/// The driver and the exhaust, for as long as the engine runs.
-void addSignsOfLife(SceneObject& i_DoorShut) {
+void addDriver(SceneObject& i_Body) {
     const FigurePose steering = FigurePose().Hands({0.22f, 1.12f, 0.42f}).Face(Faces::k_Happy);
     static const ClipPtr s_Humming = FigureClip::Swaying(1.2f, steering.Head(4, 0, -9), steering.Head(4, 0, 9));
-    AddExtra(i_DoorShut, Outfits::k_GuardSergeant, {-0.3f, 0.42f, 2.55f}).Graph().Base().State("Idle", s_Humming);
-    AddParticles(i_DoorShut, "Exhaust", {1, 0.45f, k_Back - 0.2f}, eParticleShape::Puff,
+    AddExtra(i_Body, Outfits::k_GuardSergeant, {-0.3f, 0.42f, 2.55f}).Graph().Base().State("Idle", s_Humming);
+}
+
+void addExhaust(SceneObject& i_Parent) {
+    AddParticles(i_Parent, "Exhaust", {1, 0.45f, k_Back - 0.2f}, eParticleShape::Puff,
                  {.Loops = true,
                   .PlaysOnEnable = true,
                   .Rate = 9,
@@ -196,7 +198,8 @@ PrisonBus AddPrisonBus(SceneObject& i_Parent, std::string i_Name) {
     model.BuildOn(body);
     for (const float z : {-2.45f, 3.2f}) addAxle(bus, z, 1.2f, 0.56f);
     SceneObject& shut = addDoor(body, "DoorShut", 0);
-    addSignsOfLife(shut);
+    addExhaust(shut); // the engine stops as the door opens
+    addDriver(body);
     return {addMotor(bus), shut, addDoor(body, "DoorOpen", 140)};
 }
 

@@ -1,0 +1,42 @@
+#include "minigame/characters/CharacterPlayerRun.h"
+#include "minigame/characters/SkinBase.h"
+#include "minigame/markers/Marker.h"
+#include "minigame/world/NewParentAnimation.h"
+#include "minigames/yard/phoneboss/Screen_PhoneBoss.h"
+#include "play/FlowScreens.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+#include "play/Steering.h"
+
+namespace Cellblock {
+namespace {
+
+using eStateProgression = PhoneBoss::eStateProgression;
+
+TEST(BossCall, ARetryStartsAtTheRingingPhoneWhichThePlayerThenTakesInHisHand) {
+    GameHarness game;
+    LevelCase{GameConstants::eMiniGameType::PhoneBoss, 5}.Launch(game);
+    Player player(game);
+    ASSERT_TRUE(player.ReachLevel());
+    ASSERT_TRUE(player.LoseAndRetry());
+    game.Run(1);
+
+    const PhoneBoss& level = *Scene::Find<PhoneBoss>();
+    auto& screen = *Scene::Find<Screen_PhoneBoss>();
+    EXPECT_EQ(level.State(), MiniGameBase::eState::Playing);
+    EXPECT_LT(Distance(level.m_Player->Object().Position(), level.m_Marker->Target()->Position()), 0.05f);
+    EXPECT_FALSE(SteerablePlayer());
+    for (const char* widget : {"StartHint", "EndBanner", "Chat"}) EXPECT_FALSE(Visible(widget)) << widget;
+    EXPECT_TRUE(Visible("Noise"));
+
+    Screen_PhoneBoss::OnWin.Raise(screen);
+    EXPECT_EQ(level.StateProgression(), eStateProgression::Tutorial) << "there is nothing to win before the talk";
+
+    game.Tap("PickUp");
+    ASSERT_TRUE(game.RunUntil(IsChatOpen));
+    EXPECT_FALSE(Visible("Noise"));
+    EXPECT_LT(Distance(level.m_Phone->Object().Position(), level.m_Player->Skin()->TakeObjectLeft->Position()), 0.01f);
+}
+
+} // namespace
+} // namespace Cellblock
