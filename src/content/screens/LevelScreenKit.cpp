@@ -70,6 +70,17 @@ Screen_MiniGameBase::InfoScreenData AddInfoPanel(WidgetParent i_Parent, std::str
     return {panel, button};
 }
 
+Screen_MiniGameBase::InfoScreenData AddBeginPanel(WidgetParent i_Parent, std::string i_Text, std::string i_ButtonText) {
+    MenuObject& panel = AddPanel(i_Parent, "BeginPanel");
+    AddHintLine(panel, std::move(i_Text), At::Bottom(500));
+    RectTransform& pulse = AddGroup(panel, "Pulse", At::Bottom(330));
+    AddPulse(pulse.Object());
+    Button& button = AddButton(pulse, "Begin", std::move(i_ButtonText), At::Centre());
+    TakeTapsAnywhere(button);
+    AddHand(panel, eHandGesture::Tap, At::Bottom(320, 290));
+    return {panel, button};
+}
+
 QuestionParts AddVideoQuestion(WidgetParent i_Parent, std::string_view i_Icon, std::string i_Text) {
     const PopupParts popup = AddPopup(i_Parent, "Question", "SIDE HUSTLE", {880, 940});
     popup.Root.Object().SetActive(false);

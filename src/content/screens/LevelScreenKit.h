@@ -56,6 +56,10 @@ Screen_MiniGameBase::StartHintData AddMoveHint(WidgetParent i_Parent, std::strin
 Screen_MiniGameBase::InfoScreenData AddInfoPanel(WidgetParent i_Parent, std::string_view i_Icon, std::string i_Text,
                                                  std::optional<eHandGesture> i_Gesture = {}, Vec2 i_Travel = {400, 0});
 
+/// A line over a pulsing button, named "Begin", that starts the job the player has walked to. A tap anywhere presses
+/// it. It starts inactive.
+Screen_MiniGameBase::InfoScreenData AddBeginPanel(WidgetParent i_Parent, std::string i_Text, std::string i_ButtonText);
+
 struct QuestionParts {
     Screen_MiniGameBase::QuestionData Question;
     Label& Text;
