@@ -33,12 +33,6 @@ void LevelCase::Launch(GameHarness& io_Game) const {
     constexpr auto k_Filler = GameConstants::eMiniGameType::GymNext;
     if (Number == 0) io_Game.SetDays({{k_Filler, Kind, k_Filler}}); // the first level of all would not start by itself
     io_Game.StartAtLevel(Number == 0 ? 2 : Number).Launch();
-    const auto rows = LevelPlayers();
-    // No cell yet: start the level as its door would.
-    if (Number > 4 && !FindFirst(rows, &LevelPlayer::Kind, GameConstants::eMiniGameType::Room)) {
-        io_Game.Run(1);
-        if (GameManager::Instance().GameState == eGameState::Idle) GameManager::Instance().LevelStarted();
-    }
 }
 
 const std::vector<LevelCase>& LevelCases() {

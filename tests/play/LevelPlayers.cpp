@@ -5,6 +5,7 @@
 #include "play/BusEnterJailPlayer.h"
 #include "play/DangerousSmokingPlayer.h"
 #include "play/PhoneBossPlayer.h"
+#include "play/RoomPlayer.h"
 #include "play/TestMiniGamePlayer.h"
 
 namespace Cellblock {
@@ -15,6 +16,7 @@ std::span<const LevelPlayer> LevelPlayers() {
         // one row per level
         {Kind::BusEnterJail, WinBusEnterJail},
         {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
+        {Kind::Room, WinRoom},
         {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
         {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},
     };

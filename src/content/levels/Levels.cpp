@@ -6,6 +6,7 @@
 #include "content/levels/PhoneBossLevel.h"
 #include "content/levels/TestMiniGameLevel.h"
 #include "content/levels/bus/BusEnterJailLevel.h"
+#include "content/levels/room/RoomLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -24,6 +25,7 @@ constexpr LevelRow k_Levels[] = {
     {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
     {eMiniGameType::BusEnterJail, BuildBusEnterJail},
     {eMiniGameType::PhoneBoss, BuildPhoneBoss},
+    {eMiniGameType::Room, BuildRoom},
     {eMiniGameType::GymNext, BuildGymNext},
     {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };

@@ -16,6 +16,7 @@
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
 #include "content/screens/TestMiniGameScreen.h"
+#include "content/screens/welcome/WelcomeScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,7 @@ const std::vector<ScreenRow> k_Screens = {
     // The mini-games' screens
     {"Screen_BusEnterToJail", BuildBusEnterJailScreen},
     {"Screen_PhoneBoss", BuildPhoneBossScreen},
+    {"Screen_Welcome", BuildWelcomeScreen},
     {"Screen_TestMiniGame", BuildTestMiniGameScreen},
     {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
 

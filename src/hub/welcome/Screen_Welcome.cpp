@@ -18,8 +18,8 @@
 namespace Cellblock {
 namespace {
 
-using GameConstants::eItemType;
-using GameConstants::eRVPlacement;
+using eItemType = GameConstants::eItemType;
+using eRVPlacement = GameConstants::eRVPlacement;
 
 /// Also when it is on its way out.
 void show(MenuObject& io_Panel) {
@@ -54,8 +54,8 @@ void useSpot(WelcomeRoomActiveObjects::eType i_Type) {
 void Screen_Welcome::Open() {
     m_PopupRV->Object().SetActive(false);
     show(*m_Simple);
-    for (MenuObject* panel : {m_ArcadeScreen->Root, m_PrizePlace, m_PrepareToSmokeData.Root, m_SmokeData.Root,
-                              m_ChatMasterData.Root})
+    for (MenuObject* panel :
+         {m_ArcadeScreen->Root, m_PrizePlace, m_PrepareToSmokeData.Root, m_SmokeData.Root, m_ChatMasterData.Root})
         panel->Object().SetActive(false);
     for (const auto& prompt : m_SimpleScreenData.m_InteractiveObjectButtons) prompt->Root->Object().SetActive(false);
     m_CallBossData.Root->SetActive(false);
@@ -69,7 +69,8 @@ void Screen_Welcome::OnEnable() {
     Listen(Room::OnStateUpdated, &Screen_Welcome::stateUpdatedCallback);
     Listen(Room::OnTriggerUpdated, &Screen_Welcome::triggerUpdatedCallback);
     Listen(Room::OnPhoneCallStatusUpdated, &Screen_Welcome::phoneCallStatusCallback);
-    Listen(Room::OnStartPhoneCall, [this](std::shared_ptr<Dialogues> i_Dialogue) { m_ChatMasterData.Start(i_Dialogue); });
+    Listen(Room::OnStartPhoneCall,
+           [this](std::shared_ptr<Dialogues> i_Dialogue) { m_ChatMasterData.Start(i_Dialogue); });
     Listen(m_ChatMasterData.ChatMaster->OnCompleted, &Screen_Welcome::chatCompletedCallback);
 
     for (const auto& prompt : m_SimpleScreenData.m_InteractiveObjectButtons)
@@ -105,9 +106,7 @@ void Screen_Welcome::stateUpdatedCallback(Room&, Room::eStateProgression i_State
         show(*m_PrepareToSmokeData.Root);
         return showEither(*m_PrepareToSmokeData.YesSimpleRoot, *m_PrepareToSmokeData.YesRVRoot,
                           IsPrizeClaimed(eItemType::Cigs));
-    case Smoke:
-        show(*m_SmokeData.Root);
-        return hide(*m_PrepareToSmokeData.Root);
+    case Smoke: show(*m_SmokeData.Root); return hide(*m_PrepareToSmokeData.Root);
     case SmokeCompleted: return hide(*m_SmokeData.Root);
     case AnimationToArcadeMachine:
     case AnimationToPrizePlace:

@@ -9,7 +9,7 @@ void cigarettes(const Model& i_Model) {
     i_Model.Box({0, 0.15f, 0}, {0.25f, 0.3f, 0.11f}, Color::Hex(0x2fa389)).Glow(0.3f);
     i_Model.Box({0, 0.28f, 0}, {0.256f, 0.06f, 0.116f}, k_Reward).Glow(0.3f);
     i_Model.Egg({0, 0.13f, 0}, {0.15f, 0.15f, 0.13f}, k_Paper).Glow(0.3f);
-    for (const Vec2 tip : {Vec2(-0.07f, 0.39f), Vec2(0, 0.44f), Vec2(0.07f, 0.36f)}) {
+    for (const Vec2& tip : {Vec2(-0.07f, 0.39f), Vec2(0, 0.44f), Vec2(0.07f, 0.36f)}) {
         i_Model.Tube({tip.x, 0.3f, 0}, {tip.x, tip.y - 0.05f, 0}, 0.027f, k_White);
         i_Model.Cylinder({tip.x, tip.y - 0.025f, 0}, 0.028f, 0.06f, Color::Hex(0xf0a040)).Round(0);
     }

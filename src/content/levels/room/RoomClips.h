@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorGraph.h"
+#include "framework/Game.h"
 
 namespace Cellblock {
 

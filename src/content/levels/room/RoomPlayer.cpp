@@ -17,7 +17,7 @@
 namespace Cellblock {
 namespace {
 
-using GameConstants::eItemType;
+using eItemType = GameConstants::eItemType;
 
 /// A prop that pops in and out of the fist.
 template <class T>

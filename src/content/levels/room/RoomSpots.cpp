@@ -27,8 +27,8 @@ constexpr float k_TopBunk = 1.85f; ///< metres
 struct SpotPlan {
     eSpot Type;
     const char* Name;
-    Vec3 At;     ///< the middle of its patch of floor
-    Vec2 Size;   ///< metres
+    Vec3 At; ///< the middle of its patch of floor
+    Vec2 Size; ///< metres
     Vec3 Prompt; ///< where its button hangs
 };
 
@@ -87,22 +87,21 @@ void addBed(Room& io_Room, const Cell& i_Cell) {
 
     SceneObject& root = io_Room.Object();
     const Vec3 landing = Cell::k_Bedside + Vec3(0.2f, 0, -0.3f);
-    io_Room.m_RestInBedData = {
-        .Position = AddPoint(root, "InBed", Cell::k_Bunk + Vec3(0, k_TopBunk, -0.15f), 180),
-        .StandPosition01 = AddPoint(root, "OverBedEdge", {-1.05f, k_TopBunk, 1.35f}),
-        .StandPosition02 = AddPoint(root, "Landing", landing),
-        .StandPosition03 = AddPoint(root, "Standing", landing, 125),
-        .TimeStand01 = BunkJump::k_Peak - BunkJump::k_TakeOff,
-        .TimeStand02 = BunkJump::k_Landing - BunkJump::k_Peak,
-        .TimeStand03 = 0.05f,
-        .DelayStand = BunkJump::k_TakeOff,
-        .TimeStandRotation = BunkJump::k_TakeOff - BunkJump::k_Turn,
-        .DelayStandRotation = BunkJump::k_Turn,
-        .MusclePropRest = {.m_MappingWeightDefault = 1,
-                           .m_PinWeightDefault = 1,
-                           .m_MuscleWeightDefault = 1,
-                           .m_MuscleDamperDefault = 1,
-                           .m_MuscleDatas = {}}};
+    io_Room.m_RestInBedData = {.Position = AddPoint(root, "InBed", Cell::k_Bunk + Vec3(0, k_TopBunk, -0.15f), 180),
+                               .StandPosition01 = AddPoint(root, "OverBedEdge", {-1.05f, k_TopBunk, 1.35f}),
+                               .StandPosition02 = AddPoint(root, "Landing", landing),
+                               .StandPosition03 = AddPoint(root, "Standing", landing, 125),
+                               .TimeStand01 = BunkJump::k_Peak - BunkJump::k_TakeOff,
+                               .TimeStand02 = BunkJump::k_Landing - BunkJump::k_Peak,
+                               .TimeStand03 = 0.05f,
+                               .DelayStand = BunkJump::k_TakeOff,
+                               .TimeStandRotation = BunkJump::k_TakeOff - BunkJump::k_Turn,
+                               .DelayStandRotation = BunkJump::k_Turn,
+                               .MusclePropRest = {.m_MappingWeightDefault = 1,
+                                                  .m_PinWeightDefault = 1,
+                                                  .m_MuscleWeightDefault = 1,
+                                                  .m_MuscleDamperDefault = 1,
+                                                  .m_MuscleDatas = {}}};
 }
 
 void addToilet(Room& io_Room) {
@@ -117,7 +116,7 @@ void modelPit(Model i_Pit) {
     i_Pit.Patch({0, 0.004f, 0}, Vec2(1), k_SteelDark);
     i_Pit.Patch({0, 0.008f, 0}, Vec2(0.86f), Shade(k_Ink, 0.6f));
     i_Pit.Patch({0, 0.012f, 0.31f}, {0.86f, 0.24f}, Shade(k_WoodDark, 0.6f));
-    for (const Vec2 at : {Vec2(-0.24f, -0.2f), Vec2(-0.1f, -0.28f), Vec2(-0.28f, -0.02f), Vec2(0.26f, 0.04f)})
+    for (const Vec2& at : {Vec2(-0.24f, -0.2f), Vec2(-0.1f, -0.28f), Vec2(-0.28f, -0.02f), Vec2(0.26f, 0.04f)})
         i_Pit.Cylinder({at.x, 0.02f, at.y}, 0.07f, 0.025f, k_Reward).Sides(10).Glow(0.6f);
     i_Pit.Box({0.16f, 0.02f, -0.2f}, {0.3f, 0.03f, 0.16f}, k_Leaf).Turn({0, 25, 0}).Glow(0.4f);
 }
@@ -137,13 +136,14 @@ void addStash(Room& io_Room) {
     const Vec3 open(0, 0, -112);
     AnimatorGraph graph;
     graph.Base().State("Shut", AnimationClip(0.3f).Rotation("Lid", {{0, Vec3(0)}}));
-    graph.Base().Hold("Open", AnimationClip(0.45f).Rotation("Lid", {{0, Vec3(0)}, {0.45f, open, eEase::OutBack}}), "Shut");
+    graph.Base().Hold("Open", AnimationClip(0.45f).Rotation("Lid", {{0, Vec3(0)}, {0.45f, open, eEase::OutBack}}),
+                      "Shut");
     auto& animator = hatch.Add<Animator>();
     animator.SetGraph(std::move(graph));
 
-    auto& spot =
-        addSpot(io_Room, {eSpot::Stash, "StashSpot", Cell::k_Hatch, {0.6f, 0.7f}, {1.35f, 0.2f, -2.5f}}, lid);
-    io_Room.m_PrizePlaceData = {spot.Object(), animator, AddPath(root, "ToStash", {Cell::k_Hatch + Vec3(0, 0, 0.8f)}, 180)};
+    auto& spot = addSpot(io_Room, {eSpot::Stash, "StashSpot", Cell::k_Hatch, {0.6f, 0.7f}, {1.35f, 0.2f, -2.5f}}, lid);
+    io_Room.m_PrizePlaceData = {spot.Object(), animator,
+                                AddPath(root, "ToStash", {Cell::k_Hatch + Vec3(0, 0, 0.8f)}, 180)};
     io_Room.m_CamerasData.PrizePlace = AddCameraPose(
         root, "PrizePlace",
         {.At = Cell::k_Hatch + Vec3(0, 0.3f, 0.3f), .Pitch = 50, .Yaw = 12, .Distance = 5.6f, .Lift = -1.55f});
@@ -169,15 +169,16 @@ void addSmokingCorner(Room& io_Room) {
     addSpot(io_Room, {eSpot::Smoke, "SmokeSpot", place, {0.7f, 0.8f}, {0.45f, 2.9f, 2.6f}}, packet).IsWork = false;
     io_Room.m_SmokeData = {offer, AddPoint(root, "SmokingPlace", place, 175),
                            AddPoint(root, "InAshtray", crate + Vec3(0.1f, 0.58f, 0), -120), 0.35f};
-    io_Room.m_CamerasData.Smoke =
-        AddCameraPose(root, "Smoke", {.At = place + Vec3(-0.2f, 1.2f, 0), .Pitch = 16, .Distance = 4.4f, .Lift = -0.45f});
+    io_Room.m_CamerasData.Smoke = AddCameraPose(
+        root, "Smoke", {.At = place + Vec3(-0.2f, 1.2f, 0), .Pitch = 16, .Distance = 4.4f, .Lift = -0.45f});
 }
 
 void addArcade(Room& io_Room) {
     SceneObject& root = io_Room.Object();
     SceneObject& body = root.AddChild("Cabinet", Cell::k_Cabinet);
     const Vec3 stand = Cell::k_Cabinet - Vec3(0, 0, 0.9f);
-    addSpot(io_Room, {eSpot::ArcadeMachine, "ArcadeSpot", stand, {0.9f, 0.6f}, {1.8f, 2.7f, 2.6f}}, body).IsWork = false;
+    addSpot(io_Room, {eSpot::ArcadeMachine, "ArcadeSpot", stand, {0.9f, 0.6f}, {1.8f, 2.7f, 2.6f}}, body).IsWork =
+        false;
     io_Room.m_ArcadeMachineData = {AddPath(root, "ToArcade", {stand}, 0), body.Add<ArcadeMachineRoot>()};
     io_Room.m_CamerasData.ArcadeMachine = AddCameraPose(root, "ArcadeMachine", {.At = Cell::k_Cabinet, .Distance = 4});
 }
