@@ -6,6 +6,7 @@
 #include "play/DangerousSmokingPlayer.h"
 #include "play/PhoneBossPlayer.h"
 #include "play/RoomPlayer.h"
+#include "play/SecurityCameraPlayer.h"
 #include "play/TestMiniGamePlayer.h"
 
 namespace Cellblock {
@@ -18,6 +19,7 @@ std::span<const LevelPlayer> LevelPlayers() {
         {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
         {Kind::Room, WinRoom},
         {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
+        {Kind::DestroySecurityCamera, WinSecurityCamera},
         {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},
     };
     return s_Players;

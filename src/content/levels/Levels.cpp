@@ -7,6 +7,7 @@
 #include "content/levels/TestMiniGameLevel.h"
 #include "content/levels/bus/BusEnterJailLevel.h"
 #include "content/levels/room/RoomLevel.h"
+#include "content/levels/securitycamera/SecurityCameraLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -26,6 +27,7 @@ constexpr LevelRow k_Levels[] = {
     {eMiniGameType::BusEnterJail, BuildBusEnterJail},
     {eMiniGameType::PhoneBoss, BuildPhoneBoss},
     {eMiniGameType::Room, BuildRoom},
+    {eMiniGameType::DestroySecurityCamera, BuildSecurityCamera},
     {eMiniGameType::GymNext, BuildGymNext},
     {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };

@@ -13,6 +13,7 @@
 #include "content/screens/OfferScreens.h"
 #include "content/screens/PhoneBossScreen.h"
 #include "content/screens/PrizeSprites.h"
+#include "content/screens/SecurityCameraScreen.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
 #include "content/screens/TestMiniGameScreen.h"
@@ -43,6 +44,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_PhoneBoss", BuildPhoneBossScreen},
     {"Screen_Welcome", BuildWelcomeScreen},
     {"Screen_TestMiniGame", BuildTestMiniGameScreen},
+    {"Screen_DestroySecurityCamera", BuildSecurityCameraScreen},
     {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
 
     // The HUD
