@@ -36,6 +36,7 @@ namespace {
 /// The cell's view with the rig standing at the eye, so that its swing towards the player is a pan.
 Shot viewFromEye(float i_Time) {
     Shot shot = Cell::k_View;
+    shot.At.z += 0.55f; // clear of the counters along the top of the screen
     shot.At -= Euler(shot.Pitch, shot.Yaw, 0) * k_Forward * std::exchange(shot.Distance, 0);
     shot.Time = i_Time;
     return shot;
@@ -64,15 +65,17 @@ void addLightsAndPoster(Room& io_Room, const Cell& i_Cell) {
 
 /// A cellmate who sleeps through everything, and a guard who does no better.
 void addSleepers(SceneObject& i_Root) {
-    const Vec3 bed = Cell::k_Bunk + Vec3(0.05f, Props::k_MattressHeight, 0.1f);
-    AddExtra(i_Root, Outfits::k_Prisoners[4], bed, 0).Graph().Base().State("Idle", SleepClip());
+    const Vec3 bed = Cell::k_Bunk + Vec3(0.05f, Props::k_MattressHeight, -0.3f);
+    AddExtra(i_Root, Outfits::k_Prisoners[4], bed, 180).Graph().Base().State("Idle", SleepClip());
+    AddSnores(i_Root, bed + Vec3(0.7f, 0.5f, 0.7f)).m_Settings.PlaysOnEnable = true;
 
     const FigurePose dozing = FigurePoses::Seated().Face(Faces::k_Asleep);
-    static const ClipPtr s_Nodding = FigureClip(4, eClipWrap::Loop)
-                                         .Key(0, dozing.Bend(-6).Head(-22))
-                                         .Key(2.6f, dozing.Bend(6, 0, 8).Head(4, 0, 16))
-                                         .Key(2.8f, dozing.Bend(-10).Head(-26).Face(Faces::k_Surprised), eEase::OutBack);
-    const Vec3 post(1.62f, 0, -3.95f);
+    static const ClipPtr s_Nodding =
+        FigureClip(4, eClipWrap::Loop)
+            .Key(0, dozing.Bend(-6).Head(-22))
+            .Key(2.6f, dozing.Bend(-4, 0, 9).Head(-20, 0, 18))
+            .Key(2.8f, dozing.Bend(-10).Head(-26).Face(Faces::k_Surprised), eEase::OutBack);
+    const Vec3 post(1.5f, 0, -3.9f);
     AddExtra(i_Root, Outfits::k_Guard, post, 200).Graph().Base().State("Idle", s_Nodding);
     AddProp(i_Root, "GuardStool", Props::Stool, post - Euler(0, 200, 0) * k_Forward * FigurePoses::k_SeatBehind);
 }
@@ -89,6 +92,7 @@ SimpleShowHIdeObject& addBubble(SceneObject& i_Parent, Vec3 i_Tip, std::string i
 void addFirstVisit(Room& io_Room) {
     auto& first = io_Room.Object().Add<FirstEnterToRoom>();
     first.m_Player = io_Room.m_CharacterPlayerWelcomeRoom->CharacterBase();
+    first.m_ShowTime = 4;
     first.m_Root = io_Room.Object().AddChild("FirstWords");
     first.m_Root->SetActive(false);
     first.m_Bubble = addBubble(*first.m_Root, {0, 0.6f, 0}, "Home sweet home.\nTime for a nap! 😴");
@@ -99,9 +103,7 @@ void addFirstVisit(Room& io_Room) {
 void addPhoneCall(Room& io_Room) {
     SceneObject& root = io_Room.Object();
     Marker& marker = AddMarker(root, "CallMarker", {0.45f, 0, 1.15f}, 0, eMarkerLook::Yellow, 0.45f);
-    SceneObject& icon = marker.Object().AddChild("Ringing", {0, 1.95f, 0});
-    icon.Add<FaceCamera>();
-    AddWorldIcon(icon, "📞", {}, 0.6f).Object().Add<Wobble>().m_Swell = 0.15f;
+    AddSpeechBubble(marker.Object(), {0, 1.6f, 0}, "📞 Ring!", {1.4f, 0.6f}).Root.Add<Wobble>().m_Swell = 0.08f;
     io_Room.m_PhoneCallData = {.DelayToStartCall = 1.2f,
                                .OriginalTransform = root.AddChild("CallPlace"),
                                .LookToTransform = AddPoint(root, "Audience", {0, 0, -8}),
@@ -130,7 +132,7 @@ void addDream(Room& io_Room) {
     io_Room.m_ToHitMaster = dream;
 
     auto& waking = root.Add<FromHitMaster>();
-    waking.m_Bubble = addBubble(root, {-1.35f, 2.55f, 2.3f}, "Phew! It was\nonly a dream 😅");
+    waking.m_Bubble = addBubble(root, {-1.15f, 3.25f, 0.9f}, "Phew! It was\nonly a dream 😅");
     io_Room.m_FromHitMaster = waking;
 }
 

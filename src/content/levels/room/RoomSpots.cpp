@@ -73,7 +73,7 @@ void addSign(Room& io_Room, WelcomeRoomActiveObjects& io_Spot) {
 }
 
 void addDoor(Room& io_Room, const Cell& i_Cell) {
-    addSign(io_Room, addSpot(io_Room, {eSpot::LevelDoor, "DoorSpot", {-0.1f, 0, -2.35f}, {1, 0.7f}, {0, 0.2f, -3.3f}},
+    addSign(io_Room, addSpot(io_Room, {eSpot::LevelDoor, "DoorSpot", {-0.1f, 0, -2.35f}, {1, 0.7f}, {0, 0.2f, -3.2f}},
                              i_Cell.Door));
     io_Room.m_MiniGameSequenceData.PlayerPosition = AddPoint(io_Room.Object(), "Arrival", {-0.2f, 0, -1.2f}, 170);
 }
@@ -81,7 +81,7 @@ void addDoor(Room& io_Room, const Cell& i_Cell) {
 /// He has the top bunk, and jumps down from it.
 void addBed(Room& io_Room, const Cell& i_Cell) {
     auto& spot =
-        addSpot(io_Room, {eSpot::Bed, "BedSpot", Cell::k_Bedside, {0.7f, 1.2f}, {-1.75f, 2, 1.2f}}, i_Cell.Bunk);
+        addSpot(io_Room, {eSpot::Bed, "BedSpot", Cell::k_Bedside, {0.7f, 1.2f}, {-1.5f, 2, 1.2f}}, i_Cell.Bunk);
     spot.IsWork = false;
     addSign(io_Room, spot);
 
@@ -144,9 +144,9 @@ void addStash(Room& io_Room) {
     auto& spot = addSpot(io_Room, {eSpot::Stash, "StashSpot", Cell::k_Hatch, {0.6f, 0.7f}, {1.35f, 0.2f, -2.5f}}, lid);
     io_Room.m_PrizePlaceData = {spot.Object(), animator,
                                 AddPath(root, "ToStash", {Cell::k_Hatch + Vec3(0, 0, 0.8f)}, 180)};
-    io_Room.m_CamerasData.PrizePlace = AddCameraPose(
-        root, "PrizePlace",
-        {.At = Cell::k_Hatch + Vec3(0, 0.3f, 0.3f), .Pitch = 50, .Yaw = 12, .Distance = 5.6f, .Lift = -1.55f});
+    io_Room.m_CamerasData.PrizePlace =
+        AddCameraPose(root, "PrizePlace",
+                      Shot::From(Cell::k_Hatch + Vec3(-3.2f, 5.2f, -2.1f), Cell::k_Hatch + Vec3(-1.3f, 0, -0.7f)));
 }
 
 void modelAshtray(Model i_Corner) {
@@ -166,7 +166,7 @@ void addSmokingCorner(Room& io_Room) {
     SceneObject& packet = model.Build(offer, "Packet", crate - place + Vec3(0.1f, 0.68f, 0));
     packet.Add<Wobble>().m_Bob = {0, 0.05f, 0};
 
-    addSpot(io_Room, {eSpot::Smoke, "SmokeSpot", place, {0.7f, 0.8f}, {0.45f, 2.9f, 2.6f}}, packet).IsWork = false;
+    addSpot(io_Room, {eSpot::Smoke, "SmokeSpot", place, {0.7f, 0.8f}, {0.45f, 0, 0.85f}}, packet).IsWork = false;
     io_Room.m_SmokeData = {offer, AddPoint(root, "SmokingPlace", place, 175),
                            AddPoint(root, "InAshtray", crate + Vec3(0.1f, 0.58f, 0), -120), 0.35f};
     io_Room.m_CamerasData.Smoke = AddCameraPose(

@@ -23,7 +23,8 @@ constexpr float k_OfferIn = 200, k_OfferUp = 270; // from the screen's lower cor
 /// A pill with a rocking emoji perched on it.
 Button& addBadgedButton(WidgetParent i_Parent, std::string i_Name, std::string_view i_Emoji, std::string i_Text,
                         Vec2 i_Size, eButtonLook i_Look) {
-    Button& button = AddButton(i_Parent, std::move(i_Name), std::move(i_Text), At::Centre().Sized(i_Size.x, i_Size.y), i_Look);
+    Button& button =
+        AddButton(i_Parent, std::move(i_Name), std::move(i_Text), At::Centre().Sized(i_Size.x, i_Size.y), i_Look);
     AddWobble(AddIcon(button, i_Emoji, At::Top(-34).Sized(112)).Object(), 9);
     return button;
 }
@@ -53,8 +54,8 @@ void addPrompts(Screen_Welcome& io_Screen, WidgetParent i_Panel) {
 SceneObject& addDragHint(WidgetParent i_Panel) {
     auto& hint = AddGroup(i_Panel, "DragHint").Object().Add<DragToMoveHint>();
     hint.m_RootHint = AddPanel(hint, "Hint");
-    AddHand(*hint.m_RootHint, eHandGesture::Joystick, At::Bottom(375)).Object().SetLocalScale(Vec3(0.55f));
-    AddCaption(*hint.m_RootHint, "Drag to move", At::Bottom(215).Sized(360, 60), 50);
+    AddHand(*hint.m_RootHint, eHandGesture::Joystick, At::Centre(-290, -190)).Object().SetLocalScale(Vec3(0.7f));
+    AddHintLine(*hint.m_RootHint, "Drag to move", At::Centre(-290, -410)).SetFontSize(48);
     return hint.Object();
 }
 
@@ -62,8 +63,10 @@ WelcomeRoomClaimPrize& addClaimBanner(Screen_Welcome& i_Screen) {
     auto& banner = AddGroup(*i_Screen.m_Simple, "ClaimBanner").Object().Add<WelcomeRoomClaimPrize>();
     banner.m_Root = AddGroup(banner, "Offer", At::BottomLeft(k_OfferIn, k_OfferUp)).Object();
     AddPopIn(*banner.m_Root);
-    banner.m_ClaimOneButton = addBadgedButton(*banner.m_Root, "ClaimPrize", "🎁", "CLAIM", k_OfferSize, eButtonLook::Video);
-    banner.m_ClaimFewButton = addBadgedButton(*banner.m_Root, "ClaimPrizes", "🎁", "PRIZES", k_OfferSize, eButtonLook::Go);
+    banner.m_ClaimOneButton =
+        addBadgedButton(*banner.m_Root, "ClaimPrize", "🎁", "CLAIM", k_OfferSize, eButtonLook::Video);
+    banner.m_ClaimFewButton =
+        addBadgedButton(*banner.m_Root, "ClaimPrizes", "🎁", "PRIZES", k_OfferSize, eButtonLook::Go);
     banner.m_ClaimOne = banner.m_ClaimOneButton->Object();
     banner.m_ClaimFew = banner.m_ClaimFewButton->Object();
     Image& count = AddImage(*banner.m_Root, "Count", Sprite::Circle(), At::Centre(66, 132).Sized(62), k_Danger);
@@ -84,11 +87,11 @@ Screen_Welcome::CallBossData addCallButtons(WidgetParent i_Panel) {
 } // namespace
 
 void AddIdlePanel(Screen_Welcome& io_Screen) {
-    MenuObject& panel = AddPanel(*io_Screen.m_Root, "Idle");
+    MenuObject& panel = AddPanel(*io_Screen.m_Root, "IdlePanel");
     io_Screen.m_Simple = panel;
     io_Screen.m_DragToMoveHint = addDragHint(panel);
-    AddPlayerNameField(panel, At::TopLeft(220, 275).Sized(380, 96));
-    AddBuffMeter(panel, At::TopRight(175, 275).Sized(280, 52));
+    AddPlayerNameField(panel, At::TopRight(190, 258).Sized(330, 88));
+    AddBuffMeter(panel, At::TopRight(165, 336).Sized(270, 44));
     addPrompts(io_Screen, panel);
     io_Screen.m_WelcomeRoomClaimPrize = addClaimBanner(io_Screen);
     io_Screen.m_CallBossData = addCallButtons(panel);

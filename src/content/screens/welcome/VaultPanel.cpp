@@ -15,12 +15,12 @@ namespace {
 
 using namespace Palette;
 
-constexpr Vec2 k_Entry{284, 330};
+constexpr Vec2 k_Entry{300, 346};
 
 /// A tile that is a button: a medallion over the prize's name.
 StashUIGraphics& addLook(StashUIContainer& io_Entry, std::string i_Name, Color i_Color,
                          void (StashUIContainer::*i_Action)()) {
-    Image& tile = AddBox(io_Entry, std::move(i_Name), At::Fill(), i_Color);
+    Image& tile = AddBox(io_Entry, std::move(i_Name), At::Fill(8, 8), i_Color);
     tile.SetRaycastTarget(true);
     auto& button = tile.Object().Add<Button>();
     button.m_TargetGraphic = tile;
@@ -58,8 +58,8 @@ StashUIRootController::DescriptionData addDescription(WidgetParent i_Parent) {
             .IconBG = AddImage(popup.Card, "Backdrop", {}, At::Top(420)),
             .Icon = AddImage(popup.Card, "Icon", {}, At::Top(420)),
             .Description = AddText(popup.Card, "", At::Top(840).Sized(760, 190), 54),
-            .BackButton = AddButton(popup.Card, "BackToVault", "BACK", At::Bottom(125).Sized(480, 150),
-                                    eButtonLook::Neutral)};
+            .BackButton =
+                AddButton(popup.Card, "BackToVault", "BACK", At::Bottom(125).Sized(480, 150), eButtonLook::Neutral)};
 }
 
 } // namespace
@@ -68,7 +68,8 @@ void AddVaultPanel(Screen_Welcome& io_Screen) {
     MenuObject& panel = AddPanel(*io_Screen.m_Root, "Vault");
     Image& card = AddCard(panel, "Card", At::Bottom(740).Sized(980, 880));
     AddSlideIn(card.Object(), {0, -500});
-    AddTitle(AddCard(card, "Tab", At::Top(-8).Sized(520, 130), k_Prisoner), "VAULT", At::Centre(0, 8).Sized(460, 100), 80);
+    AddTitle(AddCard(card, "Tab", At::Top(-8).Sized(520, 130), k_Prisoner), "VAULT", At::Centre(0, 8).Sized(460, 100),
+             80);
 
     auto& list = AddGrid(card, "Prizes", At::Centre(0, 14), 3, k_Entry).Object().Add<StashUIController>();
     list.m_EntryTemplate = {"Prize", buildEntry};

@@ -1,0 +1,190 @@
+#include "engine/render/Camera.h"
+#include "framework/core/GameManager.h"
+#include "framework/storage/StorageManager.h"
+#include "hub/room/CharacterPlayerWelcomeRoom.h"
+#include "hub/room/ToHitMasterBlurEffect.h"
+#include "minigame/markers/Marker.h"
+#include "minigames/chores/smoking/Cigarette.h"
+#include "play/FlowScreens.h"
+#include "play/Player.h"
+#include "play/Steering.h"
+#include "support/CellGame.h"
+
+namespace Cellblock {
+namespace {
+
+using enum CellGame::eState;
+using eItem = CellGame::eItem;
+using eSpot = CellGame::eSpot;
+using eKind = GameConstants::eMiniGameType;
+using States = std::vector<CellGame::eState>;
+
+struct InTheCell : testing::Test {
+    InTheCell() {
+        Room::OnStateUpdated.Subscribe([this](Room&, CellGame::eState i_State) { Seen.push_back(i_State); });
+    }
+
+    static Vec3 PlayerPosition() { return CellGame::Cell().m_CharacterPlayerWelcomeRoom->Object().Position(); }
+
+    testing::AssertionResult StepOnCallMarker() {
+        return Game.Play(SteerTo(Game.Touch(), Game.Cell().m_PhoneCallData.MarkerStory->Object().Position()));
+    }
+
+    CellGame Game;
+    States Seen;
+};
+
+TEST_F(InTheCell, ADayBeginsInBedAndTheDoorStartsItsFirstMission) {
+    Game.Own(eItem::Knife, true).OpenAt(CellGame::k_Morning); // neither the drawn pose nor a new prize counts
+    ASSERT_TRUE(Game.WaitFor(RestInBed));
+    EXPECT_TRUE(Visible("NewDay"));
+    EXPECT_FALSE(Visible("DragHint") || Visible("UseDoor"));
+
+    Game.TapFloor();
+    Game.TapFloor();
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    EXPECT_EQ(Seen, (States{Idle, RestInBed, StandFromBed, Idle}));
+    EXPECT_NEAR(PlayerPosition().y, 0, 0.05f);
+
+    // On day 2 the door's prompt shows from anywhere, and comes back when he walks away from the door.
+    for (const eSpot spot : {eSpot::LevelDoor, eSpot::Bed})
+        ASSERT_TRUE(Game.Play(SteerTo(Game.Touch(), Game.Cell().FindSpot(spot)->Object().Position())));
+    Game.Run(2);
+    EXPECT_TRUE(Visible("DragHint"));
+    EXPECT_FALSE(Visible("NewDay") || Visible("UseBed"));
+    Game.Tap("UseDoor");
+    ASSERT_TRUE(Game.WaitForMiniGame(eKind::TestMiniGame));
+    EXPECT_EQ(CurrentLevel(), CellGame::k_Morning);
+    EXPECT_FALSE(Visible("IdlePanel"));
+}
+
+TEST_F(InTheCell, HeGetsOffTheToiletAndFindsTheDoorsPromptOnlyAtTheDoor) {
+    Game.StartInPose(eStartAnimationType::SitOnToilet).OpenAt(CellGame::k_Noon);
+    ASSERT_TRUE(Game.WaitFor(SitOnToilet));
+    Game.TapFloor();
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    EXPECT_FALSE(Visible("UseDoor"));
+    ASSERT_TRUE(Game.Use(eSpot::LevelDoor));
+    EXPECT_TRUE(Game.WaitForMiniGame(eKind::TestMiniGame));
+}
+
+TEST_F(InTheCell, SleepEndsTheDayAndTheDoorDoesNot) {
+    Game.OpenAt(CellGame::k_FirstVisit);
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    ASSERT_TRUE(Game.Play(SteerTo(Game.Touch(), Game.Cell().FindSpot(eSpot::LevelDoor)->Object().Position())));
+    EXPECT_FALSE(Visible("UseDoor") || Visible("UseBed"));
+
+    ASSERT_TRUE(Game.Use(eSpot::Bed));
+    ASSERT_TRUE(Game.Play(FinishDay(Game.Touch(), eVideos::Decline)));
+    ASSERT_TRUE(Game.RunUntil([] { return Visible("NewDay"); }));
+    EXPECT_EQ(CurrentLevel(), CellGame::k_Morning);
+}
+
+TEST_F(InTheCell, ANewPrizeAndAStartPoseNeverRunTogether) {
+    Game.StartInPose(eStartAnimationType::RestInBed).Own(eItem::Knife, true);
+    Game.OpenVisit({.PhoneBossD = {}, .PlayerInDoor = false});
+    ASSERT_TRUE(Game.WaitFor(PrizePlace));
+    EXPECT_EQ(Seen, (States{Idle, AnimationToPrizePlace, AnimationToPrizePlace, PrizePlace}));
+}
+
+TEST_F(InTheCell, InTheMorningTheStartPoseWinsEvenWithACallWaiting) {
+    Game.Own(eItem::GirlPoster, true).OpenAt(CellGame::k_Morning);
+    Game.Run(6);
+    EXPECT_EQ(Seen, (States{Idle, RestInBed}));
+}
+
+TEST_F(InTheCell, HeSmokesForAVideoOnceAndThenForFree) {
+    Game.OpenVisit({.CanSmoke = true, .PhoneBossD = {}});
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    Game.TapFloor();
+    ASSERT_TRUE(Game.Use(eSpot::Smoke));
+    ASSERT_TRUE(Game.WaitFor(PrepareToSmoke));
+    EXPECT_FALSE(Visible("SmokeYes"));
+    const Vec3 corner = PlayerPosition();
+    Game.Tap("SmokeNo");
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    EXPECT_EQ(PlayerPosition(), corner);
+
+    ASSERT_TRUE(Game.Use(eSpot::Smoke));
+    Game.Tap("SmokeForVideo");
+    ASSERT_TRUE(Game.WaitFor(Smoke));
+    EXPECT_TRUE(Game.Prize(eItem::Cigs).Claimed() && Game.Prize(eItem::Cigs).WasClaimAnimation());
+    ASSERT_TRUE(Game.RunUntil([] { return Scene::Find<Cigarette>() && Scene::Find<Cigarette>()->IsSmoke(); }));
+    Game.Tap("StopSmoking");
+    ASSERT_TRUE(Game.WaitFor(Idle));
+
+    ASSERT_TRUE(Game.Use(eSpot::Smoke));
+    Game.Tap("SmokeYes");
+    Game.Tap("StopSmoking"); // before he has even lit it
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    const std::vector<Cigarette*> butts = Scene::FindAll<Cigarette>();
+    EXPECT_EQ(butts.size(), 2u);
+    for (const Cigarette* butt : butts) {
+        EXPECT_FALSE(butt->IsSmoke());
+        EXPECT_LT(Distance(butt->Object().Position(), Game.Cell().m_SmokeData.CigarreteThrow->Position()), 0.01f);
+    }
+}
+
+TEST_F(InTheCell, ThePostersCallIsTakenOnceEvenIfHeRunsStraightOutOfTheDoor) {
+    Game.Own(eItem::GirlPoster).OpenAt(CellGame::k_Noon);
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    EXPECT_TRUE(Visible("Poster") && Visible("CallMarker"));
+    EXPECT_FALSE(Visible("AnswerCall") || Visible("AnswerForVideo"));
+    Game.Cell().m_PhoneCallData.DelayToAutoStartNextMission = 8;
+
+    ASSERT_TRUE(StepOnCallMarker());
+    ASSERT_TRUE(Game.Play(PlayChat(Game.Touch(), false)));
+    ASSERT_TRUE(Game.Use(eSpot::LevelDoor));
+    ASSERT_TRUE(Game.WaitForMiniGame(eKind::TestMiniGame));
+    ASSERT_FALSE(StorageManager::Instance().WasGirlPosterCall());
+    EXPECT_TRUE(Game.RunUntil([] { return StorageManager::Instance().WasGirlPosterCall(); }));
+
+    Game.Relaunch();
+    ASSERT_TRUE(Game.WaitForMiniGame(eKind::Room));
+    EXPECT_FALSE(Visible("CallMarker"));
+}
+
+TEST_F(InTheCell, AnOfferedCallCostsAVideoWithoutThePhoneAndKeepsThePostersCallWaiting) {
+    Game.Own(eItem::GirlPoster).OpenVisit({.PhoneBoss = true, .PhoneBossD = {}});
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    EXPECT_FALSE(Visible("CallMarker") || Visible("AnswerCall"));
+    Game.Tap("AnswerForVideo");
+    Game.Tap("WatchVideo");
+    ASSERT_TRUE(Game.Play(PlayChat(Game.Touch(), true)));
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    Game.Run(3);
+    EXPECT_TRUE(Game.Prize(eItem::Phone).Claimed());
+    EXPECT_FALSE(Visible("AnswerCall") || Visible("AnswerForVideo"));
+    EXPECT_FALSE(StorageManager::Instance().WasGirlPosterCall());
+    EXPECT_EQ(CurrentLevel(), CellGame::k_Visit);
+}
+
+TEST_F(InTheCell, ACallCanLeadStraightIntoTheNextMissionEvenWhenItGoesBadly) {
+    Game.Own(eItem::Phone).OpenVisit({.PhoneBoss = true, .PhoneBossD = {.Dialogue = {}, .IsAutoRunNextMission = true}});
+    Game.Tap("AnswerCall");
+    ASSERT_TRUE(Game.Play(PlayChat(Game.Touch(), false)));
+    EXPECT_TRUE(Game.WaitForMiniGame(eKind::Day05HitMaster));
+}
+
+TEST_F(InTheCell, HeFallsIntoTheDreamUntouchedAndWakesFromItInBed) {
+    Game.Own(eItem::Knife, true).OpenVisit({.PhoneBossD = {}, .IsToHitMaster = true});
+    const auto isBlurred = [] { return Camera::Main()->Object().Get<ToHitMasterBlurEffect>() != nullptr; };
+    ASSERT_TRUE(Game.RunUntil(isBlurred, 6));
+    EXPECT_FALSE(SteerablePlayer() || Visible("IdlePanel"));
+    ASSERT_TRUE(Game.WaitForMiniGame(eKind::Day05HitMaster));
+    EXPECT_FALSE(isBlurred());
+    EXPECT_EQ(Seen, States{Idle});
+
+    Game.Prize(eItem::Knife).SetWasClaimAnimation(true);
+    Game.CurrentMiniGame()->SetState(MiniGameBase::eState::Completed);
+    ASSERT_TRUE(Player(Game).WinLevel());
+    ASSERT_TRUE(Game.WaitForMiniGame(eKind::Room));
+    ASSERT_TRUE(Game.WaitFor(RestInBed));
+    EXPECT_TRUE(Visible("SpeechBubble"));
+    Game.TapFloor();
+    Game.Run(0.3f);
+    EXPECT_FALSE(Visible("SpeechBubble"));
+}
+
+} // namespace
+} // namespace Cellblock

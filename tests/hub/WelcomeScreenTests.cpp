@@ -1,0 +1,114 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
+#include "framework/storage/StorageManager.h"
+#include "hub/welcome/StashUIContainer.h"
+#include "hub/welcome/StashUIGraphics.h"
+#include "hub/welcome/WelcomeRoomClaimPrize.h"
+#include "hub/welcome/WelcomeTextAnimation.h"
+#include "sdk/local/LocalAdNetwork.h"
+#include "support/CellGame.h"
+#include "ui/screens/TextTypeAnimation.h"
+
+namespace Cellblock {
+namespace {
+
+using enum CellGame::eState;
+using eItem = CellGame::eItem;
+
+/// A letter for each entry: closed, ready to claim, won, or won and new.
+std::string vault() {
+    std::string looks;
+    for (const StashUIContainer* entry : Scene::FindAll<StashUIContainer>()) {
+        if (entry->m_Close->Object().IsActiveSelf()) looks += '-';
+        if (entry->m_CanClaim->Object().IsActiveSelf()) looks += 'R';
+        if (entry->m_Open->Object().IsActiveSelf()) looks += entry->m_Open->IsNew() ? 'N' : 'W';
+    }
+    return looks;
+}
+
+TEST(PrizeBanner, OnlyAWatchedVideoClaimsThePrizeWhichIsThenStashed) {
+    CellGame game;
+    game.Earn(eItem::Knife).OpenAt(CellGame::k_Noon);
+    Sdk::LocalAdNetwork::Script& ads = GetSystem<Sdk::LocalAdNetwork>().Behaviour;
+    ads.IsSkipped = true;
+    for (const char* answer : {"NoVideo", "WatchVideo"}) {
+        game.Tap("ClaimPrize");
+        game.Tap(answer);
+        game.Run(1);
+        EXPECT_FALSE(game.Prize(eItem::Knife).Claimed()) << answer;
+    }
+
+    ads.IsSkipped = false;
+    game.Tap("ClaimPrize");
+    game.Tap("WatchVideo");
+    ASSERT_TRUE(game.WaitFor(AnimationToPrizePlace));
+    EXPECT_TRUE(Visible("Knife"));
+    ASSERT_TRUE(game.WaitFor(PrizePlace));
+    EXPECT_FALSE(Visible("Knife"));
+    EXPECT_EQ(vault(), "--N---");
+
+    game.Tap("CloseVault");
+    ASSERT_TRUE(game.Use(CellGame::eSpot::Stash));
+    EXPECT_FALSE(Visible("ClaimPrize"));
+    ASSERT_TRUE(game.WaitFor(PrizePlace));
+    game.Step();
+    EXPECT_EQ(vault(), "--W---");
+}
+
+TEST(PrizeBanner, WaitsForTheFirstWordsAndLeadsSeveralPrizesToTheVault) {
+    CellGame game;
+    game.Earn(eItem::Cigs).Earn(eItem::Pills).Own(eItem::Phone).OpenAt(CellGame::k_FirstVisit);
+    game.Run(2);
+    EXPECT_FALSE(Visible("ClaimPrizes"));
+    game.Tap("ClaimPrizes");
+    EXPECT_EQ(Scene::Find<WelcomeRoomClaimPrize>()->m_CountText->Text(), "2");
+    ASSERT_TRUE(game.WaitFor(PrizePlace));
+    EXPECT_EQ(vault(), "RW--R-");
+
+    game.Tap("ClaimablePrize");
+    game.Tap("WatchVideo");
+    game.Tap("WonPrize");
+    EXPECT_EQ(vault(), "WW--R-");
+    game.Tap("BackToVault");
+    game.Tap("CloseVault");
+    ASSERT_TRUE(game.WaitFor(Idle));
+    EXPECT_TRUE(Visible("ClaimPrize"));
+}
+
+TEST(NewDay, TypesTheDateOfThatDayOfTheSentence) {
+    CellGame game;
+    game.Configure(
+        R"({"Settings": {"StartDate": {"m_UseCurrentDay": false, "m_Year": 2024, "m_Month": 2, "m_Day": 28}}})");
+    game.OpenAt(CellGame::k_Morning);
+    const Ref<WelcomeTextAnimation> writing(Scene::Find<WelcomeTextAnimation>(eSearch::IncludeInactive));
+    ASSERT_TRUE(game.RunUntil([] { return !Visible("NewDay"); }));
+    EXPECT_EQ(writing->m_Date->Text(), "Thursday, February 29");
+}
+
+TEST(PlayerName, WhateverIsTypedIsStoredAndShownAsTextAndNothingBecomesTheDefault) {
+    CellGame game;
+    game.OpenAt(CellGame::k_Noon);
+    const std::string usual = StorageManager::Instance().PlayerName();
+    const auto field = [] { return Scene::Find<TextField>(); };
+    const auto retype = [&](const std::string& i_Name) {
+        game.Tap("PlayerName");
+        field()->SetText("");
+        ASSERT_TRUE(game.Play(game.Touch().Type(i_Name)));
+        game.Step(2);
+    };
+
+    for (const std::string& name :
+         {std::string("{0} <b>Al</b> <color=#f"), std::string("Вася 囚人 😎'); --"), std::string(3000, 'W')}) {
+        retype(name);
+        game.Relaunch();
+        ASSERT_TRUE(game.WaitForMiniGame(GameConstants::eMiniGameType::Room));
+        EXPECT_EQ(StorageManager::Instance().PlayerName(), name);
+        EXPECT_EQ(field()->m_Label->Text(), name);
+        EXPECT_FALSE(field()->m_Label->m_Style.RichText);
+    }
+    retype("");
+    EXPECT_EQ(field()->Text(), usual);
+}
+
+} // namespace
+} // namespace Cellblock
