@@ -16,6 +16,7 @@ namespace {
 using eSpot = WelcomeRoomActiveObjects::eType;
 
 constexpr float k_SmokingTime = 4.5f, k_ReadingTime = 1; ///< seconds
+constexpr float k_SettlingTime = 0.8f; ///< seconds for a prompt to pop in and the camera to stop
 
 /// After a moment's thought, if it is still there.
 Routine tapIfThere(Finger& i_Finger, const char* i_Button) {
@@ -56,7 +57,7 @@ Routine UseSpot(Finger& i_Finger, eSpot i_Spot) {
         if (prompt->Type == i_Spot) button = prompt->Button->Object();
 
     if (!TapPointOf(button.Get())) co_await SteerTo(i_Finger, spot.Object().Position());
-    co_await RealSeconds{2 * Finger::k_ReactionTime};
+    co_await RealSeconds{k_SettlingTime};
     if (const std::optional<Vec2> point = TapPointOf(button.Get())) co_await i_Finger.Tap(*point);
 }
 

@@ -95,7 +95,7 @@ TEST_F(CellShots, Dream) {
     Shoot({1.5f, 1.9f, 1.8f, 1.6f});
     Game.Relaunch();
     Game.Own(eItem::GirlPoster).OpenAt(CellGame::k_AfterDream);
-    Shoot({2});
+    Shoot({4});
 }
 
 TEST_F(CellShots, FirstVisit) {

@@ -13,7 +13,7 @@ CellGame::CellGame(HarnessOptions i_Options) : GameHarness(std::move(i_Options))
     constexpr auto k_Empty = eMiniGameType::TestMiniGame, k_Cell = eMiniGameType::Room;
     SetTemplate(k_Empty, EmptyLevel(k_Empty));
     SetTemplate(eMiniGameType::Day05HitMaster, EmptyLevel(eMiniGameType::Day05HitMaster));
-    SetDays({{k_Empty, k_Cell}, {k_Empty, k_Empty, k_Cell, eMiniGameType::Day05HitMaster, k_Empty}});
+    SetDays({{k_Empty, k_Cell}, {k_Empty, k_Empty, k_Cell, eMiniGameType::Day05HitMaster}, {k_Empty}});
     Configure([](GameConfig& io_Config) {
         io_Config.Levels.m_Days[0].m_Missions[1].Room.CanSleep = true;
         io_Config.Levels.m_Days[0].m_Missions[1].Room.LightType = eRoomLightType::Night;

@@ -14,7 +14,7 @@ public:
     using eSpot = WelcomeRoomActiveObjects::eType;
     using eState = Room::eStateProgression;
 
-    // Day 1 ends in the cell; the rest is day 2.
+    // Day 1 ends with the first visit, and day 2 with the dream.
     static constexpr int k_FirstVisit = 2, k_Morning = 3, k_Noon = 4, k_Visit = 5, k_Dream = 6, k_AfterDream = 7;
 
     explicit CellGame(HarnessOptions i_Options = {});

@@ -132,6 +132,7 @@ void addDream(Room& io_Room) {
     io_Room.m_ToHitMaster = dream;
 
     auto& waking = root.Add<FromHitMaster>();
+    waking.m_ShowTime = 7; // the new day covers the start of it
     waking.m_Bubble = addBubble(root, {-1.15f, 3.25f, 0.9f}, "Phew! It was\nonly a dream 😅");
     io_Room.m_FromHitMaster = waking;
 }
