@@ -11,7 +11,7 @@ class Texture;
 
 namespace Cellblock {
 
-/// The bank of monitors at the back of the cell block's guard room, and the sergeant asleep in front of it.
+/// The bank of monitors at the back of the cell block's guard room, and the guard asleep in front of it.
 struct GuardDesk {
     static constexpr Vec3 k_At{0, 0, CellBlock::k_GuardRoom.Max.y}; ///< the foot of the wall behind it
 

@@ -206,7 +206,7 @@ CutCable& addCable(SceneObject& io_Camera, float i_X, Color i_Color) {
     cable.m_RigthCut = object.AddChild("Right");
     cable.m_RigthCut->SetActive(false);
     ParticleSystem& sparks = AddSparks(*cable.m_RigthCut, {0, 0, -0.15f});
-    sparks.Object().SetLocalScale(Vec3(0.6f));
+    sparks.Object().SetLocalScale(Vec3(0.42f));
     sparks.m_Settings.PlaysOnEnable = true;
     return cable;
 }

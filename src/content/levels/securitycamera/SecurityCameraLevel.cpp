@@ -44,7 +44,9 @@ FadeBG& addBackdrop(SceneObject& i_Root) {
     SceneObject& object = i_Root.AddChild("Backdrop", WithZ(k_Camera, -0.09f));
     object.Add<Wobble>().m_Spin = {0, 0, 4};
     auto& backdrop = object.Add<FadeBG>();
-    backdrop.m_Renderer = AddMesh(object, rays.Build(), Material::Unlit(k_White.WithAlpha(0), eBlend::Opaque));
+    MeshRenderer& renderer = AddMesh(object, rays.Build(), Material::Unlit(k_White.WithAlpha(0), eBlend::Opaque));
+    renderer.m_CastsShadows = false;
+    backdrop.m_Renderer = renderer;
     return backdrop;
 }
 

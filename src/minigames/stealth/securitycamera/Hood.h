@@ -8,7 +8,7 @@ namespace Cellblock {
 class Hood final : public DetailBase {
 public:
     Ref<SceneObject> m_ExitPosition; ///< a sibling: its local position is read
-    Vec2 m_MoveDir{0}; ///< the way on the screen that pushes it back on; a negative component acts as a positive one
+    Vec2 m_MoveDir{0}; ///< the way on the screen that pushes it back on: right, up or between
 
     Vec3 ExitPosition() const override { return m_ExitPosition->LocalPosition(); }
     void StartGotoExit() override;
