@@ -1,3 +1,4 @@
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/core/GameManager.h"
 #include "framework/storage/StorageManager.h"
@@ -7,6 +8,7 @@
 #include "minigames/chores/smoking/Cigarette.h"
 #include "play/FlowScreens.h"
 #include "play/Player.h"
+#include "play/RandomTouches.h"
 #include "play/Steering.h"
 #include "support/CellGame.h"
 
@@ -184,6 +186,31 @@ TEST_F(InTheCell, HeFallsIntoTheDreamUntouchedAndWakesFromItInBed) {
     Game.TapFloor();
     Game.Run(0.3f);
     EXPECT_FALSE(Visible("SpeechBubble"));
+}
+
+TEST_F(InTheCell, AnOfferCannotCutIntoACallThatHasJustBegun) {
+    Game.Own(eItem::Phone).Earn(eItem::Knife).OpenVisit({.PhoneBoss = true, .PhoneBossD = {}});
+    Game.Run(2);
+    const Vec2 offer = *TapPointOf("ClaimPrize");
+    Game.Tap("AnswerCall");
+    // Quicker than the scripted finger will go.
+for (const ePointerPhase phase : {ePointerPhase::Down, ePointerPhase::Up}) {
+Input::FeedPointer(1, phase, offer);
+Game.Step();
+}
+    EXPECT_FALSE(Visible("VideoPopup"));
+}
+
+TEST(ACellFullOfThingsToDo, CanAlwaysBeFinishedAfterRandomTouches) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        CellGame game({.Seed = seed, .DataFolder = {}});
+        game.StartInPose(eStartAnimationType(seed % 3)).Earn(eItem::Knife).Own(eItem::GirlPoster, seed % 2);
+        game.OpenVisit({.CanSmoke = true, .PhoneBoss = seed % 4 < 2, .PhoneBossD = {}, .PlayerInDoor = false});
+        RandomGenerator random(seed);
+        TouchAtRandom(game, random, 60);
+        game.Cell().FindSpot(eSpot::Bed)->IsWork = true; // only now, or the touches would soon have ended the visit
+        EXPECT_TRUE(Player(game).WinLevel());
+    }
 }
 
 } // namespace

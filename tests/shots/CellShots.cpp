@@ -105,5 +105,23 @@ TEST_F(CellShots, FirstVisit) {
     Shoot({2});
 }
 
+TEST(CellShapeShots, TheCloseViewsOnATallPhoneAndATablet) {
+    std::vector<Picture> pictures;
+    for (const IVec2& window : {IVec2(360, 840), IVec2(630, 840)}) {
+        CellGame game({.WindowSize = window, .DataFolder = {}});
+        game.Own(eItem::Pills, true).OpenVisit({.CanSmoke = true, .LightType = eRoomLightType::Night, .PhoneBossD = {}});
+        ASSERT_TRUE(game.WaitFor(PrizePlace));
+        game.Run(1);
+        pictures.push_back(Harness::Capture());
+        game.Tap("CloseVault");
+        game.Run(2);
+        game.TapFloor();
+        ASSERT_TRUE(game.Use(eSpot::Smoke));
+        game.Run(2);
+        pictures.push_back(Harness::Capture());
+    }
+    Harness::SavePicture("cell-shapes", Picture::Sheet(pictures, 4));
+}
+
 } // namespace
 } // namespace Cellblock

@@ -1,6 +1,7 @@
 #include "hub/welcome/Screen_Welcome.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
 #include "framework/core/GameManager.h"
@@ -21,13 +22,20 @@ namespace {
 using eItemType = GameConstants::eItemType;
 using eRVPlacement = GameConstants::eRVPlacement;
 
+void setInteractable(MenuObject& io_Panel, bool i_IsInteractable) {
+    if (auto* group = io_Panel.Object().Get<CanvasGroup>()) group->SetInteractable(i_IsInteractable);
+}
+
 /// Also when it is on its way out.
 void show(MenuObject& io_Panel) {
     io_Panel.Object().SetActive(true);
     io_Panel.StartShowAnimation();
+ setInteractable(io_Panel, true);
 }
 
+/// Its buttons stop at once: an offer taken as it fades would cut into whatever the player has just begun.
 void hide(MenuObject& io_Panel) {
+ setInteractable(io_Panel, false);
     if (io_Panel.Object().IsActiveSelf()) io_Panel.StartHideAnimationAndDisable();
 }
 

@@ -82,7 +82,7 @@ void addSleepers(SceneObject& i_Root) {
 
 /// It starts inactive.
 SimpleShowHIdeObject& addBubble(SceneObject& i_Parent, Vec3 i_Tip, std::string i_Text) {
-    SceneObject& root = AddSpeechBubble(i_Parent, i_Tip, std::move(i_Text), {2.3f, 0.9f}).Root;
+    SceneObject& root = AddSpeechBubble(i_Parent, i_Tip, std::move(i_Text), {1.9f, 0.76f}).Root;
     root.SetActive(false);
     auto& bubble = root.Add<SimpleShowHIdeObject>();
     bubble.m_Root = root;
