@@ -3,7 +3,6 @@
 #include "content/Boot.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
-#include "framework/core/GameManager.h"
 #include "framework/util/FindFirst.h"
 #include "play/LevelPlayers.h"
 
