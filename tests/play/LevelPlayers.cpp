@@ -4,6 +4,7 @@
 #include "framework/util/FindFirst.h"
 #include "play/BusEnterJailPlayer.h"
 #include "play/DangerousSmokingPlayer.h"
+#include "play/HallwayPlayer.h"
 #include "play/PhoneBossPlayer.h"
 #include "play/RoomPlayer.h"
 #include "play/SecurityCameraPlayer.h"
@@ -18,6 +19,7 @@ std::span<const LevelPlayer> LevelPlayers() {
         {Kind::BusEnterJail, WinBusEnterJail},
         {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
         {Kind::Room, WinRoom},
+        {Kind::AssassinInHallway, WinHallway, LoseHallway},
         {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
         {Kind::DestroySecurityCamera, WinSecurityCamera},
         {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},

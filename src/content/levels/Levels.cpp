@@ -8,6 +8,7 @@
 #include "content/levels/bus/BusEnterJailLevel.h"
 #include "content/levels/room/RoomLevel.h"
 #include "content/levels/securitycamera/SecurityCameraLevel.h"
+#include "content/levels/hallway/HallwayLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -28,6 +29,7 @@ constexpr LevelRow k_Levels[] = {
     {eMiniGameType::PhoneBoss, BuildPhoneBoss},
     {eMiniGameType::Room, BuildRoom},
     {eMiniGameType::DestroySecurityCamera, BuildSecurityCamera},
+    {eMiniGameType::AssassinInHallway, BuildAssassinInHallway},
     {eMiniGameType::GymNext, BuildGymNext},
     {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };

@@ -9,6 +9,7 @@
 #include "content/screens/DayRow.h"
 #include "content/screens/Fade.h"
 #include "content/screens/FailedScreens.h"
+#include "content/screens/HallwayScreen.h"
 #include "content/screens/MissionCompletedScreen.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/PhoneBossScreen.h"
@@ -43,6 +44,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_BusEnterToJail", BuildBusEnterJailScreen},
     {"Screen_PhoneBoss", BuildPhoneBossScreen},
     {"Screen_Welcome", BuildWelcomeScreen},
+    {"Screen_AssassinInHallway", BuildHallwayScreen},
     {"Screen_TestMiniGame", BuildTestMiniGameScreen},
     {"Screen_DestroySecurityCamera", BuildSecurityCameraScreen},
     {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},

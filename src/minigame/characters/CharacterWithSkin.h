@@ -6,6 +6,9 @@
 
 namespace Cellblock {
 
+/// Puts on an outfit drawn from the list; an empty list changes nothing.
+void WearOneOf(CharacterBase& io_Character, const std::vector<std::string>& i_SkinNames);
+
 /// Someone other than the player, who puts on one of a list of outfits each time they are enabled.
 class CharacterWithSkin : public CharacterController {
 public:
