@@ -1,12 +1,21 @@
+#include "engine/core/Display.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/LevelsVariablesEditor.h"
 #include "framework/core/GameManager.h"
 #include "framework/screens/MenuManager.h"
 #include "framework/services/SoundManager.h"
 #include "framework/storage/StorageManager.h"
 #include "minigame/core/Day6MiniGamePartBase.h"
+#include "minigame/core/MiniGameBase.h"
 #include "minigame/markers/MarkerDay6.h"
 #include "play/FlowScreens.h"
 #include "sdk/local/LocalAdNetwork.h"
+#include "services/ads/AdsManager.h"
+#include "services/remote/RemoteSettingsManager.h"
+#include "services/settings/GameSettings.h"
 #include "support/RewardGame.h"
 #include "ui/screens/DayProgressionIcon.h"
 #include "ui/screens/Screen_AddCoinsRV.h"
@@ -59,6 +68,16 @@ TEST_F(FlowScreens, AWatchedVideoRevivesAndAnUnwatchedOneLetsTheCountdownRunOut)
     EXPECT_TRUE(CanTap("Retry"));
 }
 
+TEST_F(FlowScreens, ARefusedReviveVideoLeavesTheCountdownRunning) {
+    RemoteSettings().IsRewardVideosEnabled.SetValue(false);
+    ASSERT_TRUE(AdsManager::Instance().IsRewardVideoLoaded());
+    GameManager::Instance().SetMaxContinueAmount(1);
+    GameManager::Instance().GameOver(false);
+    m_Game.Tap("Revive Button");
+    m_Game.Run(10);
+    EXPECT_EQ(state(), eGameState::GameOver);
+}
+
 class OfferedPart final : public Day6MiniGamePartBase {};
 
 TEST_F(FlowScreens, AMarkersQuestionSaysYesOnlyAfterAWatchedVideo) {
@@ -81,6 +100,36 @@ TEST_F(FlowScreens, AMarkersQuestionSaysYesOnlyAfterAWatchedVideo) {
     EXPECT_EQ(answers, "no yes ");
 }
 
+TEST_F(FlowScreens, AQuestionOnItsWayOutTakesNoSecondAnswer) {
+    int answers = 0;
+    Screen_MiniGameRV::OnQuestionNo.Subscribe([&] { ++answers; });
+    auto& question = screen<Screen_MiniGameRV>();
+    question.Open();
+    m_Game.Tap("No");
+    ASSERT_TRUE(question.IsOpen());
+    question.m_QuestionData.No->OnClick.Raise();
+    question.m_QuestionData.YesRV->OnClick.Raise();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(GetSystem<Sdk::LocalAdNetwork>().CurrentBreak());
+}
+
+TEST_F(FlowScreens, EachOpeningWaitsAnewForItsLateButton) {
+    for (const auto& [name, button] :
+         {std::pair("Screen_AddCoinsRV", "No"), std::pair("Screen_MiniGameYellowVictory", "ClaimPlain"),
+          std::pair("Screen_LevelFailedwithRevive", "No Thanks Button")}) {
+        for (int opening = 0; opening < 2; ++opening) {
+            MenuManager::Instance().CloseMenuScreen(name);
+            m_Game.Run(0.3f);
+            MenuManager::Instance().OpenMenuScreen(name);
+            m_Game.Run(1.4f);
+        }
+        EXPECT_FALSE(Visible(button)) << name;
+        m_Game.Run(1.2f);
+        EXPECT_TRUE(Visible(button)) << name;
+        MenuManager::Instance().CloseMenuScreen(name);
+    }
+}
+
 TEST_F(FlowScreens, SideRewardsPayInFullBeforeTheyReportOrClose) {
     std::vector<int> coinsAtReport;
     Screen_MiniGameYellowVictory::OnClaimCompleted.Subscribe([&] { coinsAtReport.push_back(RewardGame::Coins()); });
@@ -95,9 +144,10 @@ TEST_F(FlowScreens, SideRewardsPayInFullBeforeTheyReportOrClose) {
     EXPECT_EQ(RewardGame::Coins(), 277);
 }
 
-TEST_F(FlowScreens, TheSideFailureClosesItself) {
+TEST_F(FlowScreens, TheSideFailureClosesItselfByItsLatestTime) {
     auto& failure = screen<Screen_MiniGameYellowFailEffect>();
     failure.Open();
+    failure.Init(0.2f, "Too slow!");
     failure.Init(1, "Caught!");
     m_Game.Run(0.9f);
     EXPECT_TRUE(failure.IsOpen());
@@ -129,6 +179,30 @@ TEST_F(FlowScreens, TheDayRowIsRebuiltForEachMission) {
     m_Game.JumpToLevel(7);
     EXPECT_EQ(row(), "v*");
     EXPECT_EQ(Scene::FindByName("Screen_DayRow")->GetInChildren<Label>()->Text(), "DAY 2");
+}
+
+TEST_F(FlowScreens, ALongDaysRowKeepsClearOfTheCoinCounter) {
+    auto& missions = GameConfig::Instance().Levels.m_Days[1].m_Missions;
+    missions.resize(10, missions.back());
+    m_Game.JumpToLevel(15);
+    const auto edge = [](const char* i_Name, float i_Side) {
+        const RectTransform& rect = RectTransform::Of(*Scene::FindByName(i_Name));
+        return rect.LocalToScreen({i_Side * rect.Size().x / 2, 0}).x;
+    };
+    for (const IVec2& size : {IVec2(450, 1050), IVec2(480, 960), IVec2(540, 960)}) {
+        Display::SetWindowSize(size);
+        m_Game.Run(0.5f);
+        EXPECT_LT(edge("DayRow", 1) + 5, edge("Collectable Icon", -1)) << size.x;
+    }
+}
+
+TEST_F(FlowScreens, APopUpThatOpensJustBeforeAResetStillComesUp) {
+    GameSettings::Instance().RateUs.RateUsLevels = {4};
+    RewardGame::CurrentMiniGame()->IsAutoNextStart = true;
+    m_Game.Win();
+    m_Game.Run(2);
+    ASSERT_TRUE(Visible("RateUsLater"));
+    EXPECT_EQ(Scene::FindByName("RateUsLater")->Parent()->LocalScale(), Vec3(1));
 }
 
 } // namespace

@@ -111,6 +111,15 @@ TEST_F(Rewards, ADaysPrizeKeepsItsShareAndAVideoAddsTheNeedlesBonus) {
     EXPECT_EQ(GameManager::Instance().GameState, eGameState::Idle) << "a new day begins in the hub";
 }
 
+TEST_F(Rewards, AQuickClaimOfTheDaysBonusIsNotFollowedByAnOfferToLoseIt) {
+    m_Game.StartLevel(5);
+    m_Game.Win();
+    stopNeedleAt(0);
+    m_Game.Tap("ClaimBonus");
+    EXPECT_FALSE(m_Game.RunUntil([] { return Visible("SkipBonus"); }, 8));
+    EXPECT_EQ(RewardGame::Level(), 6);
+}
+
 TEST_F(Rewards, ADaysCoinsFollowTheNeedleAndArePaidOnlyForAVideo) {
     for (const auto& [cell, button, coins] :
          {std::tuple(2, "ClaimBonus", 29), std::tuple(1, "ClaimBonus", 29 + 75), std::tuple(0, "SkipBonus", 29 + 75)}) {

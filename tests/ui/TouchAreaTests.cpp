@@ -1,5 +1,6 @@
 #include "content/screens/TouchAreas.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Polyline.h"
 #include "framework/config/InputVariablesEditor.h"
@@ -8,6 +9,7 @@
 #include "minigame/cameras/CameraRoot.h"
 #include "minigames/yard/baseball/BaseballTargetLinker.h"
 #include "minigames/yard/drawfight/DrawGestureControllerBase.h"
+#include "minigames/yard/drawfight/DrawGestureControllerFight.h"
 #include "ui/WidgetStage.h"
 
 namespace Cellblock {
@@ -68,6 +70,16 @@ TEST_F(TouchAreas, APressSwipesOnceAlongTheAxesAllowed) {
         touch(Up, start + 2.f * test.Step);
         EXPECT_EQ(std::exchange(swipes, {}), test.Swipes);
     }
+}
+
+TEST_F(TouchAreas, ACreepingFingerIsNoSwipeWhileTimeStandsStill) {
+    show(AddSwipeArea);
+    int swipes = 0;
+    ButtonJoystickSwipe::OnSwipe.Subscribe([&] { ++swipes; });
+    Time::SetScale(0);
+    touch(Down, {270, 480});
+    touch(Move, {271, 480});
+    EXPECT_EQ(swipes, 0);
 }
 
 TEST_F(TouchAreas, AStaticStickHoldsItsCentreAndALooseOneFollowsTheFinger) {
@@ -169,6 +181,16 @@ TEST_F(TouchAreas, AStrokeIsDrawnJudgedOnceAndClearedAway) {
     EXPECT_LT(Distance(lines[0]->Rectangle().LocalToScreen(lines[0]->Points().back()), Vec2(400, 410)), 4);
     m_Game.Run(1);
     EXPECT_FALSE(area.Object().GetInChildren<Polyline>());
+}
+
+TEST_F(TouchAreas, TheModelShowsEachGestureThatTheFightAsksFor) {
+    const std::vector<Vec3>& points = show(AddGestureModel).GetInChildren<LineRenderer>()->m_Points;
+    EXPECT_TRUE(points.empty());
+    DrawGestureControllerFight::OnInitNewGesture.Raise(eGestureType::Square);
+    ASSERT_GE(points.size(), 5u);
+    EXPECT_EQ(points.front(), points.back());
+    DrawGestureControllerFight::OnInitNewGesture.Raise(eGestureType::None);
+    EXPECT_TRUE(points.empty());
 }
 
 } // namespace

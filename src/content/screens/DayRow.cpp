@@ -15,6 +15,16 @@ using namespace Palette;
 
 class Screen_DayRow final : public MenuScreenBaseV2 {};
 
+/// Shrinks a long day's row, to keep it clear of the coin counter.
+class RowFitter final : public Component {
+    static constexpr float k_MaxWidth = 440;
+
+    void OnLateUpdate() override {
+        const float width = RectTransform::Of(Object()).Size().x;
+        Object().SetLocalScale(Vec3(k_MaxWidth / std::max(width, k_MaxWidth)));
+    }
+};
+
 Sprite dotSprite(const char* i_Name, Color i_Color) {
     return Sprite::Define(i_Name, Vec2(64), [i_Color](SpritePainter& i_Paint) {
         i_Paint.Circle({0, 0}, 31, k_Ink);
@@ -59,7 +69,7 @@ void BuildDayRowScreen(SceneObject& i_Object) {
     SceneObject& day = AddCaption(*screen.m_Root, "DAY {0}", At::Top(62).Sized(400, 70), 56).Object();
     day.Add<FormattedText>();
     day.Add<DayText>();
-    AddDayRow(*screen.m_Root, At::Top(136));
+    AddDayRow(*screen.m_Root, At::Top(136)).Add<RowFitter>();
 }
 
 } // namespace Cellblock

@@ -37,7 +37,7 @@ void CollectableUI::Send(const RectTransform& i_TargetTransform, const SendAnimD
     m_AnimSequence = i_Style.AnimMode == SendAnimData::eAnimMode::Burst
                          ? StartFlight(icon, i_TargetTransform, i_Style.BurstAnimMode)
                          : StartFlight(icon, i_TargetTransform, i_Style.LinearAnimMode);
-    m_AnimSequence.OnComplete(*this, &CollectableUI::sendCompleteCallback);
+    m_AnimSequence.OnComplete(*this, &CollectableUI::OnSendComplete);
 }
 
 void CollectableUI::Receive(const ReceiveAnimData::BurstAnimData& i_AnimData) {
@@ -57,7 +57,7 @@ void CollectableUI::Receive(const ReceiveAnimData::BurstAnimData& i_AnimData) {
     m_AnimSequence = splash.OnComplete(*this, &CollectableUI::returnToPool);
 }
 
-void CollectableUI::sendCompleteCallback() {
+void CollectableUI::OnSendComplete() {
     StorageManager::Instance().AddCollectable(m_CollectableType, Value);
     returnToPool();
     InvokeSafe(std::exchange(m_MoveCompleteCallback, {}));

@@ -31,7 +31,7 @@ public:
     void Receive(const ReceiveAnimData::BurstAnimData& i_AnimData);
 
 private:
-    void sendCompleteCallback();
+    void OnSendComplete();
     void returnToPool();
 
     Action m_MoveCompleteCallback;

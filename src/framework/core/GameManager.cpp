@@ -6,6 +6,7 @@
 #include "framework/config/LevelsVariablesEditor.h"
 #include "framework/config/PrefabsData.h"
 #include "framework/config/SettingsData.h"
+#include "framework/core/AdvanceToNextLevel.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/util/Bound.h"
 #include "hub/freerun/FreeRun.h"
@@ -33,10 +34,6 @@ int currentLevel() {
     return StorageManager::Instance().CurrentLevel();
 }
 
-void advanceLevel() {
-    StorageManager::Instance().SetCurrentLevel(currentLevel() + 1);
-}
-
 } // namespace
 
 void GameManager::OnAwakeEvent() {
@@ -62,7 +59,8 @@ void GameManager::OnStart() {
 
 Routine GameManager::decideAtLaunch() {
     co_await EndOfFrame{};
-    if (levels().GetCurentMiniGame().IsFreeRunOf(eMiniGameType::GoToRoom)) advanceLevel();
+    if (levels().GetCurentMiniGame().IsFreeRunOf(eMiniGameType::GoToRoom))
+        StorageManager::Instance().SetCurrentLevel(currentLevel() + 1);
 
     if (currentLevel() == 1)
         fadeAndStartMiniGame();
@@ -161,9 +159,7 @@ void GameManager::miniGameCompletedCallback(MiniGameBase& i_MiniGame) {
     if (!i_MiniGame.IsAutoNextStart) return;
 
     if (i_MiniGame.AutoFade.IsWork) GameConfig::Instance().Fade.SetTempData(i_MiniGame.AutoFade.FadeData);
-    IsAutoStart = !levels().IsLastMiniGameInDay();
-    advanceLevel();
-    ResetGame();
+    AdvanceToNextLevel(!levels().IsLastMiniGameInDay());
 }
 
 void GameManager::miniGameFailCallback(MiniGameBase&) {

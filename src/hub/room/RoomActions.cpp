@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GamePlayVariablesEditor.h"
+#include "framework/core/AdvanceToNextLevel.h"
 #include "framework/core/GameManager.h"
 #include "framework/storage/StorageManager.h"
 #include "framework/util/Bound.h"
@@ -32,11 +33,8 @@ void finishCall(const MissionData::RoomData::PhoneBossData& i_Call) {
     if (i_Call.Dialogue == GameConfig::Instance().GamePlay.GirlPosterCall.Dialogue) storage.SetWasGirlPosterCall(true);
     if (!i_Call.IsAutoRunNextMission) return;
 
-    GameManager& game = GameManager::Instance();
-    game.LevelCompleted();
-    game.IsAutoStart = true;
-    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
-    game.ResetGame();
+    GameManager::Instance().LevelCompleted();
+    AdvanceToNextLevel(true);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "framework/config/GameConfig.h"
+#include "framework/core/AdvanceToNextLevel.h"
 #include "framework/core/GameManager.h"
 #include "framework/screens/MenuManagerBase.h"
-#include "framework/storage/StorageManager.h"
 #include "hub/room/CharacterPlayerWelcomeRoom.h"
 #include "hub/room/ToHitMasterBlurEffect.h"
 #include "minigame/characters/PlayerMoveController.h"
@@ -70,13 +70,9 @@ void ToHitMaster::blur() {
 }
 
 void ToHitMaster::loadNextLevel() {
-    GameManager& game = GameManager::Instance();
-    StorageManager& storage = StorageManager::Instance();
-    game.LevelCompleted();
-    game.IsAutoStart = true;
-    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+    GameManager::Instance().LevelCompleted();
     GameConfig::Instance().Fade.SetTempData(m_FadeData);
-    game.ResetGame();
+    AdvanceToNextLevel(true);
 }
 
 void ToHitMaster::preGameResetCallback() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/core/TweenIds.h"
 
 namespace Cellblock {
 
@@ -41,6 +42,8 @@ void MenuObject::startAnimation(bool i_IsShow, Action i_OnComplete) {
 
     const AnimationData& data = i_IsShow ? m_ShowAnimation : m_HideAnimation;
     m_Tween = makeTween(i_IsShow, data).Ease(data.Ease).Delay(data.Delay).RealTime().Owner(*this);
+    // A widget that outlasts a reset would otherwise be left half shown, perhaps unseen and blocking every touch.
+    if (i_IsShow) m_Tween.Id(TweenIds::NoKillOnReset);
     if (i_OnComplete) m_Tween.OnComplete(std::move(i_OnComplete));
 }
 

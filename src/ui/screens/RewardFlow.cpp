@@ -2,8 +2,6 @@
 
 #include "framework/config/GameConfig.h"
 #include "framework/config/MenuVariablesEditor.h"
-#include "framework/core/GameManager.h"
-#include "framework/storage/StorageManager.h"
 
 namespace Cellblock {
 
@@ -26,13 +24,6 @@ float TimeToShowNoThanks() {
 Routine ActivateAfter(Ref<SceneObject> i_Object, float i_Seconds) {
     if (i_Seconds > 0) co_await Seconds{i_Seconds};
     i_Object->SetActive(true);
-}
-
-void AdvanceToNextLevel(bool i_IsAutoStart) {
-    GameManager::Instance().IsAutoStart = i_IsAutoStart;
-    StorageManager& storage = StorageManager::Instance();
-    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
-    GameManager::Instance().ResetGame();
 }
 
 } // namespace Cellblock

@@ -15,7 +15,4 @@ float TimeToShowNoThanks();
 /// Activates the object after seconds of game time, or at once for none.
 Routine ActivateAfter(Ref<SceneObject> i_Object, float i_Seconds);
 
-/// Moves on to the next level: straight into its mission, or by way of the hub.
-void AdvanceToNextLevel(bool i_IsAutoStart);
-
 } // namespace Cellblock

@@ -5,6 +5,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/config/MenuVariablesEditor.h"
 #include "framework/config/SettingsData.h"
+#include "framework/core/AdvanceToNextLevel.h"
 #include "framework/util/Bound.h"
 #include "services/ads/AdsManager.h"
 #include "ui/screens/BonusMeter.h"
@@ -32,13 +33,13 @@ void startMeter(BonusMeter& i_Meter, const Wheel& i_Wheel, std::array<const char
 
 } // namespace
 
-void Screen_DayCompleted::MoneyRewardData::SetShown(bool i_IsShown) const {
+void Screen_DayCompleted::MoneyRewardData::setShown(bool i_IsShown) const {
     BonusMeter->Object().SetActive(i_IsShown);
     MoneyReward->Object().SetActive(i_IsShown);
     ClaimPanel->Object().SetActive(i_IsShown);
 }
 
-void Screen_DayCompleted::ItemRewardData::SetShown(bool i_IsShown) const {
+void Screen_DayCompleted::ItemRewardData::setShown(bool i_IsShown) const {
     BonusMeter->Object().SetActive(i_IsShown);
     PrizeItemRoot->SetActive(i_IsShown);
     PrizeProgression->Object().SetActive(i_IsShown);
@@ -58,8 +59,8 @@ void Screen_DayCompleted::Open() {
     m_RVButton->Object().SetActive(false);
     m_LooseItButton->Object().SetActive(false);
     m_TapToBonusButton->Object().SetActive(true);
-    m_MoneyRewardData.SetShown(false);
-    m_ItemRewardData.SetShown(false);
+    m_MoneyRewardData.HideAll();
+    m_ItemRewardData.HideAll();
 
     const LevelsVariablesEditor& levels = GameConfig::Instance().Levels;
     m_MissionCompleteItem = levels.GetCurrentMissionCompleteItem();
@@ -72,7 +73,7 @@ void Screen_DayCompleted::Open() {
 }
 
 void Screen_DayCompleted::offerItem() {
-    m_ItemRewardData.SetShown(true);
+    m_ItemRewardData.ShowAll();
     startMeter(*m_ItemRewardData.BonusMeter, wheels().RewardItem, {"+{0}%", "+{0}%", "+{0}%", "+{0}%", "+{0}%"});
     const float start = currentReward().Progression();
     const float finish = start + m_MissionCompleteItem.AddProgression;
@@ -82,7 +83,7 @@ void Screen_DayCompleted::offerItem() {
 }
 
 void Screen_DayCompleted::offerMoney() {
-    m_MoneyRewardData.SetShown(true);
+    m_MoneyRewardData.ShowAll();
     startMeter(*m_MoneyRewardData.BonusMeter, wheels().RewardMoney, {"x{0}", "x{0}", "+{0}%", "x{0}", "x{0}"});
 }
 

@@ -24,7 +24,11 @@ public:
         Ref<Cellblock::MoneyReward> MoneyReward;
         Ref<Cellblock::ClaimPanel> ClaimPanel;
 
-        void SetShown(bool i_IsShown) const;
+        void ShowAll() const { setShown(true); }
+        void HideAll() const { setShown(false); }
+
+    private:
+        void setShown(bool i_IsShown) const;
     };
     struct ItemRewardData {
         Ref<Cellblock::BonusMeter> BonusMeter;
@@ -32,7 +36,11 @@ public:
         Ref<Cellblock::PrizeProgression> PrizeProgression;
         Ref<Cellblock::PrizeProgression> PrizeProgressionBack; ///< previews the bonus
 
-        void SetShown(bool i_IsShown) const;
+        void ShowAll() const { setShown(true); }
+        void HideAll() const { setShown(false); }
+
+    private:
+        void setShown(bool i_IsShown) const;
     };
 
     Ref<Button> m_LooseItButton;

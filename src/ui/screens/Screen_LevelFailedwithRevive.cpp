@@ -37,10 +37,11 @@ void Screen_LevelFailedwithRevive::OnDisable() {
 
 void Screen_LevelFailedwithRevive::OnReviveRvButton() {
     if (!m_CanClickButtons || !AdsManager::Instance().IsRewardVideoLoaded()) return;
+    m_CircleTween.Pause(); // first, since a video may fail within the request
     const eRewardVideoCallResult result = AdsManager::Instance().ShowRewardVideo(
         Bound(*this, &Screen_LevelFailedwithRevive::ReviveSuccess),
         Bound(*this, &Screen_LevelFailedwithRevive::ReviveFailed), "LevelFailedRevive_ReviveRV");
-    if (result == eRewardVideoCallResult::Success) m_CircleTween.Pause(); // a refusal calls neither back
+    if (result != eRewardVideoCallResult::Success) ReviveFailed(); // a refusal calls neither back
 }
 
 void Screen_LevelFailedwithRevive::OnNoThanksButtons() {

@@ -6,6 +6,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
+#include "framework/core/AdvanceToNextLevel.h"
 #include "framework/util/Bound.h"
 #include "services/ads/AdsManager.h"
 #include "ui/screens/ClaimPanel.h"

@@ -15,6 +15,11 @@ void Screen_MiniGameRV::OnEnable() {
     Listen(MarkerDay6::OnActivatedMarker, &Screen_MiniGameRV::activatedMarkerCallback);
 }
 
+void Screen_MiniGameRV::Open() {
+    Screen_MiniGameBase::Open();
+    m_IsAsking = true;
+}
+
 void Screen_MiniGameRV::activatedMarkerCallback(Day6MiniGamePartBase& i_Part) {
     m_Title->SetText(i_Part.RV().Title);
     m_RVPlacement = i_Part.RV().RVPlacement;
@@ -22,11 +27,13 @@ void Screen_MiniGameRV::activatedMarkerCallback(Day6MiniGamePartBase& i_Part) {
 }
 
 void Screen_MiniGameRV::downYes() {
+    if (!m_IsAsking) return;
     AdsManager::Instance().ShowRewardVideo(
         m_RVPlacement, [self = Ref(*this)] { self->answer(OnQuestionYes); }, [] {});
 }
 
 void Screen_MiniGameRV::answer(const Event<Screen_MiniGameRV&>& i_Answer) {
+    if (!std::exchange(m_IsAsking, false)) return;
     i_Answer.Raise(*this);
     Close();
 }

@@ -20,6 +20,8 @@ public:
     Ref<Label> m_Title;
     QuestionData m_QuestionData;
 
+    void Open() override;
+
 protected:
     void OnEnable() override;
 
@@ -29,6 +31,7 @@ private:
     void answer(const Event<Screen_MiniGameRV&>& i_Answer);
 
     GameConstants::eRVPlacement m_RVPlacement = GameConstants::eRVPlacement::Treadmill;
+    bool m_IsAsking = false; ///< its buttons can still be hit while it animates out
 };
 
 } // namespace Cellblock
