@@ -8,6 +8,7 @@
 #include "play/PhoneBossPlayer.h"
 #include "play/RoomPlayer.h"
 #include "play/SecurityCameraPlayer.h"
+#include "play/SortPocketPlayer.h"
 #include "play/TestMiniGamePlayer.h"
 
 namespace Cellblock {
@@ -17,6 +18,7 @@ std::span<const LevelPlayer> LevelPlayers() {
     static const std::vector<LevelPlayer> s_Players{
         // one row per level
         {Kind::BusEnterJail, WinBusEnterJail},
+        {Kind::SortPocket, WinSortPocket},
         {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
         {Kind::Room, WinRoom},
         {Kind::AssassinInHallway, WinHallway, LoseHallway},

@@ -9,6 +9,7 @@
 #include "content/levels/room/RoomLevel.h"
 #include "content/levels/securitycamera/SecurityCameraLevel.h"
 #include "content/levels/hallway/HallwayLevel.h"
+#include "content/levels/pockets/SortPocketLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -26,6 +27,7 @@ struct LevelRow {
 constexpr LevelRow k_Levels[] = {
     {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
     {eMiniGameType::BusEnterJail, BuildBusEnterJail},
+    {eMiniGameType::SortPocket, BuildSortPocket},
     {eMiniGameType::PhoneBoss, BuildPhoneBoss},
     {eMiniGameType::Room, BuildRoom},
     {eMiniGameType::DestroySecurityCamera, BuildSecurityCamera},

@@ -17,6 +17,7 @@
 #include "content/screens/SecurityCameraScreen.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
+#include "content/screens/SortPocketScreen.h"
 #include "content/screens/TestMiniGameScreen.h"
 #include "content/screens/welcome/WelcomeScreen.h"
 #include "engine/render/Camera.h"
@@ -48,6 +49,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_TestMiniGame", BuildTestMiniGameScreen},
     {"Screen_DestroySecurityCamera", BuildSecurityCameraScreen},
     {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
+    {"Screen_SortPocket", BuildSortPocketScreen},
 
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},
