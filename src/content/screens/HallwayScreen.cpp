@@ -1,6 +1,7 @@
 #include "content/screens/HallwayScreen.h"
 
 #include "content/screens/LevelScreenKit.h"
+#include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
 #include "minigames/stealth/assassininhallway/Screen_AssassinInHallway.h"
 
 namespace Cellblock {
@@ -8,8 +9,13 @@ namespace Cellblock {
 void BuildHallwayScreen(SceneObject& i_Object) {
     auto& screen =
         AddLevelScreen<Screen_AssassinInHallway>(i_Object, {GameConstants::eMiniGameType::AssassinInHallway});
-    AddJoystick(*screen.m_Root);
+    SceneObject& stick = AddJoystick(*screen.m_Root).Object();
     screen.m_StartHint = AddMoveHint(*screen.m_Root, "Get the snitch, avoid the red");
+
+    // The finger is still down at either ending, and its stick would cover the act.
+    MiniGameAssassinInHallway::OnPlayerWin.Subscribe(stick, [&stick] { stick.SetActive(false); });
+    MiniGameAssassinInHallway::OnPlayerFail.Subscribe(stick, [&stick] { stick.SetActive(false); });
+    Screen_MiniGameBase::OnHintClosed.Subscribe(stick, [&stick] { stick.SetActive(true); });
 }
 
 } // namespace Cellblock

@@ -156,7 +156,8 @@ void HallwayCast::AddMinder(SceneObject& i_Root, SceneObject& i_Player, Vec3 i_P
     minder.m_Agent = AddNavAgent(minder, 2.3f);
     minder.m_MinDistanceToFollow = 0.4f;
 
-    SceneObject& plant = AddProp(*minder.Skin()->Tray, "Disguise", Props::PottedPlant, {0, -0.12f, 0});
+    const auto disguise = [](Model i_Model) { Props::PottedPlant(i_Model.Shadowless()); };
+    SceneObject& plant = AddProp(*minder.Skin()->Tray, "Disguise", disguise, {0, -0.12f, 0});
     for (Collider* solid : plant.GetAllInChildren<Collider>(eSearch::IncludeInactive)) solid->SetEnabled(false);
     AnimatorLayer& base = minder.Animator().Graph().Base();
     base.State("Idle", HallwayClips::Hide());

@@ -62,11 +62,11 @@ ClipPtr HallwayClips::Bonk() {
                                       .Bend(-10, 14, -8)
                                       .Head(-4, -12)
                                       .Hand(k_RightHand, {0.5f, 1.55f, 0})
-                                      .Grip(k_RightHand)
+                                      .Grip(k_RightHand, {0, 90, 0})
                                       .Arm(k_LeftHand, 60, 30, 40)
                                       .Face(Faces::k_Angry);
         const FigurePose coiled =
-            raised.Crouch(0.2f).Hand(k_RightHand, {0.5f, 1.3f, -0.2f}).Grip(k_RightHand, {-35, 0, 0});
+            raised.Crouch(0.2f).Hand(k_RightHand, {0.5f, 1.3f, -0.2f}).Grip(k_RightHand, {0, 90, -35});
         const FigurePose aloft = raised.Crouch(-0.7f)
                                      .Shift(0, 0.2f)
                                      .Feet({0.16f, 0.85f, 0}, 30)
@@ -96,7 +96,7 @@ ClipPtr HallwayClips::WasNotMe() {
     const FigurePose whistle = FigurePose()
                                    .Bend(-6)
                                    .Hands({0.12f, 0.7f, -0.28f})
-                                   .Grip(k_RightHand, {-25, 0, -35})
+                                   .Grip(k_RightHand, {0, 90, -40})
                                    .Face({.Smile = 0, .Mouth = 0.35f, .BrowLift = 1})
                                    .Gaze(0.6f, 1);
     static const ClipPtr s_Clip =

@@ -21,7 +21,7 @@ using namespace Palette;
 using Mission = MiniGameAssassinInHallway;
 
 constexpr Vec3 k_Start{0.2f, 0, -0.9f}, k_Snitch{0.45f, 0, 21.7f};
-constexpr Shot k_Play{.At = k_Start, .Pitch = 47, .Distance = 9, .Lift = 0.6f, .Time = 0};
+constexpr Shot k_Play{.At = k_Start, .Pitch = 50, .Distance = 9, .Lift = 0.6f, .Time = 0};
 
 /// Cuts to its pose as the level starts, so that the level's own first move sets out from there.
 class OpeningShot final : public Component {
@@ -43,7 +43,7 @@ void addWall(SceneObject& i_Root, Vec3 i_Position, Vec2 i_Size) {
     };
     const auto corner = [&]() -> SceneObject& {
         return AddProp(object, "Post", [](Model i_Model) {
-            i_Model.Rod({}, {0, 0.9f, 0}, 0.07f, k_SteelDark).NoShadow();
+            i_Model.Box({0, 0.45f, 0}, {0.13f, 0.9f, 0.13f}, k_SteelDark).Round(0).NoShadow();
         });
     };
     auto& wall = object.Add<AssassinInHallwayWall>();
@@ -88,7 +88,7 @@ void addCrowd(SceneObject& i_Root) {
 /// so that the press which closes the hint already walks.
 void addCameras(Mission& io_Level) {
     SceneObject& root = io_Level.Object();
-    const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 34, .Distance = 6.8f, .Lift = 0.4f};
+    const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 38, .Distance = 5.7f, .Lift = 0.45f};
     AddCameraPose(root, "Opening", opening).Object().Add<OpeningShot>();
     Shot idle = k_Play;
     idle.Delay = 1.5f;
@@ -97,7 +97,7 @@ void addCameras(Mission& io_Level) {
     io_Level.m_CameraPlay = AddCameraPose(root, "Play", k_Play);
 
     const CameraAnimation& blow =
-        AddCameraPose(root, "Blow", {.At = k_Snitch, .Pitch = 36, .Yaw = -72, .Distance = 7, .Lift = 0.8f});
+        AddCameraPose(root, "Blow", {.At = k_Snitch, .Pitch = 42, .Yaw = -68, .Distance = 6.6f, .Lift = 1.2f});
     const CameraAnimation& fall =
         AddCameraPose(root, "Fall", {.Pitch = 50, .Distance = 7.5f, .Lift = 0.8f, .Time = 0.5f});
     Mission::OnPlayerWin.Subscribe(io_Level, [&blow] { blow.Activate(); });
