@@ -5,20 +5,26 @@
 namespace Cellblock {
 namespace {
 
-/// Real seconds from a level's first sight to its end, as the scripted player plays it.
+constexpr float k_Settling = 0.45f; ///< seconds for the hint to pop in
+
+/// Real seconds from a level's first sight to its last, as the scripted player plays it.
 float lengthOf(const LevelCase& i_Level, const HarnessOptions& i_Options) {
     GameHarness game(i_Options);
     i_Level.Launch(game);
     Player player(game);
     EXPECT_TRUE(player.ReachLevel());
+    game.Run(k_Settling);
     const float start = Time::RealNow();
+    float lastSeen = start;
+    game.OnFrame.Subscribe([&] {
+        if (GameHarness::IsScreenClear()) lastSeen = Time::RealNow();
+    });
     EXPECT_TRUE(player.EndLevel());
-    return Time::RealNow() - start;
+    return lastSeen - start;
 }
 
 /// Pictures at even steps through the level, from just after its start to its end.
 std::vector<Picture> film(const LevelCase& i_Level, int i_Count, const HarnessOptions& i_Options = {}) {
-    constexpr float k_Settling = 0.45f; ///< seconds for the hint to pop in
     const float length = lengthOf(i_Level, i_Options);
     GameHarness game(i_Options);
     i_Level.Launch(game);
@@ -30,12 +36,11 @@ std::vector<Picture> film(const LevelCase& i_Level, int i_Count, const HarnessOp
     const float start = Time::RealNow();
     const auto shootWhenDue = [&] {
         const float due = start + length * float(pictures.size()) / float(i_Count - 1);
-        if (int(pictures.size()) < i_Count - 1 && Time::RealNow() >= due) pictures.push_back(Harness::Capture());
+        if (int(pictures.size()) < i_Count && Time::RealNow() >= due - 0.001f) pictures.push_back(Harness::Capture());
     };
     shootWhenDue();
     game.OnFrame.Subscribe(shootWhenDue);
     EXPECT_TRUE(player.EndLevel());
-    game.OnFrame.Clear();
     pictures.resize(size_t(i_Count), Harness::Capture());
     return pictures;
 }

@@ -11,7 +11,7 @@ Daylight lightAt(eTimeOfDay i_Time) {
         return {{-0.7f, -0.5f, 0.5f}, {0.72f, 0.40f, 0.18f}, {0.30f, 0.24f, 0.32f}, {0.40f, 0.38f, 0.58f}};
     case eTimeOfDay::Night:
         return {
-            .Sun = {0.07f, 0.10f, 0.19f}, .AmbientBelow = {0.07f, 0.08f, 0.19f}, .AmbientAbove = {0.11f, 0.16f, 0.38f}};
+            .Sun = {0.05f, 0.09f, 0.20f}, .AmbientBelow = {0.06f, 0.08f, 0.24f}, .AmbientAbove = {0.08f, 0.15f, 0.44f}};
     default: return {};
     }
 }
