@@ -94,15 +94,15 @@ struct Belonging {
     float Yaw;
 };
 
-/// As they lie on the desk, from the near left.
+/// As they lie on the desk, from the near left. Tall ones keep clear of the way to the bins.
 constexpr Belonging k_Belongings[] = {
-    {"Duck", Plastic, duck, {0.48f, 0.34f, 0.34f}, -10},
-    {"ToiletRoll", Paper, toiletRoll, {0.48f, 0.24f, 0.32f}, 8},
+    {"Duck", Plastic, duck, {0.46f, 0.28f, 0.32f}, -10},
+    {"Cash", Paper, cash, {0.48f, 0.1f, 0.3f}, -10},
     {"Key", Metal, key, {0.56f, 0.1f, 0.3f}, -14},
     {"Saw", Metal, saw, {0.58f, 0.08f, 0.3f}, 8},
     {"WaterPistol", Plastic, waterPistol, {0.5f, 0.13f, 0.36f}, -6},
     {"EscapePlan", Paper, escapePlan, {0.5f, 0.06f, 0.36f}, 5},
-    {"Cash", Paper, cash, {0.48f, 0.1f, 0.3f}, -10},
+    {"ToiletRoll", Paper, toiletRoll, {0.48f, 0.24f, 0.32f}, 8},
     {"Spoon", Metal, spoon, {0.58f, 0.08f, 0.28f}, 12},
     {"ToyBrick", Plastic, toyBrick, {0.45f, 0.18f, 0.3f}, -12},
 };
@@ -112,8 +112,8 @@ constexpr Vec2 k_Spacing{0.74f, 0.43f}; ///< metres
 SortPocketThing& addBelonging(SceneObject& i_Parent, const Belonging& i_Belonging, Vec3 i_Position) {
     SceneObject& object = AddProp(i_Parent, i_Belonging.Name, i_Belonging.Look, i_Position, i_Belonging.Yaw);
     object.SetTag(eTags::SortPocketThing);
-    object.Add<RigidBody>().SetDrag(0.5f, 4);
-    object.Add<BoxCollider>(i_Belonging.Size).SetSurface(0.5f, 0.2f);
+    object.Add<RigidBody>().SetDrag(1, 4);
+    object.Add<BoxCollider>(i_Belonging.Size).SetSurface(0.25f, 0);
     ParticleSystem& puff = AddPuff(object);
     puff.Object().SetLocalScale(Vec3(0.3f));
     puff.m_Settings.PlaysOnEnable = true;

@@ -19,7 +19,7 @@ namespace {
 
 // The two stand behind the desk, so that the sorting view shows their faces above it.
 constexpr Vec3 k_Marker{-1.95f, 0, -0.5f}, k_PlayerPlace{-0.6f, 0, 1.78f}, k_GuardPlace{0.62f, 0, 1.78f};
-constexpr float k_CarryingHeight = 1.35f; ///< metres; a thing sinks from it as it is dragged towards the bins
+constexpr float k_CarryingHeight = 1.52f; ///< metres; a thing sinks from it as it is dragged towards the bins
 
 /// They look up, as the camera is nearly overhead.
 FigurePose lookingUp(const FigurePose& i_Pose, float i_Turn = 0) {
@@ -117,7 +117,7 @@ void BuildSortPocket(SceneObject& i_Root) {
 
     level.m_CamerasData = {
         .Start = AddCameraPose(i_Root, "Start",
-                               {.At = PropertyRoom::k_Entrance, .Pitch = 40, .Distance = 9.5f, .Lift = 1.3f}),
+                               {.At = PropertyRoom::k_Entrance, .Pitch = 40, .Distance = 9.5f, .Lift = 0.9f}),
         .MissionBriefing =
             AddCameraPose(i_Root, "MissionBriefing", {.At = {0, 0.6f, 0.5f}, .Pitch = 33, .Distance = 5.6f, .Lift = -0.9f}),
         .Playing = AddCameraPose(i_Root, "Playing", {.At = {0, 0.6f, 0.5f}, .Pitch = 62, .Distance = 4.45f}),

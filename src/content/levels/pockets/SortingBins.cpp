@@ -13,7 +13,7 @@ namespace {
 using namespace Palette;
 using PropertyRoom::k_Desk;
 
-constexpr Vec3 k_Bin{(k_Desk.Max.x - k_Desk.Min.x) / 3, 0.5f, 0.9f}; ///< outside
+constexpr Vec3 k_Bin{(k_Desk.Max.x - k_Desk.Min.x) / 3, 0.6f, 0.9f}; ///< outside
 constexpr float k_BinWall = 0.05f; ///< metres
 constexpr float k_BinsFront = k_Desk.Min.y - k_Bin.z;
 
@@ -76,7 +76,8 @@ SortPocketBucket& addBin(SceneObject& i_Parent, const BinLook& i_Look, Vec3 i_Po
     // Slippery, so that nothing stays balanced on a rim.
     forEachSide(0, k_Bin.y, k_BinWall,
                 [&](Vec3 i_At, Vec3 i_Size) { bin.Add<BoxCollider>(i_Size, i_At).SetSurface(0, 0); });
-    const Vec3 inside = k_Bin - Vec3(4 * k_BinWall, 0.04f, 4 * k_BinWall);
+    // It reaches a little above the rim, for the top of a pile.
+    const Vec3 inside = k_Bin + Vec3(-6 * k_BinWall, 0.06f, -6 * k_BinWall);
     bin.Add<BoxCollider>(inside, Vec3(0, inside.y / 2, 0)).SetTrigger();
 
     auto& bucket = bin.Add<SortPocketBucket>();
@@ -98,7 +99,7 @@ std::vector<Ref<SortPocketBucket>> AddSortingBins(SceneObject& i_Parent) {
 
 SceneObject& AddSortingCage(SceneObject& i_Parent) {
     constexpr float k_Thickness = 4; ///< metres: more than a flung thing covers in a physics step
-    const Vec3 low(k_Desk.Min.x, 0, k_BinsFront), high(k_Desk.Max.x, 2, k_Desk.Max.y);
+    const Vec3 low(k_Desk.Min.x, 0, k_BinsFront), high(k_Desk.Max.x, 2.2f, k_Desk.Max.y);
     SceneObject& cage = i_Parent.AddChild("Cage", (low + high) / 2.f);
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {-0.5f, 0.5f}) {

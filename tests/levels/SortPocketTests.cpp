@@ -1,0 +1,131 @@
+#include "engine/physics/RigidBody.h"
+#include "minigames/chores/sortpocket/SortPocket.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace Cellblock {
+namespace {
+
+using enum SortPocketBucket::eState;
+using enum SortPocketThing::eThingType;
+using Looks = std::vector<SortPocketBucket::eState>;
+
+class SortingPockets : public testing::Test {
+protected:
+    void SetUp() override {
+        LevelCase{GameConstants::eMiniGameType::SortPocket}.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+        ASSERT_TRUE(m_Player.PlayUntil([] { return level().SortPocketInputWorks(); }));
+        m_Game.Run(2);
+    }
+
+    static SortPocket& level() { return *Scene::Find<SortPocket>(); }
+    static bool isWon() { return level().State() == MiniGameBase::eState::Completed; }
+    static Vec3 bin(SortPocketThing::eThingType i_Kind) { return level().m_Buckets[int(i_Kind)]->Object().Position(); }
+
+    static SortPocketThing& thing(std::string_view i_Name) {
+        for (SortPocketThing* thing : level().m_Things)
+            if (thing->Object().Name() == i_Name) return *thing;
+        throw std::runtime_error("no such thing");
+    }
+
+    static Looks looks() {
+        Looks states;
+        for (const SortPocketBucket* bucket : level().m_Buckets) states.push_back(bucket->State());
+        return states;
+    }
+
+    void press(const SortPocketThing& i_Thing) {
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenPointOf(i_Thing.Object().Position()))));
+        m_Game.Run(0.05f);
+    }
+
+    void carry(const SortPocketThing& i_Thing, Vec3 i_Bin) {
+        press(i_Thing);
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().MoveTo(ScreenPointOf(i_Bin + Vec3(0, 0.3f, 0)))));
+        m_Game.Run(0.25f);
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+        m_Game.Run(1);
+    }
+
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+};
+
+TEST_F(SortingPockets, ABinIsBadWhileItHoldsAStrangerAndGoodWhenItHasAllOfItsOwn) {
+    carry(thing("Duck"), bin(Metal));
+    EXPECT_EQ(looks(), (Looks{Idle, Bad, Idle}));
+    carry(thing("Duck"), bin(Plastic));
+    carry(thing("WaterPistol"), bin(Plastic));
+    EXPECT_EQ(looks(), (Looks{Idle, Idle, Idle}));
+    carry(thing("ToyBrick"), bin(Plastic));
+    EXPECT_EQ(looks(), (Looks{Good, Idle, Idle}));
+}
+
+TEST_F(SortingPockets, AThingInItsOwnBinSpoilsNoOtherThatItTouches) {
+    SceneObject& key = thing("Key").Object();
+    key.Get<RigidBody>()->SetKinematic(true);
+    key.SetPosition((bin(Metal) + bin(Paper)) / 2.f + Vec3(0, 0.2f, 0));
+    m_Game.Run(0.1f);
+    EXPECT_TRUE(thing("Key").IsTriggerBucket());
+    EXPECT_EQ(looks(), (Looks{Idle, Idle, Idle}));
+
+    key.SetPosition(bin(Paper) + Vec3(0, 0.2f, 0));
+    m_Game.Run(0.1f);
+    EXPECT_EQ(looks(), (Looks{Idle, Idle, Bad}));
+}
+
+TEST_F(SortingPockets, TheLowerOfTwoThingsIsPicked) {
+    thing("Cash").Object().SetPosition(thing("EscapePlan").Object().Position() + Vec3(0, 0.1f, 0));
+    m_Game.Run(1);
+    press(thing("Cash"));
+    ASSERT_TRUE(level().m_DragData.Body);
+    EXPECT_EQ(level().m_DragData.Body->Object().Name(), "EscapePlan");
+}
+
+TEST_F(SortingPockets, TheWinWaitsForHalfASecondWithNothingHeld) {
+    level().m_Things = {thing("Key")};
+    level().m_DragData.m_PositionY->SetPosition({0, 0.2f, 0}); // so that it stays in its bin while held
+    level().m_DragData.m_Offset = Vec3(0);
+    thing("Key").Object().SetPosition(bin(Metal) + Vec3(0, 0.1f, 0));
+    m_Game.Run(0.3f);
+    press(thing("Key"));
+    m_Game.Run(1);
+    ASSERT_TRUE(thing("Key").IsTriggerBucket());
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+    m_Game.Run(0.4f);
+    EXPECT_FALSE(isWon());
+    m_Game.Run(0.2f);
+    EXPECT_TRUE(isWon());
+}
+
+TEST_F(SortingPockets, NothingCanBeFlungOutOfReach) {
+    RandomGenerator random(1);
+    for (int round = 0; round < 4; ++round) {
+        for (const SortPocketThing* flung : level().m_Things) {
+            // A mouse, far faster than a finger, leaps to an edge and lets go in full flight.
+            const Vec2 edge = ScreenAt(float(random.Range(0, 3)) / 2, float(random.Range(0, 2)));
+            Input::FeedPointer(0, ePointerPhase::Down, ScreenPointOf(flung->Object().Position()));
+            m_Game.Run(0.1f);
+            Input::FeedPointer(0, ePointerPhase::Move, edge);
+            m_Game.Run(0.04f);
+            Input::FeedPointer(0, ePointerPhase::Up, edge);
+            m_Game.Run(0.2f);
+        }
+    }
+    EXPECT_TRUE(m_Player.WinLevel());
+}
+
+TEST_F(SortingPockets, EachThingLandsInTheBinUnderTheFingerWithoutSweepingOthersAlong) {
+    for (const SortPocketThing* carried : level().m_Things | std::views::reverse) {
+        carry(*carried, bin(carried->m_ThingType));
+        EXPECT_TRUE(carried->IsTriggerBucket()) << carried->Object().Name();
+        EXPECT_EQ(std::ranges::count(looks(), Bad), 0) << carried->Object().Name();
+    }
+}
+
+} // namespace
+} // namespace Cellblock
