@@ -70,14 +70,15 @@ SceneObject& addRim(SceneObject& io_Bin, const char* i_Name, Color i_Color, cons
 }
 
 SortPocketBucket& addBin(SceneObject& i_Parent, const BinLook& i_Look, Vec3 i_Position) {
-    SceneObject& bin = AddProp(i_Parent, i_Look.Word, [&](Model i_Model) { tub(i_Model, i_Look); }, i_Position);
+    SceneObject& bin = AddProp(
+        i_Parent, i_Look.Word, [&](Model i_Model) { tub(i_Model, i_Look); }, i_Position);
     bin.SetTag(eTags::SortPocketBucket);
     bin.Add<RigidBody>(1, true);
     // Slippery, so that nothing stays balanced on a rim.
     forEachSide(0, k_Bin.y, k_BinWall,
                 [&](Vec3 i_At, Vec3 i_Size) { bin.Add<BoxCollider>(i_Size, i_At).SetSurface(0, 0); });
-    // It reaches a little above the rim, for the top of a pile.
-    const Vec3 inside = k_Bin + Vec3(-6 * k_BinWall, 0.06f, -6 * k_BinWall);
+    // It reaches a little above the rim, for the top of a pile, and close to the sides, for a sheet on edge.
+    const Vec3 inside = k_Bin + Vec3(-3 * k_BinWall, 0.06f, -3 * k_BinWall);
     bin.Add<BoxCollider>(inside, Vec3(0, inside.y / 2, 0)).SetTrigger();
 
     auto& bucket = bin.Add<SortPocketBucket>();
