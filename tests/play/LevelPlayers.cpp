@@ -10,6 +10,7 @@
 #include "play/SecurityCameraPlayer.h"
 #include "play/SortPocketPlayer.h"
 #include "play/TestMiniGamePlayer.h"
+#include "play/UnlockTheDoorPlayer.h"
 
 namespace Cellblock {
 
@@ -22,6 +23,7 @@ std::span<const LevelPlayer> LevelPlayers() {
         {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
         {Kind::Room, WinRoom},
         {Kind::AssassinInHallway, WinHallway, LoseHallway},
+        {Kind::UnlockTheDoor, WinUnlockTheDoor},
         {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
         {Kind::DestroySecurityCamera, WinSecurityCamera},
         {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},

@@ -10,6 +10,7 @@
 #include "content/levels/securitycamera/SecurityCameraLevel.h"
 #include "content/levels/hallway/HallwayLevel.h"
 #include "content/levels/pockets/SortPocketLevel.h"
+#include "content/levels/lockpicking/UnlockTheDoorLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -32,6 +33,7 @@ constexpr LevelRow k_Levels[] = {
     {eMiniGameType::Room, BuildRoom},
     {eMiniGameType::DestroySecurityCamera, BuildSecurityCamera},
     {eMiniGameType::AssassinInHallway, BuildAssassinInHallway},
+    {eMiniGameType::UnlockTheDoor, BuildUnlockTheDoor},
     {eMiniGameType::GymNext, BuildGymNext},
     {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };

@@ -20,6 +20,7 @@
 #include "content/screens/SortPocketScreen.h"
 #include "content/screens/TestMiniGameScreen.h"
 #include "content/screens/welcome/WelcomeScreen.h"
+#include "content/screens/UnlockTheDoorScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +51,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_DestroySecurityCamera", BuildSecurityCameraScreen},
     {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
     {"Screen_SortPocket", BuildSortPocketScreen},
+    {"Screen_UnlockTheDoor", BuildUnlockTheDoorScreen},
 
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},
