@@ -1,15 +1,33 @@
 #pragma once
 
-#include "framework/Game.h"
+#include "hub/arcade/ArcadeMachineRoot.h"
+
+namespace Engine {
+class Button;
+} // namespace Engine
 
 namespace Cellblock {
 
 class MenuObject;
 
-/// What the cell's screen shows while the player stands at the cabinet.
+/// The layer of the cell's screen that is up while the player stands at the arcade cabinet. Its buttons only mirror
+/// what is on offer: the ones that work are on the cabinet's own display.
 class ArcadeScreen final : public Component {
 public:
     Ref<MenuObject> Root;
+    Ref<Button> m_ExitButton;
+    Ref<Button> m_PlayRVButton;
+    Ref<Button> m_PlayCoinButton;
+    Ref<MenuObject> m_Menu;
+    Ref<SceneObject> m_Gameplay;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void showMenu();
+    void layOutButtons();
+    void stateUpdatedCallback(ArcadeMachineRoot& i_Machine, ArcadeMachineRoot::eState i_State);
 };
 
 } // namespace Cellblock

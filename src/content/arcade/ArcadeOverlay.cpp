@@ -1,0 +1,29 @@
+#include "content/arcade/ArcadeOverlay.h"
+
+#include "content/kit/Placement.h"
+#include "content/kit/Transitions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "hub/arcade/ArcadeScreen.h"
+
+namespace Cellblock {
+
+ArcadeScreen& AddArcadeOverlay(SceneObject& i_Screen) {
+    SceneObject& root = AddGroup(i_Screen, "ArcadeOverlay").Object();
+    SceneObject& menu = AddGroup(root, "Menu").Object();
+    const auto addUnseenButton = [&](std::string i_Name) -> Button& {
+        return AddGroup(menu, std::move(i_Name), At::Centre()).Object().Add<Button>();
+    };
+
+    auto& overlay = root.Add<ArcadeScreen>();
+    overlay.Root = AddFadeIn(root);
+    overlay.m_Menu = AddFadeIn(menu);
+    overlay.m_Gameplay = AddGroup(root, "Gameplay").Object();
+    overlay.m_ExitButton = addUnseenButton("OverlayExit");
+    overlay.m_PlayRVButton = addUnseenButton("OverlayPlayVideo");
+    overlay.m_PlayCoinButton = addUnseenButton("OverlayPlayCoins");
+    root.SetActive(false);
+    return overlay;
+}
+
+} // namespace Cellblock
