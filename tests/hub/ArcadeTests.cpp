@@ -1,0 +1,181 @@
+#include "engine/core/Display.h"
+#include "engine/ui/WorldLabel.h"
+#include "hub/arcade/ArcadeMachineEnemy.h"
+#include "hub/arcade/ArcadeMachineEnemySpawner.h"
+#include "hub/arcade/ArcadeMachinePlayerController.h"
+#include "hub/room/Room.h"
+#include "play/ArcadePlayer.h"
+#include "play/Player.h"
+#include "sdk/local/LocalAdNetwork.h"
+#include "support/ArcadeGame.h"
+
+#include <gmock/gmock.h>
+
+namespace Cellblock {
+namespace {
+
+using eState = ArcadeMachineRoot::eState;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+constexpr int k_Cost = 40;
+
+ArcadeMachineRoot& machine() {
+    return ArcadeGame::Machine();
+}
+
+int coins() {
+    return StorageManager::Instance().CoinsAmount();
+}
+
+std::vector<std::string> textsOnDisplay() {
+    std::vector<std::string> texts;
+    for (const WorldLabel* label : machine().Object().GetAllInChildren<WorldLabel>()) texts.push_back(label->Text());
+    return texts;
+}
+
+Routine payWithCoins(Finger& i_Finger) {
+    co_await GoToArcade(i_Finger);
+    co_await TapArcadeButton(i_Finger, "ArcadePlayCoins");
+}
+
+/// Stands there until the score is shown.
+Routine takeABeating(Finger& i_Finger) {
+    co_await i_Finger.WaitUntil("the game is over", [] { return Visible("ArcadeGameOver"); });
+}
+
+TEST(Arcade, IsPaidByCoinsThenByVideoAndKeepsTheRecordOverARelaunch) {
+    ArcadeGame game(k_Cost);
+    ASSERT_TRUE(game.Play(GoToArcade(game.Touch())));
+    EXPECT_FALSE(Visible("ArcadePlayVideo"));
+    ASSERT_TRUE(game.Play(TapArcadeButton(game.Touch(), "ArcadePlayCoins")));
+    EXPECT_EQ(coins(), 0);
+
+    ASSERT_TRUE(game.Play(BrawlUntil(game.Touch(), 15)));
+    ASSERT_TRUE(game.Play(takeABeating(game.Touch())));
+    const std::string record = std::to_string(machine().Score());
+    EXPECT_GE(machine().Score(), 15);
+    EXPECT_THAT(textsOnDisplay(), IsSupersetOf<std::string>({"NEW RECORD!", record, "BEST " + record}));
+    ASSERT_TRUE(game.WaitFor(eState::Menu));
+
+    game.Relaunch();
+    ASSERT_TRUE(game.WaitForMiniGame(GameConstants::eMiniGameType::Room));
+    ASSERT_TRUE(game.Play(GoToArcade(game.Touch())));
+    EXPECT_FALSE(Visible("ArcadePlayCoins"));
+    ASSERT_TRUE(game.Play(TapArcadeButton(game.Touch(), "ArcadePlayVideo")));
+    EXPECT_EQ(machine().State(), eState::Menu) << "not before the video has ended";
+    ASSERT_TRUE(game.WaitFor(eState::Game));
+    ASSERT_TRUE(game.Play(takeABeating(game.Touch())));
+    EXPECT_THAT(textsOnDisplay(), IsSupersetOf<std::string>({"GAME OVER", "0", "BEST " + record}));
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST(Arcade, CanBePlayedWellOnSlowUnevenFramesAndAnyShapeOfScreen) {
+    for (const IVec2 size : {IVec2(412, 960), IVec2(720, 960)}) {
+        ArcadeGame game(k_Cost, {.WindowSize = size, .FrameTime = 1 / 20.f, .FrameJitter = 0.4f});
+        ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
+        ASSERT_TRUE(game.Play(BrawlUntil(game.Touch(), 20)));
+        EXPECT_GE(machine().Score(), 20);
+        EXPECT_TRUE(game.Play(LeaveArcade(game.Touch())));
+    }
+}
+
+TEST(Arcade, AnIdleCabinetTakesNeitherCoinsNorAVideo) {
+    for (const auto& [purse, button] : {std::pair(k_Cost, "ArcadePlayCoins"), std::pair(k_Cost - 1, "ArcadePlayVideo")}) {
+        ArcadeGame game(purse);
+        ASSERT_TRUE(game.Play(GoToArcade(game.Touch())));
+        ASSERT_TRUE(Visible(button));
+        // The camera is still close by as the player walks away.
+        ASSERT_TRUE(game.Play(LeaveArcade(game.Touch())));
+        ASSERT_TRUE(game.Play(game.Touch().Tap(ScreenPointOf(Scene::FindObject(button)->Position()))));
+        game.Run(0.5f);
+
+        EXPECT_EQ(coins(), purse);
+        EXPECT_FALSE(Visible("CommercialBreak"));
+    }
+}
+
+TEST(Arcade, AVideoThatFailsStartsNothing) {
+    ArcadeGame game(0);
+    GetSystem<Sdk::LocalAdNetwork>().Behaviour.IsSkipped = true;
+    ASSERT_TRUE(game.Play(GoToArcade(game.Touch())));
+    ASSERT_TRUE(game.Play(TapArcadeButton(game.Touch(), "ArcadePlayVideo")));
+    EXPECT_FALSE(game.WaitFor(eState::Game, 6));
+    EXPECT_TRUE(Visible("ArcadePlayVideo"));
+}
+
+TEST(Arcade, BeforeItsDayItShowsANoticeThatTheScriptedPlayerWalksAwayFrom) {
+    ArcadeGame game(k_Cost, {}, 3);
+    ASSERT_TRUE(game.Play(GoToArcade(game.Touch())));
+    EXPECT_THAT(textsOnDisplay(), Contains("DAY 3"));
+    EXPECT_FALSE(Visible("ArcadeMenu"));
+    EXPECT_TRUE(Player(game).ReachLevel());
+}
+
+TEST(Arcade, QuittingDropsTheScoreAndTheNextGameStartsAfresh) {
+    ArcadeGame game(2 * k_Cost);
+    ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
+    ASSERT_TRUE(game.Play(BrawlUntil(game.Touch(), 2)));
+    std::vector<eState> states;
+    ArcadeMachineRoot::OnStateUpdated.Subscribe([&](ArcadeMachineRoot&, eState i_State) { states.push_back(i_State); });
+
+    ASSERT_TRUE(game.Play(LeaveArcade(game.Touch())));
+    game.Run(6);
+    EXPECT_THAT(states, testing::ElementsAre(eState::Wait, eState::Menu, eState::Wait));
+    EXPECT_EQ(Scene::Find<Room>()->StateProgression(), Room::eStateProgression::Idle);
+    EXPECT_EQ(StorageManager::Instance().ArcadeMachineHightscore(), 0);
+    ASSERT_TRUE(NearestArcadeEnemy());
+    EXPECT_EQ(NearestArcadeEnemy()->StateEnemy(), ArcadeMachineEnemy::eEnemyState::Hit);
+
+    ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
+    EXPECT_FALSE(NearestArcadeEnemy());
+    EXPECT_THAT(textsOnDisplay(), IsSupersetOf<std::string>({"0", "LIVES 3"}));
+}
+
+TEST(Arcade, AStrikeFellsEveryoneInReachOnTheSideOfTheTap) {
+    ArcadeGame game(k_Cost, {.WindowSize = {541, 960}});
+    machine().m_ArcadeMachineEnemySpawner->m_WaveData = {RangeIntValue(4), RangeValue(0.01f)};
+    ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
+    const auto enemies = [] { return machine().Object().GetAllInChildren<ArcadeMachineEnemy>(); };
+    ASSERT_TRUE(game.RunUntil([&] { return enemies().size() == 4; }));
+    game.Run(0.2f);
+    const float reach = machine().m_PlayerController->AttackDistance();
+    const std::array places{1.f, reach - 0.01f, reach + 0.01f, -1.f};
+    for (size_t i = 0; i < places.size(); ++i) {
+        enemies()[i]->StopMove();
+        enemies()[i]->Object().SetLocalPosition({places[i], 0, 0});
+    }
+
+    game.Tap(Vec2(270, 200));
+    game.Run(0.5f);
+    EXPECT_EQ(machine().Score(), 2);
+    game.Tap(Vec2(269, 200));
+    game.Run(0.5f);
+    EXPECT_EQ(machine().Score(), 3);
+    EXPECT_EQ(NearestArcadeEnemy(), enemies()[2]);
+}
+
+TEST(Arcade, TwoHitsAtOnceCostOneHeart) {
+    ArcadeGame game(k_Cost);
+    ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
+    ArcadeMachinePlayerController& player = *machine().m_PlayerController;
+
+    EXPECT_TRUE(player.GetHit(k_Right));
+    game.Run(0.1f);
+    EXPECT_FALSE(player.GetHit(k_Right));
+    game.Run(0.1f);
+    EXPECT_TRUE(player.GetHit(k_Right));
+    EXPECT_EQ(player.HealthCount(), 1);
+}
+
+TEST(Arcade, OnlyAJsonRecordIsAStrike) {
+    using Fighter = ArcadeMachineFighterController;
+    const auto limbOf = [](const char* i_Text) { return Fighter::AnimationEventData::FromText(i_Text).value().HitType; };
+    EXPECT_EQ(limbOf(R"({"EventType":0,"HitType":3})"), Fighter::eHitType::LegRight);
+    EXPECT_EQ(limbOf("{}"), Fighter::eHitType::HandLeft);
+    for (const char* text : {"", "TakeObject", "3", "[0,3]", R"({"EventType":0)", R"({"HitType":"leg"})"})
+        EXPECT_FALSE(Fighter::AnimationEventData::FromText(text)) << text;
+}
+
+} // namespace
+} // namespace Cellblock
