@@ -71,7 +71,7 @@ TEST(Arcade, IsPaidByCoinsThenByVideoAndKeepsTheRecordOverARelaunch) {
 }
 
 TEST(Arcade, CanBePlayedWellOnSlowUnevenFramesAndAnyShapeOfScreen) {
-    for (const IVec2 size : {IVec2(412, 960), IVec2(720, 960)}) {
+    for (const IVec2& size : {IVec2(412, 960), IVec2(720, 960)}) {
         ArcadeGame game(k_Cost, {.WindowSize = size, .FrameTime = 1 / 20.f, .FrameJitter = 0.4f});
         ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
         ASSERT_TRUE(game.Play(BrawlUntil(game.Touch(), 20)));
@@ -87,7 +87,7 @@ TEST(Arcade, AnIdleCabinetTakesNeitherCoinsNorAVideo) {
         ASSERT_TRUE(Visible(button));
         // The camera is still close by as the player walks away.
         ASSERT_TRUE(game.Play(LeaveArcade(game.Touch())));
-        ASSERT_TRUE(game.Play(game.Touch().Tap(ScreenPointOf(Scene::FindObject(button)->Position()))));
+        ASSERT_TRUE(game.Play(game.Touch().Tap(ScreenPointOf(Scene::FindByName(button)->Position()))));
         game.Run(0.5f);
 
         EXPECT_EQ(coins(), purse);

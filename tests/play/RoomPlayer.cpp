@@ -6,6 +6,7 @@
 #include "hub/welcome/ButtonInteractiveObject.h"
 #include "hub/welcome/Screen_Welcome.h"
 #include "minigame/markers/Marker.h"
+#include "play/ArcadePlayer.h"
 #include "play/FlowScreens.h"
 #include "play/Steering.h"
 #include "services/ads/AdsManager.h"
@@ -72,6 +73,8 @@ Routine WinRoom(Finger& i_Finger) {
         co_await tapIfThere(i_Finger, button);
     } else if (state == RestInBed || state == SitOnToilet) {
         co_await i_Finger.Tap(ScreenAt(0.5f, 0.45f));
+    } else if (state == ArcadeMachine) {
+        co_await LeaveArcade(i_Finger);
     } else if (state == PrizePlace) {
         co_await RealSeconds{k_ReadingTime};
         if (!wantedButton()) co_await tapIfThere(i_Finger, "CloseVault");

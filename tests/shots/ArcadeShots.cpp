@@ -30,7 +30,7 @@ TEST(ArcadeShots, AGameFromTheMenuToTheRecord) {
 
 TEST(ArcadeShots, TheNoticeOnTallAndWideScreens) {
     std::vector<Picture> frames;
-    for (const IVec2 size : {IVec2(412, 960), IVec2(720, 960)}) {
+    for (const IVec2& size : {IVec2(412, 960), IVec2(720, 960)}) {
         ArcadeGame game(0, {.WindowSize = size}, 5);
         ASSERT_TRUE(game.Play(GoToArcade(game.Touch())));
         frames.push_back(Harness::Capture());

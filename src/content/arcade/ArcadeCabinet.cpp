@@ -47,8 +47,8 @@ void addMarquee(const Model& i_Case) {
     i_Case.Box({0, 2.17f, 0.06f}, {1.02f, 0.28f, 0.76f}, k_CaseDark).Glow(0.2f);
     const Model sign = i_Case.At({0, 2.17f, -0.325f});
     sign.Panel({}, {0.96f, 0.22f}, k_Reward).FadeDown(k_Prisoner).Glow();
-    sign.Text("ARCADE", {0, 0, -0.005f}, 0.16f, k_CaseDark);
-    for (const float x : {-0.4f, 0.4f}) sign.Icon("⚡", {x, 0, -0.005f}, 0.13f);
+    sign.Text("ARCADE", {0, -0.005f, -0.005f}, 0.115f, k_CaseDark);
+    for (const float x : {-0.37f, 0.37f}) sign.Icon("🥊", {x, 0, -0.005f}, 0.13f);
     for (int i = -3; i <= 3; ++i) i_Case.Patch({0.12f * float(i), 2.314f, 0.1f}, {0.05f, 0.4f}, k_Ink);
 }
 
@@ -69,7 +69,7 @@ void modelCase(Model i_Case) {
     const Model deck = i_Case.At(k_Deck, k_DeckAngles);
     deck.Box({0, -0.04f, 0}, {1.02f, 0.08f, 0.38f}, k_CaseDark).Glow(0.4f);
     for (const float side : {-1.f, 1.f}) {
-        deck.Cylinder({0.26f * side, 0.005f, 0}, 0.135f, 0.025f, k_Chrome).Glow(0.4f);
+        deck.Cylinder({0.26f * side, 0.005f, 0}, 0.135f, 0.025f, k_Chrome).Glow(0.4f).Sides(28);
         deck.Cutout({0, 0.003f, 0}, {{0.025f * side, 0.055f}, {0.025f * side, -0.055f}, {0.1f * side, 0}}, 0.004f, k_Reward)
             .Turn({90, 0, 0}).Glow();
     }
@@ -81,7 +81,7 @@ void modelCase(Model i_Case) {
 Animator& addDeckButton(SceneObject& i_Deck, std::string i_Name, float i_X, Color i_Color) {
     SceneObject& socket = i_Deck.AddChild(std::move(i_Name), {i_X, 0, 0});
     const Model cap = Model().Shadowless();
-    cap.Cylinder({0, 0.035f, 0}, 0.11f, 0.07f, i_Color).Round(0.03f).Glow(0.45f);
+    cap.Cylinder({0, 0.035f, 0}, 0.11f, 0.07f, i_Color).Round(0.03f).Glow(0.45f).Sides(28);
     cap.Build(socket, "Cap");
 
     AnimatorGraph graph;

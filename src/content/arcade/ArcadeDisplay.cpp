@@ -171,14 +171,15 @@ void addHint(SceneObject& i_Panel) {
 
 void buildGameplay(Screen::ScreenGameplayData& o_Data, SceneObject& i_Panel) {
     o_Data.Root = i_Panel;
-    o_Data.Score = addNumber(i_Panel, "{0}", {0.03f, 0.41f}, 0.15f);
+    o_Data.Score = addNumber(i_Panel, "{0}", {0.05f, 0.41f}, 0.14f);
     o_Data.Heart = addNumber(i_Panel, "LIVES {0}", {-0.305f, 0.345f}, 0.045f);
     for (int i = 0; i < ArcadeMachinePlayerController::k_FullHealth; ++i) {
-        SpriteRenderer& icon = AddWorldIcon(i_Panel, "❤️", {-0.4f + 0.095f * float(i), 0.43f, 0}, 0.09f);
+        const Sprite full = ArcadeSprites::Heart(true);
+SpriteRenderer& icon = AddWorldIcon(i_Panel, full.Name(), {-0.4f + 0.1f * float(i), 0.435f, 0}, 0.105f);
         auto& heart = icon.Object().Add<ArcadeMachineHealthIcon>();
         heart.m_SpriteRenderer = icon;
-        heart.m_ActiveIcon = icon.Sprite();
-        heart.m_NotActiveIcon = Sprite::Named("🖤");
+        heart.m_ActiveIcon = full;
+        heart.m_NotActiveIcon = ArcadeSprites::Heart(false);
         o_Data.HealthIcons.emplace_back(heart);
     }
     o_Data.Exit = addButton(i_Panel, "ArcadeExit", {0.38f, 0.42f}, {0.135f, 0.125f}, k_Danger);

@@ -32,7 +32,7 @@ void buildPlayer(SceneObject& io_Root) {
 
 const char* drawEnemyOutfit() {
     using namespace Outfits;
-    static constexpr std::array k_Staff{k_Guard, k_Guard, k_GuardSergeant, k_GuardRookie, k_GuardRookie, k_Cook, k_Teacher};
+    static constexpr std::array k_Staff{k_Guard, k_Guard, k_GuardSergeant, k_GuardRookie, k_GuardRookie, k_Cook};
     return k_Staff[size_t(Random::Effects().Range(0, int(k_Staff.size())))];
 }
 
@@ -47,7 +47,7 @@ void buildEnemy(SceneObject& io_Root) {
     enemy.m_FighterController = addFighterController(io_Root);
     enemy.m_DelayToAttack = {0.05f, 0.3f};
     enemy.m_DelayToNextAttacks = {0.9f, 1.3f};
-    enemy.m_DieData = {.Force = 130, .ForceY = 1.05f, .Time = 0.1f};
+    enemy.m_DieData = {.Force = 105, .ForceY = 1.7f, .Time = 0.07f};
 }
 
 void buildWave(SceneObject& io_Root) {

@@ -36,6 +36,13 @@ Sprite ArcadeSprites::Burst() {
     return Sprite::Define("ArcadeBurst", k_Size, [](SpritePainter& io_Painter) { paintBurst(io_Painter, k_Size, k_Reward); });
 }
 
+Sprite ArcadeSprites::Heart(bool i_IsLeft) {
+    return Sprite::Define(i_IsLeft ? "ArcadeHeart" : "ArcadeLostHeart", Vec2(128), [=](SpritePainter& io_Painter) {
+        io_Painter.Emoji(i_IsLeft ? "❤️" : "🖤", {}, 108);
+        io_Painter.Outline(8, i_IsLeft ? k_White : k_Ink);
+    });
+}
+
 std::vector<Sprite> ArcadeSprites::HitWords() {
     return {hitWord("POW!", k_Reward), hitWord("BAM!", k_Sky), hitWord("OOF!", k_White), hitWord("BONK", k_Go)};
 }

@@ -10,6 +10,8 @@ namespace ArcadeSprites {
 
 /// An empty yellow explosion.
 Sprite Burst();
+/// A life that is left, or one that is lost.
+Sprite Heart(bool i_IsLeft);
 /// Explosions that say "POW!" and the like.
 std::vector<Sprite> HitWords();
 

@@ -1,5 +1,6 @@
 #include "content/levels/room/RoomSpots.h"
 
+#include "content/arcade/ArcadeCabinet.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Places.h"
@@ -175,12 +176,11 @@ void addSmokingCorner(Room& io_Room) {
 
 void addArcade(Room& io_Room) {
     SceneObject& root = io_Room.Object();
-    SceneObject& body = root.AddChild("Cabinet", Cell::k_Cabinet);
-    const Vec3 stand = Cell::k_Cabinet - Vec3(0, 0, 0.9f);
-    addSpot(io_Room, {eSpot::ArcadeMachine, "ArcadeSpot", stand, {0.9f, 0.6f}, {1.8f, 2.7f, 2.6f}}, body).IsWork =
-        false;
-    io_Room.m_ArcadeMachineData = {AddPath(root, "ToArcade", {stand}, 0), body.Add<ArcadeMachineRoot>()};
-    io_Room.m_CamerasData.ArcadeMachine = AddCameraPose(root, "ArcadeMachine", {.At = Cell::k_Cabinet, .Distance = 4});
+    const ArcadeCabinet cabinet = AddArcadeCabinet(root, Cell::k_Cabinet);
+    const Vec3 front = Cell::k_Cabinet - Vec3(0.1f, 0, 0.9f), stand = Cell::k_Cabinet + ArcadeCabinet::k_Stand;
+    addSpot(io_Room, {eSpot::ArcadeMachine, "ArcadeSpot", front, {0.9f, 0.6f}, {1.6f, 2.9f, 2.6f}}, cabinet.Body);
+    io_Room.m_ArcadeMachineData = {AddPath(root, "ToArcade", {stand}, ArcadeCabinet::k_StandYaw), cabinet.Machine};
+    io_Room.m_CamerasData.ArcadeMachine = AddCameraPose(root, "ArcadeMachine", ArcadeCabinet::Approach(Cell::k_Cabinet));
 }
 
 } // namespace

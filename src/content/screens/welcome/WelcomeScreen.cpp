@@ -1,5 +1,6 @@
 #include "content/screens/welcome/WelcomeScreen.h"
 
+#include "content/arcade/ArcadeOverlay.h"
 #include "content/kit/Transitions.h"
 #include "content/kit/Widgets.h"
 #include "content/screens/ChatPanel.h"
@@ -21,12 +22,6 @@ namespace Cellblock {
 namespace {
 
 using namespace Palette;
-
-ArcadeScreen& addArcadeOverlay(SceneObject& i_Root) {
-    auto& overlay = AddGroup(i_Root, "Arcade").Object().Add<ArcadeScreen>();
-    overlay.Root = AddPanel(overlay, "Root");
-    return overlay;
-}
 
 void addSmokingPanels(Screen_Welcome& io_Screen) {
     MenuObject& question = AddPanel(*io_Screen.m_Root, "SmokeQuestion");
@@ -97,7 +92,7 @@ void BuildWelcomeScreen(SceneObject& i_Object) {
 
     AddJoystick(root);
     AddIdlePanel(screen);
-    screen.m_ArcadeScreen = addArcadeOverlay(root);
+    screen.m_ArcadeScreen = AddArcadeOverlay(root);
     AddVaultPanel(screen);
     addSmokingPanels(screen);
     screen.m_ChatMasterData = AddChatPanel(root, "No caller ID", "👤");
