@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/core/MiniGameBase.h"
 
@@ -11,6 +13,14 @@ namespace {
 constexpr float k_StickReach = 0.16f; ///< screen widths
 constexpr float k_CornerNearness = 0.25f; ///< metres
 constexpr float k_Patience = 2; ///< seconds without headway
+constexpr float k_UsualHeight = 0.3f, k_LowHeight = 0.18f; ///< of the stick, in screen heights
+
+Global<float> s_StickHeight(k_UsualHeight);
+
+bool isButtonAt(float i_Height) {
+    const SceneObject* target = PressTargetAt(ScreenAt(0.5f, i_Height));
+    return target && target->Get<Button>();
+}
 
 Vec3 flat(Vec3 i_Vector) {
     return WithY(i_Vector, 0);
@@ -37,7 +47,9 @@ PlayerMoveController* SteerablePlayer() {
 }
 
 Routine SteerAlong(Finger& i_Finger, Vec3 i_Direction) {
-    const Vec2 centre = ScreenAt(0.5f, 0.3f);
+    if (!i_Finger.IsDown())
+        s_StickHeight = isButtonAt(k_UsualHeight) && !isButtonAt(k_LowHeight) ? k_LowHeight : k_UsualHeight;
+    const Vec2 centre = ScreenAt(0.5f, s_StickHeight);
     if (!i_Finger.IsDown()) co_await i_Finger.Press(centre);
     const SceneObject& camera = Camera::Main()->Object();
     const Vec3 right = Normalized(flat(camera.Right()));

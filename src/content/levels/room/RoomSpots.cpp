@@ -178,9 +178,10 @@ void addArcade(Room& io_Room) {
     SceneObject& root = io_Room.Object();
     const ArcadeCabinet cabinet = AddArcadeCabinet(root, Cell::k_Cabinet);
     const Vec3 front = Cell::k_Cabinet - Vec3(0.1f, 0, 0.9f), stand = Cell::k_Cabinet + ArcadeCabinet::k_Stand;
-    addSpot(io_Room, {eSpot::ArcadeMachine, "ArcadeSpot", front, {0.9f, 0.6f}, {1.6f, 2.9f, 2.6f}}, cabinet.Body);
+    addSpot(io_Room, {eSpot::ArcadeMachine, "ArcadeSpot", front, {0.9f, 0.6f}, {1.45f, 2.0f, 1.9f}}, cabinet.Body);
     io_Room.m_ArcadeMachineData = {AddPath(root, "ToArcade", {stand}, ArcadeCabinet::k_StandYaw), cabinet.Machine};
-    io_Room.m_CamerasData.ArcadeMachine = AddCameraPose(root, "ArcadeMachine", ArcadeCabinet::Approach(Cell::k_Cabinet));
+    io_Room.m_CamerasData.ArcadeMachine =
+        AddCameraPose(root, "ArcadeMachine", ArcadeCabinet::Approach(Cell::k_Cabinet));
 }
 
 } // namespace
