@@ -13,7 +13,7 @@ Screen_MiniGameBase::StartHintData addHint(WidgetParent i_Parent, std::string i_
                                            Vec2 i_Travel) {
     MenuObject& hint = AddPanel(i_Parent, "StartHint");
     AddTouchArea(hint, "Area");
-    AddGestureHint(hint, "Gesture", std::move(i_Text), i_Gesture, At::Bottom(480), i_Travel);
+    AddGestureHint(hint, "Gesture", std::move(i_Text), i_Gesture, At::Bottom(370), i_Travel);
     return {hint, hint.Object().Add<ButtonType>()};
 }
 
