@@ -81,13 +81,17 @@ TEST(Arcade, CanBePlayedWellOnSlowUnevenFramesAndAnyShapeOfScreen) {
 }
 
 TEST(Arcade, AnIdleCabinetTakesNeitherCoinsNorAVideo) {
-    for (const auto& [purse, button] : {std::pair(k_Cost, "ArcadePlayCoins"), std::pair(k_Cost - 1, "ArcadePlayVideo")}) {
+    for (const auto& [purse, button] :
+         {std::pair(k_Cost, "ArcadePlayCoins"), std::pair(k_Cost - 1, "ArcadePlayVideo")}) {
         ArcadeGame game(purse);
         ASSERT_TRUE(game.Play(GoToArcade(game.Touch())));
         ASSERT_TRUE(Visible(button));
-        // The camera is still close by as the player walks away.
         ASSERT_TRUE(game.Play(LeaveArcade(game.Touch())));
-        ASSERT_TRUE(game.Play(game.Touch().Tap(ScreenPointOf(Scene::FindByName(button)->Position()))));
+        // The buttons stay in a tap's range only while the camera backs away, so hold it where it was.
+        machine().m_Camera->SetActive(true);
+        game.Run(1);
+        ASSERT_EQ(machine().State(), eState::Wait);
+        ASSERT_TRUE(game.Play(TapArcadeButton(game.Touch(), button)));
         game.Run(0.5f);
 
         EXPECT_EQ(coins(), purse);
@@ -170,7 +174,9 @@ TEST(Arcade, TwoHitsAtOnceCostOneHeart) {
 
 TEST(Arcade, OnlyAJsonRecordIsAStrike) {
     using Fighter = ArcadeMachineFighterController;
-    const auto limbOf = [](const char* i_Text) { return Fighter::AnimationEventData::FromText(i_Text).value().HitType; };
+    const auto limbOf = [](const char* i_Text) {
+        return Fighter::AnimationEventData::FromText(i_Text).value().HitType;
+    };
     EXPECT_EQ(limbOf(R"({"EventType":0,"HitType":3})"), Fighter::eHitType::LegRight);
     EXPECT_EQ(limbOf("{}"), Fighter::eHitType::HandLeft);
     for (const char* text : {"", "TakeObject", "3", "[0,3]", R"({"EventType":0)", R"({"HitType":"leg"})"})
