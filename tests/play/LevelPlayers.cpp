@@ -3,6 +3,7 @@
 #include "framework/util/EnumName.h"
 #include "framework/util/FindFirst.h"
 #include "play/BusEnterJailPlayer.h"
+#include "play/ChangeUpClothPlayer.h"
 #include "play/DangerousSmokingPlayer.h"
 #include "play/HallwayPlayer.h"
 #include "play/PhoneBossPlayer.h"
@@ -20,6 +21,7 @@ std::span<const LevelPlayer> LevelPlayers() {
         // one row per level
         {Kind::BusEnterJail, WinBusEnterJail},
         {Kind::SortPocket, WinSortPocket},
+        {Kind::ChangeUpCloth, WinChangeUpCloth},
         {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
         {Kind::Room, WinRoom},
         {Kind::AssassinInHallway, WinHallway, LoseHallway},

@@ -70,19 +70,21 @@ void addArm(FigureSculptor& i_Sculptor, eBone i_Upper, eDetailBone i_Finger, flo
                       0.03f);
 }
 
-void addLeg(FigureSculptor& i_Sculptor, eBone i_Upper, float i_Side) {
+void addLeg(FigureSculptor& i_Sculptor, eBone i_Upper) {
     const Outfit& outfit = i_Sculptor.Worn();
     const eLength length = outfit.Bottom.Length;
     const float hem = length == eLength::Long ? 0.1f : length == eLength::Short ? 0.43f : k_Height;
     addLimbPart(i_Sculptor, i_Upper, k_Thigh, outfit.Bottom, hem);
     addLimbPart(i_Sculptor, after(i_Upper, 1), k_Shin, outfit.Bottom, hem);
+}
 
-    const eBone foot = after(i_Upper, 2);
+void addFoot(FigureSculptor& i_Sculptor, eBone i_Foot, float i_Side) {
+    const Outfit& outfit = i_Sculptor.Worn();
     const Vec3 middle{i_Side * k_Ankle.x, 0, 0.045f}, stretch{1, 1, 1.5f};
-    i_Sculptor.On(foot, outfit.Shoes ? outfit.Soles : outfit.Skin)
+    i_Sculptor.On(i_Foot, outfit.Shoes ? outfit.Soles : outfit.Skin)
         .At(middle, {}, stretch)
         .Lathe({{0, 0}, {0.1f, 0}, {0.104f, 0.035f}}, 12);
-    i_Sculptor.On(foot, outfit.Shoes.value_or(outfit.Skin))
+    i_Sculptor.On(i_Foot, outfit.Shoes.value_or(outfit.Skin))
         .At(middle, {}, stretch)
         .Lathe({{0.104f, 0.035f}, {0.096f, 0.085f}, {0.064f, 0.13f}, {0, 0.148f}}, 12);
 }
@@ -90,8 +92,9 @@ void addLeg(FigureSculptor& i_Sculptor, eBone i_Upper, float i_Side) {
 void addTrunk(FigureSculptor& i_Sculptor) {
     const Outfit& outfit = i_Sculptor.Worn();
     const auto band = [&](Color i_Color, float i_From, float i_To) { i_Sculptor.TrunkBand(i_Color, i_From, i_To); };
-    forEachStripe(outfit.Bottom, 0, k_Waistline, band);
-    forEachStripe(outfit.Top.value_or(Outfit::Cloth{outfit.Skin}), k_Waistline, k_Neck.y + 0.02f, band);
+    if (outfit.Pieces & Outfit::k_Legs) forEachStripe(outfit.Bottom, 0, k_Waistline, band);
+    if (outfit.Pieces & Outfit::k_Top)
+        forEachStripe(outfit.Top.value_or(Outfit::Cloth{outfit.Skin}), k_Waistline, k_Neck.y + 0.02f, band);
 }
 
 } // namespace
@@ -103,11 +106,19 @@ std::shared_ptr<Mesh> FigureMesh(const Outfit& i_Outfit) {
 
     FigureSculptor sculptor(i_Outfit);
     addTrunk(sculptor);
-    addArm(sculptor, eBone::LeftUpperArm, eDetailBone::LeftFinger, -1);
-    addArm(sculptor, eBone::RightUpperArm, eDetailBone::RightFinger, 1);
-    addLeg(sculptor, eBone::LeftUpperLeg, -1);
-    addLeg(sculptor, eBone::RightUpperLeg, 1);
-    SculptHead(sculptor);
+    if (i_Outfit.Pieces & Outfit::k_Top) {
+        addArm(sculptor, eBone::LeftUpperArm, eDetailBone::LeftFinger, -1);
+        addArm(sculptor, eBone::RightUpperArm, eDetailBone::RightFinger, 1);
+    }
+    if (i_Outfit.Pieces & Outfit::k_Legs) {
+        addLeg(sculptor, eBone::LeftUpperLeg);
+        addLeg(sculptor, eBone::RightUpperLeg);
+    }
+    if (i_Outfit.Pieces & Outfit::k_Feet) {
+        addFoot(sculptor, eBone::LeftFoot, -1);
+        addFoot(sculptor, eBone::RightFoot, 1);
+    }
+    if (i_Outfit.Pieces & Outfit::k_Head) SculptHead(sculptor);
     for (const Accessory& accessory : i_Outfit.Accessories) accessory(sculptor);
     return mesh = sculptor.Finish();
 }

@@ -35,6 +35,9 @@ struct Outfit {
         float Lids = 0; ///< how far they hang over the eyes
     };
 
+    /// The pieces of a figure, as flags. The top is the trunk above the waist, with the arms.
+    static constexpr unsigned k_Head = 1, k_Top = 2, k_Legs = 4, k_Feet = 8;
+
     std::string Name;
     Color Skin = Palette::k_SkinLight;
     Color Hair = Palette::k_Ink;
@@ -44,6 +47,7 @@ struct Outfit {
     std::optional<Color> Shoes{}; ///< none for bare feet
     Color Soles = Palette::k_Paper;
     std::vector<Accessory> Accessories{};
+    unsigned Pieces = k_Head | k_Top | k_Legs | k_Feet; ///< fewer for someone who is undressed a piece at a time
 };
 
 } // namespace Cellblock

@@ -6,6 +6,7 @@
 #include "content/levels/PhoneBossLevel.h"
 #include "content/levels/TestMiniGameLevel.h"
 #include "content/levels/bus/BusEnterJailLevel.h"
+#include "content/levels/clothes/ChangeUpClothLevel.h"
 #include "content/levels/room/RoomLevel.h"
 #include "content/levels/securitycamera/SecurityCameraLevel.h"
 #include "content/levels/hallway/HallwayLevel.h"
@@ -29,6 +30,7 @@ constexpr LevelRow k_Levels[] = {
     {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
     {eMiniGameType::BusEnterJail, BuildBusEnterJail},
     {eMiniGameType::SortPocket, BuildSortPocket},
+    {eMiniGameType::ChangeUpCloth, BuildChangeUpCloth},
     {eMiniGameType::PhoneBoss, BuildPhoneBoss},
     {eMiniGameType::Room, BuildRoom},
     {eMiniGameType::DestroySecurityCamera, BuildSecurityCamera},

@@ -2,6 +2,7 @@
 
 #include "content/boot/ScreenCanvas.h"
 #include "content/screens/BusEnterJailScreen.h"
+#include "content/screens/ChangeUpClothScreen.h"
 #include "content/screens/ChatPanel.h"
 #include "content/screens/Consent.h"
 #include "content/screens/DangerousSmokingScreen.h"
@@ -44,6 +45,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_SimpleTap", BuildSimpleTapScreen},
     // The mini-games' screens
     {"Screen_BusEnterToJail", BuildBusEnterJailScreen},
+    {"Screen_ChangeUpCloth", BuildChangeUpClothScreen},
     {"Screen_PhoneBoss", BuildPhoneBossScreen},
     {"Screen_Welcome", BuildWelcomeScreen},
     {"Screen_AssassinInHallway", BuildHallwayScreen},

@@ -14,7 +14,8 @@ void DragData::Grab(RigidBody& i_Body, const Ray& i_Ray, Vec3 i_HitPoint, Vec2 i
 
 void DragData::Pull(Vec2 i_Finger) const {
     if (!Body) return;
-    const Vec3 carried = Camera::Main()->ScreenToWorldPoint({i_Finger, SelectionDistance}) - OriginalScreenTargetPosition;
+    const Vec3 carried =
+        Camera::Main()->ScreenToWorldPoint({i_Finger, SelectionDistance}) - OriginalScreenTargetPosition;
     Body->SetVelocity((OriginalRigidbodyPos + carried - Body->Position()) * ForceAmount * Time::k_PhysicsStep);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/Game.h"
+
+namespace Cellblock {
+
+/// The intake's clothing issue and, through a door at z = 0, its shower.
+namespace ShowerRoom {
+
+inline constexpr Vec3 k_Start{0.6f, 0, -4.4f};
+inline constexpr Vec3 k_Door{-1.6f, 0, 0};
+inline constexpr Vec3 k_WashingPlace{0, 0, 5.2f};
+inline constexpr Vec3 k_Tub{1.15f, 0, 6.55f};
+
+void Build(SceneObject& i_Parent);
+
+} // namespace ShowerRoom
+
+} // namespace Cellblock
