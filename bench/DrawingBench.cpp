@@ -2,7 +2,8 @@
 #include "content/sets/Cell.h"
 #include "content/sets/CellBlock.h"
 #include "engine/render/Graphics.h"
-#include "support/Harness.h"
+#include "play/ArcadePlayer.h"
+#include "support/ArcadeGame.h"
 #include "support/SetStudio.h"
 
 #include <benchmark/benchmark.h>
@@ -22,14 +23,7 @@ void buildBlock(SceneObject& i_Root) {
     BuildCellBlock(i_Root);
 }
 
-/// One frame of a set with two figures at 540x960, until the GPU has finished it.
-void DrawSet(benchmark::State& io_State, const BuildFunction& i_Build, const Shot& i_Shot) {
-    Harness app;
-    SceneObject& root = Scene::Build("Set", i_Build);
-    AddExtra(root, Outfits::k_PlayerOrange);
-    AddExtra(root, Outfits::k_Guard, {1, 0, -2});
-    app.Step();
-    Photograph(i_Shot);
+void drawFrames(benchmark::State& io_State) {
     Graphics& graphics = Harness::Renderer();
     for (auto _ : io_State) {
         graphics.Draw();
@@ -39,9 +33,32 @@ void DrawSet(benchmark::State& io_State, const BuildFunction& i_Build, const Sho
     io_State.counters["triangles"] = graphics.Stats().Triangles;
     io_State.counters["shadow_triangles"] = graphics.Stats().ShadowTriangles;
 }
+
+/// One frame of a set with two figures at 540x960, until the GPU has finished it.
+void DrawSet(benchmark::State& io_State, const BuildFunction& i_Build, const Shot& i_Shot) {
+    Harness app;
+    SceneObject& root = Scene::Build("Set", i_Build);
+    AddExtra(root, Outfits::k_PlayerOrange);
+    AddExtra(root, Outfits::k_Guard, {1, 0, -2});
+    app.Step();
+    Photograph(i_Shot);
+    drawFrames(io_State);
+}
 BENCHMARK_CAPTURE(DrawSet, CellByDay, buildDayCell, Cell::k_View)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawSet, CellByNight, buildNightCell, Cell::k_View)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawSet, CellBlock, buildBlock, CellBlock::k_Follow)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The arcade's fight, which is drawn into the cabinet's screen before the cell is.
+void DrawArcade(benchmark::State& io_State) {
+    ArcadeGame game(100);
+    Finger& finger = game.Touch();
+    if (!game.Play(GoToArcade(finger)) || !game.Play(TapArcadeButton(finger, "ArcadePlayCoins")) ||
+        !game.Play(BrawlUntil(finger, 8))) {
+        return io_State.SkipWithError("the fight was not reached");
+    }
+    drawFrames(io_State);
+}
+BENCHMARK(DrawArcade)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BuildSet(benchmark::State& io_State, const BuildFunction& i_Build) {
     Harness app;

@@ -74,7 +74,7 @@ TEST_F(Cameras, AResetTakesTheCameraBackFromALevelsVirtualOnes) {
 
 TEST_F(Cameras, ANarrowScreenWidensTheView) {
     EXPECT_EQ(CameraFOVSize().GetFov(), 60);
-    launch();
+    build([](SceneObject& i_Root) { i_Root.Add<CameraEnableZero>(); }); // the view comes through a virtual camera
     for (const auto& [size, degrees] : {std::pair{IVec2(1080, 2340), 72.8f}, {IVec2(1080, 1920), 60.f}}) {
         Display::SetWindowSize(size);
         m_Game.Step();

@@ -7,11 +7,11 @@
 #include "content/levels/TestMiniGameLevel.h"
 #include "content/levels/bus/BusEnterJailLevel.h"
 #include "content/levels/clothes/ChangeUpClothLevel.h"
+#include "content/levels/hallway/HallwayLevel.h"
+#include "content/levels/lockpicking/UnlockTheDoorLevel.h"
+#include "content/levels/pockets/SortPocketLevel.h"
 #include "content/levels/room/RoomLevel.h"
 #include "content/levels/securitycamera/SecurityCameraLevel.h"
-#include "content/levels/hallway/HallwayLevel.h"
-#include "content/levels/pockets/SortPocketLevel.h"
-#include "content/levels/lockpicking/UnlockTheDoorLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -48,10 +48,6 @@ void AddLevelTemplates(PrefabsData& io_Prefabs) {
     for (const LevelRow& level : k_Levels)
         io_Prefabs.MiniGames.m_MiniGames.emplace_back(level.Kind,
                                                       Template<MiniGameBase>(EnumName(level.Kind), level.Build));
-    using enum GameConstants::eMiniGameType; // scheduled, but not built yet
-    for (const auto kind : {BusEnterJail, SortPocket, ChangeUpCloth, Room, PhoneBoss, DangerousSmoking,
-                            DestroySecurityCamera, UnlockTheDoor, AssassinInHallway})
-        io_Prefabs.MiniGames.m_MiniGames.emplace_back(kind, Template<MiniGameBase>(EnumName(kind), BuildGymNext));
 }
 
 } // namespace Cellblock

@@ -132,7 +132,7 @@ PrizeProgression& AddPrize(WidgetParent i_Parent, std::string i_Name, const Plac
     prize.m_ProgressionMask = AddImage(picture, "Silhouette", {}, At::Centre().Sized(450), k_Ink.WithAlpha(0.45f));
     prize.m_Progression = AddImage(picture, "Fill", {}, At::Centre().Sized(450));
     prize.m_Progression->m_Fill = eFill::FromBottom;
-    prize.m_RewardName = AddTitle(prize, "", At::Bottom(10).Sized(860, 120), 88);
+    prize.m_RewardName = AddTitle(prize, "", At::Bottom(-8).Sized(860, 120), 88);
     prize.m_ProgressionRoot = AddGroup(prize, "Percentage").Object();
     prize.m_ProgressionText = addBadge(*prize.m_ProgressionRoot, "{0}%", At::TopRight(50, 110).Sized(220), k_Leaf, 76)
                                   .Object()

@@ -6,8 +6,9 @@
 
 namespace Cellblock {
 
-void VirtualCameraFOVController::OnStart() {
-    if (m_VirtualCamera) m_VirtualCamera->m_FieldOfView = CameraFOVSize::Instance().GetFov();
+void VirtualCameraFOVController::fit() {
+    const float degrees = CameraFOVSize::Instance().GetFov();
+    if (m_VirtualCamera && std::exchange(m_Fitted, degrees) != degrees) m_VirtualCamera->m_FieldOfView = degrees;
 }
 
 void CameraAwakeFix::OnEnable() {

@@ -6,13 +6,19 @@
 
 namespace Cellblock {
 
-/// Gives a virtual camera the field of view that the screen's shape calls for.
+/// Gives a virtual camera the field of view that the screen's shape calls for, and again when that changes.
 class VirtualCameraFOVController final : public Component {
 public:
     Ref<VirtualCamera> m_VirtualCamera;
 
 protected:
-    void OnStart() override;
+    void OnStart() override { fit(); }
+    void OnUpdate() override { fit(); }
+
+private:
+    void fit();
+
+    float m_Fitted = 0; ///< degrees
 };
 
 /// On the main camera: takes it back from the virtual cameras before every reset.
