@@ -118,6 +118,19 @@ TEST_F(Drawing, AMaskPaintedLaterHidesItsTexelsAndProgressHidesTheStart) {
     EXPECT_THAT(At({0.5f, 0.5f, 0}), Shows(k_Red));
 }
 
+TEST_F(Drawing, AMaterialBlendsToItsSecondTextureAndDesaturates) {
+    Material& material = Card({}, Color::White()).OwnMaterial();
+    material.SetMainTexture(std::make_shared<Texture>(1, 1, Color32(k_Red)));
+    material.SetTexture(Material::k_SecondTex, std::make_shared<Texture>(1, 1, Color32(k_Green)));
+    EXPECT_THAT(At({}), Shows(k_Red));
+    material.SetFloat(Material::k_TexProgression, 1);
+    EXPECT_THAT(At({}), Shows(k_Green));
+    material.SetFloat(Material::k_Desaturate, 1);
+    const Color grey = At({}).ToColor();
+    EXPECT_GT(grey.r, 0.3f);
+    EXPECT_NEAR(grey.r, grey.g, 0.01f);
+}
+
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
     MeshRenderer &left = Card({-1, 0, 0}, k_Red), &right = Card({1, 0, 0}, k_Red);
     right.SetMaterial(left.SharedMaterial());

@@ -36,6 +36,8 @@ protected:
     void OnLateUpdate() override { log("late"); }
     void OnDisable() override { log("disable"); }
     void OnDestroy() override { log("destroy"); }
+    void OnPause() override { log("pause"); }
+    void OnResume() override { log("resume"); }
     void OnQuit() override { log("quit"); }
 
 private:
@@ -178,6 +180,13 @@ TEST_F(ObjectLife, ARelaunchResetsGlobalsAndStandsHooksThatCreateObjects) {
     EXPECT_TRUE(hasQuit);
     EXPECT_EQ(s_Count, 7);
     EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST_F(ObjectLife, ALoadIsAnnouncedAfterItsEnableHooksAndAPauseOnlyOnAChange) {
+    Scene::OnLoaded.Subscribe([] { s_Log.push_back("loaded"); });
+    Scene::Load([](SceneObject& i_Root) { i_Root.Add<Probe>("a"); });
+    for (const bool isPaused : {false, true, true, false}) m_App.App().SetPaused(isPaused);
+    EXPECT_THAT(takeLog(), ElementsAre("a.create", "a.enable", "loaded", "a.pause", "a.resume"));
 }
 
 TEST_F(ObjectLife, ALoadKeepsOnlyWhatIsMarked) {

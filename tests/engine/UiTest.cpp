@@ -188,6 +188,8 @@ TEST_F(Ui, PressesRespectGroupsMasksScaleAndSorting) {
     cover.Get<Canvas>()->SetSortingOrder(6);
     cover.Add<Image>();
     EXPECT_EQ(PressTargetAt(k_Middle), nullptr);
+    cover.Get<Canvas>()->SetRenderMode(eRenderMode::Camera); // which lies under every overlay, whatever its order
+    EXPECT_EQ(PressTargetAt(k_Middle), &first);
 }
 
 TEST_F(Ui, AWorldCanvasIsTouchedThroughTheCamera) {

@@ -1,5 +1,7 @@
 #include "content/kit/Cameras.h"
 #include "content/kit/People.h"
+#include "engine/cameras/CameraNoise.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Display.h"
 #include "framework/core/GameManager.h"
 #include "minigame/EmptyStage.h"
@@ -7,6 +9,7 @@
 #include "minigame/cameras/CameraKeepers.h"
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/cameras/CameraShake.h"
+#include "minigame/cameras/CameraShaker.h"
 
 namespace Cellblock {
 namespace {
@@ -94,6 +97,54 @@ TEST_F(Cameras, AShakeYieldsOnlyToItsEqualsAndEndsInRealTime) {
     EXPECT_NE(shake.Object().LocalPosition(), Vec3(0));
     m_Game.Run(0.2f);
     EXPECT_EQ(shake.Object().LocalPosition(), Vec3(0));
+}
+
+TEST_F(Cameras, TheHorizonStaysLevelOnTheShortestWayBetweenTwoPoses) {
+    Ref<CameraAnimation> above, behind;
+    build([&](SceneObject& i_Root) {
+        above = AddCameraPose(i_Root, "Above", {.Pitch = 60, .Yaw = 20});
+        behind = AddCameraPose(i_Root, "Behind", {.Pitch = -10, .Yaw = 220, .Time = 1});
+    });
+    above->Activate(true);
+    behind->Activate();
+    m_Game.Step(30);
+    EXPECT_THAT(CameraRoot::Instance().Rotation(), IsWithin(0.1f, Vec3(25, 300, 0)));
+}
+
+TEST_F(Cameras, TheRigsVirtualCameraWidensTooWhenTheWindowIsNarrowedLater) {
+    build([](SceneObject& i_Root) { i_Root.Add<CameraEnableZero>(); });
+    m_Game.Step(2);
+    Display::SetWindowSize({1080, 2340});
+    m_Game.Step(2);
+    EXPECT_NEAR(Camera::Main()->FieldOfView(), 72.8f, 0.05f);
+}
+
+TEST_F(Cameras, ABurstOfNoiseRisesHoldsAndDiesAway) {
+    Ref<CameraShaker> shaker;
+    build([&](SceneObject& i_Root) {
+        VirtualCamera& camera = AddVirtualCamera(i_Root, "Stab", {});
+        shaker = camera.Object().Add<CameraShaker>();
+        shaker->Camera = camera;
+        shaker->Noise = camera.Object().Add<CameraNoise>();
+    });
+    const auto tilt = [&] { return Angle(Camera::Main()->Object().Rotation(), shaker->Object().Rotation()); };
+    shaker->ShakeCameraSimple(5, 8, 0.5f);
+    m_Game.Run(0.5f);
+    EXPECT_GT(tilt(), 0.5f);
+    m_Game.Run(0.3f);
+    EXPECT_LT(tilt(), 0.001f);
+}
+
+TEST_F(Cameras, AResetBeforeTheFirstFrameLeavesOneLevelAndTheCamera) {
+    m_Game.Launch();
+    int loads = 0;
+    GameManager::OnMiniGameLoaded.Subscribe([&] { ++loads; });
+    GameManager::Instance().IsAutoStart = true;
+    GameManager::Instance().ResetGame();
+    m_Game.Run(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(GameHarness::CurrentMiniGame());
+    EXPECT_TRUE(Camera::Main());
 }
 
 } // namespace

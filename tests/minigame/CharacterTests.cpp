@@ -54,6 +54,14 @@ TEST_F(Characters, AScriptedWalkSkipsTinyLegsTurnsOnTheWayAndEndsFacingAsTheLast
     EXPECT_FALSE(m_Player->Animator().GetBool("Walk"));
 }
 
+TEST_F(Characters, TheLastTurnOfAWalkDoesNotUndoWhatItsCallbackDoes) {
+    buildWithPlayer();
+    m_Mover->StartMove(AddPath(root(), "Path", {{0.5f, 0, 0}}, 90), true,
+                       [&] { m_Player->Object().SetRotation(Euler(0, 180, 0)); });
+    m_Game.Run(1);
+    EXPECT_THAT(facing(), IsWithin(0.01f, -k_Forward));
+}
+
 TEST_F(Characters, ANewWalkDropsTheOldCallbackAndTakesTheFirstOfTheNearestPaths) {
     buildWithPlayer();
     std::vector<std::string> arrivals;

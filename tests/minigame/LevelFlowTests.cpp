@@ -6,6 +6,7 @@
 #include "framework/config/LevelsVariablesEditor.h"
 #include "framework/core/GameManager.h"
 #include "framework/storage/StorageManager.h"
+#include "hub/freerun/FreeRun.h"
 #include "minigame/EmptyStage.h"
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/core/LoadMiniGame.h"
@@ -196,6 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ReEntryCase{GameConstants::eMiniGameType::StealPackage, "Yard", eEntry::YardStorage},
                     ReEntryCase{GameConstants::eMiniGameType::GoToRoom, "Jail", eEntry::JailDefault},
                     ReEntryCase{std::nullopt, "Jail", eEntry::JailDefault}));
+
+TEST_F(FreeRunning, ThePlainWalkBeginsInTheJailAndKeepsItsStageThroughAReset) {
+    m_Game.SetDays({{eKind::FreeRun}}).SetTemplate(eKind::FreeRun, [](SceneObject& i_Root) {
+        const auto nothing = [](SceneObject&) {};
+        i_Root.Add<FreeRun>().m_PrefabsData = {{"Jail", nothing}, {"Yard", nothing}};
+    });
+    m_Game.Launch();
+    ASSERT_TRUE(m_Game.WaitForMiniGame(eKind::FreeRun));
+    EXPECT_EQ(shown().Name(), "Jail");
+
+    FreeRun::s_FreeRunStage = FreeRun::eFreeRunStage::Yard;
+    GameManager::Instance().ResetGame();
+    m_Game.Run(2);
+    EXPECT_EQ(shown().Name(), "Yard");
+}
 
 TEST_F(FreeRunning, ThePackageHeistLoadsWithoutAWalk) {
     launchAfter(eKind::Shell, eKind::StealPackage);

@@ -112,7 +112,6 @@ TEST(PlaythroughVariants, TwoHundredResetsLeaveTheObjectsAndTheMemoryFlat) {
     const int levels = CampaignLength();
     GameHarness game;
     game.Launch();
-    game.Run(1); // a reset before the first frame would load the first level twice
     const auto resetThroughTheCampaign = [&](int i_Resets) {
         for (int reset = 0; reset < i_Resets; ++reset) {
             StorageManager::Instance().SetCurrentLevel(1 + reset % levels);

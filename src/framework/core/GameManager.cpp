@@ -81,6 +81,8 @@ void GameManager::LevelCompleted() {
 }
 
 void GameManager::ResetGame() {
+    // The launch has yet to load its level; a second one would replace it without the warning of `OnPreGameReset`.
+    if (Time::FrameCount() == 0) return;
     StopAllRoutines();
     afterCover(Bound(*this, &GameManager::resetBehindFade));
 }

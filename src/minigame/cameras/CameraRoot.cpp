@@ -16,6 +16,16 @@ float followAxis(float i_Current, float i_Target, float i_MaxDelta, float i_Shar
     return i_Target > i_Current ? i_Target - i_MaxDelta + k_Inside : i_Target + i_MaxDelta - k_Inside;
 }
 
+/// Turns each Euler angle its own shortest way. The shortest arc between the two rotations would roll the horizon.
+Tween aim(SceneObject& io_Rotator, Vec3 i_To, float i_Seconds) {
+    const auto nearestToTarget = [&io_Rotator, i_To] {
+        const Vec3 now = io_Rotator.LocalEuler();
+        return i_To + Vec3(DeltaAngle(i_To.x, now.x), DeltaAngle(i_To.y, now.y), DeltaAngle(i_To.z, now.z));
+    };
+    const auto set = [&io_Rotator](Vec3 i_Euler) { io_Rotator.SetLocalEuler(i_Euler); };
+    return Tweens::Value(io_Rotator, nearestToTarget, set, i_To, i_Seconds);
+}
+
 } // namespace
 
 void CameraRoot::AnimationsTweensData::Clear() {
@@ -95,7 +105,7 @@ void CameraRoot::startAnimation(const std::string& i_Name, Vec3 i_Rotation, Vec3
         return;
     }
     const float delay = std::max(0.f, i_Delay);
-    m_AnimationsTweens.Rotator = Tweens::RotateLocal(m_Rotator, i_Rotation, i_Time).Ease(i_Ease).Delay(delay);
+    m_AnimationsTweens.Rotator = aim(*m_Rotator, i_Rotation, i_Time).Ease(i_Ease).Delay(delay);
     m_AnimationsTweens.Hand = Tweens::MoveLocal(m_Hand, i_HandPosition, i_Time).Ease(i_Ease).Delay(delay);
 }
 

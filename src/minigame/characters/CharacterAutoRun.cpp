@@ -8,6 +8,7 @@ namespace Cellblock {
 
 void CharacterAutoRun::OnEnable() {
     Listen(m_CharacterController->OnSkinUpdated, &CharacterAutoRun::playWalk);
+    playWalk();
 }
 
 void CharacterAutoRun::OnUpdate() {

@@ -16,7 +16,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnStart() override { playWalk(); }
     void OnUpdate() override;
 
 private:

@@ -43,14 +43,17 @@ void CharacterMoveController::appendWalk(const Points& i_Points, bool i_FinalRot
         const Quat heading = LookRotation(WithY(leg, 0));
         const float turnTime = std::min(Angle(heading, facing) / RotationVelocity(), legTime);
         m_MoveTweens.AppendCallback(
-            [this, heading, turnTime] { Tweens::Rotate(Object(), heading, turnTime).Ease(eEase::OutSine); });
+            [this, heading, turnTime] { Tweens::Rotate(Object(), heading, turnTime).Ease(eEase::OutSine).Id(*this); });
         m_MoveTweens.Append(Tweens::Move(Object(), position, legTime).Ease(eEase::Linear));
         facing = heading;
         total += legTime;
     }
 
     if (total > k_ShortestAnimatedWalk) m_CharacterController->Animator().SetBool(i_IsRun ? "IsRun" : "Walk", true);
-    m_MoveTweens.AppendCallback([this] { stopWalkAnimation(); });
+    m_MoveTweens.AppendCallback([this] {
+        Tweens::KillId(*this, true); // a turn runs a frame behind its leg, and must not undo what follows the walk
+        stopWalkAnimation();
+    });
     if (!i_FinalRotation) return;
     const Quat last = i_Points.back()->Rotation();
     m_MoveTweens.Append(Tweens::Rotate(Object(), last, Angle(last, facing) / RotationVelocity()).Ease(eEase::OutSine));
