@@ -1,0 +1,81 @@
+#include "minigames/chores/changeclothes/ChangeUpCloth.h"
+#include "minigames/chores/changeclothes/CharacterChangeUpCloth.h"
+#include "minigames/chores/changeclothes/JailDress.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+
+namespace Cellblock {
+namespace {
+
+using enum ChangeUpCloth::eStateProgression;
+
+class ChangingClothes : public testing::Test {
+protected:
+    void SetUp() override {
+        LevelCase{GameConstants::eMiniGameType::ChangeUpCloth}.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+        CharacterChangeUpCloth::OnBathProgressUpdated.Subscribe([this](float i_Progress) { m_Progress = i_Progress; });
+    }
+
+    static ChangeUpCloth& level() { return *Scene::Find<ChangeUpCloth>(); }
+    static SceneObject& prisoner() { return level().m_CharacterChangeUpCloth->Object(); }
+    static Vec2 onPrisoner(float i_Height) { return ScreenPointOf(prisoner().Position() + k_Up * i_Height); }
+    static Vec2 onDress() { return ScreenPointOf(level().m_JailDress->Object().Position()); }
+
+    void reach(ChangeUpCloth::eStateProgression i_Step) {
+        ASSERT_TRUE(m_Player.PlayUntil([=] { return level().StateProgression() == i_Step; }));
+        touch(m_Game.Touch().Release());
+    }
+    void touch(Routine i_Gesture) {
+        ASSERT_TRUE(m_Game.Play(std::move(i_Gesture)));
+        m_Game.Run(0.6f);
+    }
+
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+    float m_Progress = 0;
+};
+
+TEST_F(ChangingClothes, GarmentsComeOffInAnyOrderAndOnlyOnce) {
+    reach(WaitDownToClothTrigger);
+    const auto worn = [] { return std::ranges::count_if(level().m_Clothes, &ChangeUpCloth::ClothData::IsWorn); };
+    for (const Vec2& point : {onPrisoner(0.1f), onPrisoner(0.1f), ScreenAt(0.05f, 0.6f)}) {
+        touch(m_Game.Touch().Tap(point));
+        EXPECT_EQ(worn(), 3);
+    }
+    EXPECT_TRUE(Visible("BareFeet") && Visible("WornJacket"));
+    EXPECT_FALSE(Visible("WornShoes"));
+
+    for (const float height : {0.55f, 1.f, 1.f}) touch(m_Game.Touch().Tap(onPrisoner(height)));
+    EXPECT_EQ(level().StateProgression(), WaitDownWaterGun);
+}
+
+TEST_F(ChangingClothes, OnlyAHitWashesAndTheSecondSideNeedsANewPress) {
+    reach(WaitDownWaterGun);
+    touch(m_Game.Touch().Hold(ScreenAt(0.05f, 0.6f), 2));
+    EXPECT_EQ(m_Progress, 0);
+
+    const Vec3 facing = prisoner().Forward();
+    touch(m_Game.Touch().Hold(onPrisoner(0.8f), 10));
+    EXPECT_NEAR(m_Progress, 0.53f, 0.03f);
+    EXPECT_LT(Dot(facing, prisoner().Forward()), -0.99f);
+
+    touch(m_Game.Touch().Hold(onPrisoner(0.8f), 4));
+    EXPECT_EQ(level().StateProgression(), WaitDownToDressTrigger);
+}
+
+TEST_F(ChangingClothes, ASuitFlungAwayStaysInReach) {
+    reach(WaitDownToDressTrigger);
+    for (const Vec2& corner : {ScreenAt(0.99f, 0.01f), ScreenAt(0.01f, 0.8f)}) {
+        touch(m_Game.Touch().Drag(onDress(), corner));
+        ASSERT_EQ(level().StateProgression(), WaitDownToDressTrigger);
+        ASSERT_TRUE(IsOnScreen(onDress()));
+    }
+    touch(m_Game.Touch().Drag(onDress(), onPrisoner(0.9f), 0.5f));
+    EXPECT_EQ(level().StateProgression(), Completed);
+    EXPECT_TRUE(Visible("PlayerOrange"));
+    EXPECT_FALSE(Visible("Boxers"));
+}
+
+} // namespace
+} // namespace Cellblock
