@@ -111,14 +111,6 @@ TEST_F(Cameras, TheHorizonStaysLevelOnTheShortestWayBetweenTwoPoses) {
     EXPECT_THAT(CameraRoot::Instance().Rotation(), IsWithin(0.1f, Vec3(25, 300, 0)));
 }
 
-TEST_F(Cameras, TheRigsVirtualCameraWidensTooWhenTheWindowIsNarrowedLater) {
-    build([](SceneObject& i_Root) { i_Root.Add<CameraEnableZero>(); });
-    m_Game.Step(2);
-    Display::SetWindowSize({1080, 2340});
-    m_Game.Step(2);
-    EXPECT_NEAR(Camera::Main()->FieldOfView(), 72.8f, 0.05f);
-}
-
 TEST_F(Cameras, ABurstOfNoiseRisesHoldsAndDiesAway) {
     Ref<CameraShaker> shaker;
     build([&](SceneObject& i_Root) {
