@@ -194,10 +194,10 @@ TEST_F(InTheCell, AnOfferCannotCutIntoACallThatHasJustBegun) {
     const Vec2 offer = *TapPointOf("ClaimPrize");
     Game.Tap("AnswerCall");
     // Quicker than the scripted finger will go.
-for (const ePointerPhase phase : {ePointerPhase::Down, ePointerPhase::Up}) {
-Input::FeedPointer(1, phase, offer);
-Game.Step();
-}
+    for (const ePointerPhase phase : {ePointerPhase::Down, ePointerPhase::Up}) {
+        Input::FeedPointer(1, phase, offer);
+        Game.Step();
+    }
     EXPECT_FALSE(Visible("VideoPopup"));
 }
 

@@ -43,7 +43,8 @@ const char* wantedButton() {
 Routine chooseWhereToGo(Finger& i_Finger, const Room& i_Room) {
     const Marker& call = *i_Room.m_PhoneCallData.MarkerStory;
     if (call.Object().IsActiveSelf() && i_Room.IsHaveBossCall()) return SteerTo(i_Finger, call.Object().Position());
-    const bool canSmoke = IsPrizeClaimed(GameConstants::eItemType::Cigs) || AdsManager::Instance().IsRewardVideoLoaded();
+    const bool canSmoke =
+        IsPrizeClaimed(GameConstants::eItemType::Cigs) || AdsManager::Instance().IsRewardVideoLoaded();
     if (canSmoke && i_Room.m_SmokeData.Root->IsActiveSelf()) return UseSpot(i_Finger, eSpot::Smoke);
     return UseSpot(i_Finger, GameManager::Instance().GameState == eGameState::Idle ? eSpot::LevelDoor : eSpot::Bed);
 }

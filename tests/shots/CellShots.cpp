@@ -57,7 +57,8 @@ TEST_F(CellShots, Prize) {
 }
 
 TEST_F(CellShots, Smoke) {
-    Game.Own(eItem::Cigs).OpenVisit({.CanSmoke = true, .CanSleep = true, .LightType = eRoomLightType::Night, .PhoneBossD = {}});
+    Game.Own(eItem::Cigs)
+        .OpenVisit({.CanSmoke = true, .CanSleep = true, .LightType = eRoomLightType::Night, .PhoneBossD = {}});
     Game.Run(2);
     Game.TapFloor();
     Shoot({0.5f});
@@ -109,7 +110,8 @@ TEST(CellShapeShots, TheCloseViewsOnATallPhoneAndATablet) {
     std::vector<Picture> pictures;
     for (const IVec2& window : {IVec2(360, 840), IVec2(630, 840)}) {
         CellGame game({.WindowSize = window, .DataFolder = {}});
-        game.Own(eItem::Pills, true).OpenVisit({.CanSmoke = true, .LightType = eRoomLightType::Night, .PhoneBossD = {}});
+        game.Own(eItem::Pills, true)
+            .OpenVisit({.CanSmoke = true, .LightType = eRoomLightType::Night, .PhoneBossD = {}});
         ASSERT_TRUE(game.WaitFor(PrizePlace));
         game.Run(1);
         pictures.push_back(Harness::Capture());

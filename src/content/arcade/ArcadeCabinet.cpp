@@ -29,17 +29,25 @@ constexpr Shot k_View{.At = {0, 1.36f, k_Display.z}, .Pitch = 3, .Distance = 1.7
 
 void addSides(const Model& i_Case) {
     // (towards the front, up)
-    const std::vector<Vec2> profile{{-0.45f, 0}, {0.36f, 0}, {0.36f, 0.56f}, {0.5f, 0.66f}, {0.48f, 0.76f}, {0.26f, 0.97f},
-                                    {0.26f, 1.98f}, {0.36f, 2.04f}, {0.36f, 2.32f}, {-0.45f, 2.32f}};
+    const std::vector<Vec2> profile{{-0.45f, 0},    {0.36f, 0},     {0.36f, 0.56f}, {0.5f, 0.66f},  {0.48f, 0.76f},
+                                    {0.26f, 0.97f}, {0.26f, 1.98f}, {0.36f, 2.04f}, {0.36f, 2.32f}, {-0.45f, 2.32f}};
     for (const float side : {-1.f, 1.f}) {
         const Model panel = i_Case.At({0.525f * side, 0, 0}, 90);
         panel.Cutout({}, profile, 0.05f, k_Case).Glow(0.25f);
         std::vector<Vec3> edge;
         for (size_t i = 1; i < profile.size(); ++i) edge.emplace_back(profile[i], 0);
         panel.Pipe(edge, 0.028f, k_Reward).Glow(0.5f);
-        panel.Cutout({-0.08f, 1.25f, 0.028f * side},
-                     {{0.02f, 0.7f}, {0.22f, 0.7f}, {0.05f, 0.15f}, {0.24f, 0.15f}, {-0.18f, -0.8f}, {-0.04f, -0.1f}, {-0.22f, -0.1f}},
-                     0.006f, k_Pink).Glow(0.5f);
+        panel
+            .Cutout({-0.08f, 1.25f, 0.028f * side},
+                    {{0.02f, 0.7f},
+                     {0.22f, 0.7f},
+                     {0.05f, 0.15f},
+                     {0.24f, 0.15f},
+                     {-0.18f, -0.8f},
+                     {-0.04f, -0.1f},
+                     {-0.22f, -0.1f}},
+                    0.006f, k_Pink)
+            .Glow(0.5f);
     }
 }
 
@@ -70,8 +78,10 @@ void modelCase(Model i_Case) {
     deck.Box({0, -0.04f, 0}, {1.02f, 0.08f, 0.38f}, k_CaseDark).Glow(0.4f);
     for (const float side : {-1.f, 1.f}) {
         deck.Cylinder({0.26f * side, 0.005f, 0}, 0.135f, 0.025f, k_Chrome).Glow(0.4f).Sides(28);
-        deck.Cutout({0, 0.003f, 0}, {{0.025f * side, 0.055f}, {0.025f * side, -0.055f}, {0.1f * side, 0}}, 0.004f, k_Reward)
-            .Turn({90, 0, 0}).Glow();
+        deck.Cutout({0, 0.003f, 0}, {{0.025f * side, 0.055f}, {0.025f * side, -0.055f}, {0.1f * side, 0}}, 0.004f,
+                    k_Reward)
+            .Turn({90, 0, 0})
+            .Glow();
     }
     addSides(i_Case);
     addMarquee(i_Case);
@@ -86,7 +96,10 @@ Animator& addDeckButton(SceneObject& i_Deck, std::string i_Name, float i_X, Colo
 
     AnimatorGraph graph;
     graph.Base().State("Up");
-    graph.Base().OneShot("Press", AnimationClip(0.2f).Position("Cap", {{0, {0, -0.045f, 0}}, {0.08f, {0, -0.045f, 0}}, {0.2f, {}, eEase::OutBack}}), 0.02f);
+    graph.Base().OneShot("Press",
+                         AnimationClip(0.2f).Position(
+                             "Cap", {{0, {0, -0.045f, 0}}, {0.08f, {0, -0.045f, 0}}, {0.2f, {}, eEase::OutBack}}),
+                         0.02f);
     auto& animator = socket.Add<Animator>();
     animator.SetGraph(std::move(graph));
     return animator;
@@ -114,7 +127,8 @@ ArcadeCabinet AddArcadeCabinet(SceneObject& i_Parent, Vec3 i_Position) {
 
     SceneObject& body = AddProp(root, "Case", modelCase);
     SceneObject& deck = root.AddChild("Deck", k_Deck, k_DeckAngles);
-    machine.m_ButtonsData = {addDeckButton(deck, "Left", -0.26f, k_Danger), addDeckButton(deck, "Right", 0.26f, k_Water)};
+    machine.m_ButtonsData = {addDeckButton(deck, "Left", -0.26f, k_Danger),
+                             addDeckButton(deck, "Right", 0.26f, k_Water)};
 
     SceneObject& stage = AddArcadeStage(root);
     machine.m_PlayerController = AddArcadePlayer(stage);

@@ -35,7 +35,8 @@ constexpr float k_Behind = 0.006f; ///< metres from the widgets back to a panel'
 constexpr int k_BelowWidgets = -1, k_AboveWidgets = 3; // sorting orders
 
 MeshRenderer& addPane(SceneObject& i_Parent, std::string i_Name, float i_Depth, std::shared_ptr<Material> i_Material) {
-    MeshRenderer& pane = AddMesh(i_Parent.AddChild(std::move(i_Name), {0, 0, i_Depth}), MeshBuilder().Quad(k_Size).Build(), std::move(i_Material));
+    MeshRenderer& pane = AddMesh(i_Parent.AddChild(std::move(i_Name), {0, 0, i_Depth}),
+                                 MeshBuilder().Quad(k_Size).Build(), std::move(i_Material));
     pane.m_CastsShadows = false;
     return pane;
 }
@@ -55,7 +56,9 @@ SceneObject& addTitlePanel(SceneObject& i_Display, std::string i_Name, Color i_C
     art.Panel({0, 0, k_Behind + 0.003f}, k_Size, Shade(i_Color, 0.8f)).Glow();
     for (size_t side = 0; side < corners.size(); ++side)
         for (const float along : {0.f, 1 / 3.f, 2 / 3.f}) {
-            const auto onEdge = [&](float i_Share) { return glm::mix(corners[side], corners[(side + 1) % 4], i_Share); };
+            const auto onEdge = [&](float i_Share) {
+                return glm::mix(corners[side], corners[(side + 1) % 4], i_Share);
+            };
             art.Cutout({0, 0, k_Behind}, {hub, onEdge(along), onEdge(along + 1 / 6.f)}, 0.001f, i_Color).Glow();
         }
     art.Build(panel, "Rays");
@@ -63,7 +66,8 @@ SceneObject& addTitlePanel(SceneObject& i_Display, std::string i_Name, Color i_C
 }
 
 /// A panel over the fight.
-SceneObject& addStagePanel(SceneObject& i_Display, std::string i_Name, const SceneObject& i_Stage, std::shared_ptr<Texture> i_Picture) {
+SceneObject& addStagePanel(SceneObject& i_Display, std::string i_Name, const SceneObject& i_Stage,
+                           std::shared_ptr<Texture> i_Picture) {
     SceneObject& panel = addPanel(i_Display, std::move(i_Name));
     const std::shared_ptr<Material> picture = Material::Unlit(k_White, eBlend::Opaque);
     picture->SetMainTexture(i_Picture);
@@ -78,8 +82,11 @@ SpriteRenderer& addWash(SceneObject& i_Parent, Color i_Color, int i_Order) {
     return wash;
 }
 
-FormattedText& addNumber(SceneObject& i_Parent, std::string i_Pattern, Vec2 i_At, float i_FontSize, Color i_Color = k_White) {
-    return AddWorldCaption(i_Parent, std::move(i_Pattern), {i_At, 0}, i_FontSize, i_Color).Object().Add<FormattedText>();
+FormattedText& addNumber(SceneObject& i_Parent, std::string i_Pattern, Vec2 i_At, float i_FontSize,
+                         Color i_Color = k_White) {
+    return AddWorldCaption(i_Parent, std::move(i_Pattern), {i_At, 0}, i_FontSize, i_Color)
+        .Object()
+        .Add<FormattedText>();
 }
 
 void addPulse(SceneObject& io_Object, float i_Swell, float i_Period) {
@@ -131,7 +138,8 @@ void buildNotice(Screen::ScreenReachDay5Data& o_Data, SceneObject& i_Display) {
     SceneObject& panel = addTitlePanel(i_Display, "ArcadeNotice", k_Guard);
     addPulse(AddWorldIcon(panel, "🔒", {0, 0.24f, 0}, 0.3f).Object(), 0.05f, 1.4f);
     AddWorldCaption(panel, "OPENS ON", {0, -0.02f, 0}, 0.1f);
-    AddWorldCaption(panel, Format("DAY {0}", GameConfig::Instance().Settings.ArcadeMachine.Day), {0, -0.17f, 0}, 0.17f, k_Reward);
+    AddWorldCaption(panel, Format("DAY {0}", GameConfig::Instance().Settings.ArcadeMachine.Day), {0, -0.17f, 0}, 0.17f,
+                    k_Reward);
     o_Data.Root = panel;
     o_Data.Exit = addExitButton(panel);
 }
@@ -175,7 +183,7 @@ void buildGameplay(Screen::ScreenGameplayData& o_Data, SceneObject& i_Panel) {
     o_Data.Heart = addNumber(i_Panel, "LIVES {0}", {-0.305f, 0.345f}, 0.045f);
     for (int i = 0; i < ArcadeMachinePlayerController::k_FullHealth; ++i) {
         const Sprite full = ArcadeSprites::Heart(true);
-SpriteRenderer& icon = AddWorldIcon(i_Panel, full.Name(), {-0.4f + 0.1f * float(i), 0.435f, 0}, 0.105f);
+        SpriteRenderer& icon = AddWorldIcon(i_Panel, full.Name(), {-0.4f + 0.1f * float(i), 0.435f, 0}, 0.105f);
         auto& heart = icon.Object().Add<ArcadeMachineHealthIcon>();
         heart.m_SpriteRenderer = icon;
         heart.m_ActiveIcon = full;

@@ -67,7 +67,8 @@ ArcadeMachinePlayerController& AddArcadePlayer(SceneObject& i_Stage) {
     auto& player = spot.Add<ArcadeMachinePlayerController>();
     player.m_FighterController = addFighterController(spot);
     player.m_Prefab = {"ArcadeFighter", buildPlayer};
-    player.m_RotateAnimationData = {.m_TimeToScale = 0.04f, .m_Scale = 0.85f, .m_TimeToScale1 = 0.14f, .m_EaseToScale1 = eEase::OutBack};
+    player.m_RotateAnimationData = {
+        .m_TimeToScale = 0.04f, .m_Scale = 0.85f, .m_TimeToScale1 = 0.14f, .m_EaseToScale1 = eEase::OutBack};
     player.m_GetHitAnimationData = {.Time = 0.1f, .Move = 0.35f};
     player.m_DieData = {.Force = 55, .ForceY = 2.4f, .Time = 0.1f};
     return player;

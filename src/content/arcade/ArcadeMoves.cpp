@@ -22,24 +22,47 @@ struct Strike {
 std::vector<Strike> strikes() {
     const FigurePose guard = FigurePoses::Boxing();
     const FigurePose coiled = guard.Crouch(0.15f).Shift(0, -0.12f).Face(Faces::k_Angry);
-    const FigurePose lunge = guard.Crouch(0.12f).Shift(0, 0.36f).Face(Faces::k_Shouting)
-                                 .Foot(eFoot::Left, {-0.14f, 0, 0.6f}).Foot(eFoot::Right, {0.17f, 0, 0.02f}, 35, 20);
+    const FigurePose lunge = guard.Crouch(0.12f)
+                                 .Shift(0, 0.36f)
+                                 .Face(Faces::k_Shouting)
+                                 .Foot(eFoot::Left, {-0.14f, 0, 0.6f})
+                                 .Foot(eFoot::Right, {0.17f, 0, 0.02f}, 35, 20);
     const FigurePose kick = FigurePose().Shift(0, 0.42f).Face(Faces::k_Shouting).Head(18);
     return {
         {HandLeft, coiled.Bend(-6, -25).Hand(eHand::Left, {-0.35f, 1, -0.2f}),
-         lunge.Bend(16, 30).Head(-10, -42).Hand(eHand::Left, {-0.03f, 1.12f, 1.25f}).Hand(eHand::Right, {0.3f, 0.95f, 0.45f})},
+         lunge.Bend(16, 30)
+             .Head(-10, -42)
+             .Hand(eHand::Left, {-0.03f, 1.12f, 1.25f})
+             .Hand(eHand::Right, {0.3f, 0.95f, 0.45f})},
         {HandRight, coiled.Bend(-10, 35).Head(0, -45).Hand(eHand::Right, {0.35f, 1.15f, -0.5f}),
-         lunge.Hips(0, -15).Bend(18, -30).Head(-12, 38).Hand(eHand::Right, {0.03f, 1.12f, 1.25f}).Hand(eHand::Left, {-0.3f, 0.9f, 0.4f})},
+         lunge.Hips(0, -15)
+             .Bend(18, -30)
+             .Head(-12, 38)
+             .Hand(eHand::Right, {0.03f, 1.12f, 1.25f})
+             .Hand(eHand::Left, {-0.3f, 0.9f, 0.4f})},
         {HandRight, coiled.Crouch(0.28f).Bend(25, 25).Hand(eHand::Right, {0.35f, 0.45f, -0.15f}),
-         lunge.Crouch(-0.2f).Shift(0, 0.5f).Hips(0, -20).Bend(-4, -25).Head(-15, 35)
-             .Leg(eFoot::Left, 70, 5, 95).Leg(eFoot::Right, -15, 5, 15)
-             .Hand(eHand::Right, {0.05f, 1.65f, 1.05f}).Hand(eHand::Left, {-0.35f, 0.95f, 0.25f})},
+         lunge.Crouch(-0.2f)
+             .Shift(0, 0.5f)
+             .Hips(0, -20)
+             .Bend(-4, -25)
+             .Head(-15, 35)
+             .Leg(eFoot::Left, 70, 5, 95)
+             .Leg(eFoot::Right, -15, 5, 15)
+             .Hand(eHand::Right, {0.05f, 1.65f, 1.05f})
+             .Hand(eHand::Left, {-0.35f, 0.95f, 0.25f})},
         {LegRight, coiled.Bend(14).Leg(eFoot::Right, -35, 8, 85),
-         kick.Hips(-24, -15).Foot(eFoot::Left, {-0.14f, 0, 0.36f}).Leg(eFoot::Right, 88, 4, 0)
-             .Arm(eHand::Left, 55, 20, 85).Arm(eHand::Right, -40, 35, 30)},
+         kick.Hips(-24, -15)
+             .Foot(eFoot::Left, {-0.14f, 0, 0.36f})
+             .Leg(eFoot::Right, 88, 4, 0)
+             .Arm(eHand::Left, 55, 20, 85)
+             .Arm(eHand::Right, -40, 35, 30)},
         {LegLeft, coiled.Crouch(0.26f).Bend(22).Arms(-45, 20, 40),
-         kick.Crouch(-0.42f).Hips(-38, 15).Leg(eFoot::Left, 58, 4, 0).Leg(eFoot::Right, 30, 12, 115)
-             .Arm(eHand::Right, 60, 20, 85).Arm(eHand::Left, -35, 50, 25)},
+         kick.Crouch(-0.42f)
+             .Hips(-38, 15)
+             .Leg(eFoot::Left, 58, 4, 0)
+             .Leg(eFoot::Right, 30, 12, 115)
+             .Arm(eHand::Right, 60, 20, 85)
+             .Arm(eHand::Left, -35, 50, 25)},
     };
 }
 
@@ -56,7 +79,8 @@ ClipPtr strikeClip(const Strike& i_Strike, StrikeTiming i_Timing) {
 
 std::vector<ClipPtr> stances() {
     const FigurePose guard = FigurePoses::Boxing();
-    const FigurePose dipped = guard.Crouch(0.13f).Hand(eHand::Left, {-0.13f, 1, 0.48f}).Hand(eHand::Right, {0.2f, 0.97f, 0.3f});
+    const FigurePose dipped =
+        guard.Crouch(0.13f).Hand(eHand::Left, {-0.13f, 1, 0.48f}).Hand(eHand::Right, {0.2f, 0.97f, 0.3f});
     const FigurePose cocky = guard.Face(Faces::k_Sly);
     return {FigureClip::Swaying(0.45f, guard, dipped),
             FigureClip::Swaying(0.6f, cocky.Shift(0, -0.06f), dipped.Shift(0, 0.06f).Face(Faces::k_Sly))};
@@ -92,7 +116,10 @@ AnimatorGraph ArcadeFighterGraph(StrikeTiming i_Timing) {
     for (int index = 0; const Strike& strike : strikes()) {
         const std::string name = "Strike" + std::to_string(index);
         base.State(name, strikeClip(strike, i_Timing));
-        base.Transition(k_Ready, name).On(Fighter::NameOf(CreateHit)).WhenEquals(Fighter::NameOf(CreateHitIndex), index++).Fade(0.03f);
+        base.Transition(k_Ready, name)
+            .On(Fighter::NameOf(CreateHit))
+            .WhenEquals(Fighter::NameOf(CreateHitIndex), index++)
+            .Fade(0.03f);
         base.Transition(name, "Idle0").AtEnd().Fade(0.03f);
     }
     base.State("Down", FigureClip::Holding(FigurePose().Arms(60, 60, 20).Head(-20).Face(Faces::k_Hurt)));

@@ -33,7 +33,8 @@ Sprite hitWord(std::string i_Word, Color i_Color) {
 
 Sprite ArcadeSprites::Burst() {
     static constexpr Vec2 k_Size{760, 500};
-    return Sprite::Define("ArcadeBurst", k_Size, [](SpritePainter& io_Painter) { paintBurst(io_Painter, k_Size, k_Reward); });
+    return Sprite::Define("ArcadeBurst", k_Size,
+                          [](SpritePainter& io_Painter) { paintBurst(io_Painter, k_Size, k_Reward); });
 }
 
 Sprite ArcadeSprites::Heart(bool i_IsLeft) {

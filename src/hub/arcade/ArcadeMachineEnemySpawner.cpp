@@ -24,7 +24,8 @@ void ArcadeMachineEnemySpawner::Clear() {
     m_LastWave = nullptr;
 }
 
-int ArcadeMachineEnemySpawner::PlayerHit(const ArcadeMachinePlayerController& i_Player, const ArcadeMachineWave::AnimationEventData& i_Event, Vec3 i_Direction) {
+int ArcadeMachineEnemySpawner::PlayerHit(const ArcadeMachinePlayerController& i_Player,
+                                         const ArcadeMachineWave::AnimationEventData& i_Event, Vec3 i_Direction) {
     return m_LastWave ? m_LastWave->PlayerHit(i_Player, i_Event, i_Direction) : 0;
 }
 

@@ -21,7 +21,8 @@ public:
     /// Removes every wave with its enemies.
     void Clear();
     /// Returns how many enemies of the present wave the player's strike hits.
-    int PlayerHit(const ArcadeMachinePlayerController& i_Player, const ArcadeMachineWave::AnimationEventData& i_Event, Vec3 i_Direction);
+    int PlayerHit(const ArcadeMachinePlayerController& i_Player, const ArcadeMachineWave::AnimationEventData& i_Event,
+                  Vec3 i_Direction);
 
 private:
     void spawnWave(float i_Delay);

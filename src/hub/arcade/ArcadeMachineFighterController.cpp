@@ -21,7 +21,8 @@ auto ArcadeMachineFighterController::AnimationEventData::FromText(const std::str
     if (!record.is_object()) return {};
     for (const char* member : {k_EventType, k_HitType})
         if (record.contains(member) && !record[member].is_number_integer()) return {};
-    return AnimationEventData{eSkinAnimationEventType(record.value(k_EventType, 0)), eHitType(record.value(k_HitType, 0))};
+    return AnimationEventData{eSkinAnimationEventType(record.value(k_EventType, 0)),
+                              eHitType(record.value(k_HitType, 0))};
 }
 
 std::string ArcadeMachineFighterController::AnimationEventData::ToText() const {
@@ -29,7 +30,8 @@ std::string ArcadeMachineFighterController::AnimationEventData::ToText() const {
 }
 
 std::string ArcadeMachineFighterController::NameOf(eAnimatorParameters i_Parameter) {
-    static constexpr std::array k_Names{"Walk", "IdleIndex", "WalkIndex", "CreateHit", "CreateHitIndex", "GetHit", "GetHitIndex"};
+    static constexpr std::array k_Names{"Walk",           "IdleIndex", "WalkIndex",  "CreateHit",
+                                        "CreateHitIndex", "GetHit",    "GetHitIndex"};
     return k_Names.at(size_t(i_Parameter));
 }
 

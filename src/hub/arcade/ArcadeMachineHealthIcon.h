@@ -18,7 +18,9 @@ public:
     }
 
 private:
-    bool areRefsSet() const { return m_SpriteRenderer && m_SpriteRenderer->Sprite() && m_ActiveIcon && m_NotActiveIcon; }
+    bool areRefsSet() const {
+        return m_SpriteRenderer && m_SpriteRenderer->Sprite() && m_ActiveIcon && m_NotActiveIcon;
+    }
 };
 
 } // namespace Cellblock

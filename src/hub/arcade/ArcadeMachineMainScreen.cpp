@@ -49,7 +49,8 @@ void ArcadeMachineMainScreen::SetScore(int i_Score) {
 void ArcadeMachineMainScreen::SetHeartCount(int i_Count) {
     m_ScreenGameplay.Heart->SetFormatText(i_Count);
     int index = 0;
-    for (const Ref<ArcadeMachineHealthIcon>& icon : m_ScreenGameplay.HealthIcons) icon->SetIsActiveHealth(index++ < i_Count);
+    for (const Ref<ArcadeMachineHealthIcon>& icon : m_ScreenGameplay.HealthIcons)
+        icon->SetIsActiveHealth(index++ < i_Count);
 }
 
 void ArcadeMachineMainScreen::ShowGameOver(int i_Score) {
@@ -86,7 +87,8 @@ bool ArcadeMachineMainScreen::press(const Collider* i_Collider) {
         storage.SetCoinsAmount(storage.CoinsAmount() - settings().Cost);
         OnDownPlay.Raise();
     } else if (m_CanPlay && is(m_ScreenMainMenuData.PlayRV)) {
-        AdsManager::Instance().ShowRewardVideo(GameConstants::eRVPlacement::ArcadeMachinePlay, Bound(*this, [this] { OnDownPlay.Raise(); }), {});
+        AdsManager::Instance().ShowRewardVideo(GameConstants::eRVPlacement::ArcadeMachinePlay,
+                                               Bound(*this, [this] { OnDownPlay.Raise(); }), {});
     } else {
         return false;
     }

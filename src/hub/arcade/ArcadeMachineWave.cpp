@@ -19,7 +19,8 @@ bool ArcadeMachineWave::IsCompleted() const {
     return std::ranges::none_of(m_Enemies, isStanding);
 }
 
-int ArcadeMachineWave::PlayerHit(const ArcadeMachinePlayerController& i_Player, const AnimationEventData&, Vec3 i_Direction) {
+int ArcadeMachineWave::PlayerHit(const ArcadeMachinePlayerController& i_Player, const AnimationEventData&,
+                                 Vec3 i_Direction) {
     int count = 0;
     for (const Ref<ArcadeMachineEnemy>& enemy : m_Enemies) {
         if (!isStanding(enemy)) continue;

@@ -8,7 +8,8 @@ void ArcadeScreenAnimation::OnUpdate() {
     m_DelayToNextNow += Time::Delta();
     if (m_DelayToNextNow <= m_DelayToNext) return;
     m_DelayToNextNow = 0;
-    m_MeshRenderer->OwnMaterial().SetTextureOffset(Material::k_NoiseTex, {Random::Effects().Value(), Random::Effects().Value()});
+    m_MeshRenderer->OwnMaterial().SetTextureOffset(Material::k_NoiseTex,
+                                                   {Random::Effects().Value(), Random::Effects().Value()});
 }
 
 } // namespace Cellblock

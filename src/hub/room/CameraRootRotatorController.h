@@ -12,8 +12,8 @@ class CameraRoot;
 class CameraRootRotatorController final : public Component {
 public:
     Ref<SceneObject> m_Target;
-    float m_LerpPower = 0;        ///< per second
-    RangeValue m_AngleRange;      ///< degrees
+    float m_LerpPower = 0; ///< per second
+    RangeValue m_AngleRange; ///< degrees
     Ref<CameraRoot> m_CameraRoot; ///< the scene's when unset
 
     bool IsWork() const { return m_IsWork; }

@@ -18,7 +18,7 @@ public:
     Ref<CharacterBase> m_Player;
     Ref<SimpleShowHIdeObject> m_Bubble;
     Ref<SceneObject> m_Root; ///< goes onto the player's head
-    float m_ShowTime = 5;    ///< seconds
+    float m_ShowTime = 5; ///< seconds
 
     void StartSequence() { StartRoutine(sequence()); }
 

@@ -37,7 +37,7 @@ namespace {
 using enum Room::eStateProgression;
 
 constexpr float k_StashCheckDelay = 0.6f; ///< seconds
-constexpr float k_CapsuleDelay = 0.3f;    ///< seconds after getting out of bed
+constexpr float k_CapsuleDelay = 0.3f; ///< seconds after getting out of bed
 constexpr int k_DoorHintDay = 2;
 
 const LevelsVariablesEditor& levels() {
@@ -66,8 +66,8 @@ void Room::SetStateProgression(eStateProgression i_State) {
 }
 
 WelcomeRoomActiveObjects* Room::FindSpot(eSpot i_Type) const {
-    const auto found = std::ranges::find(m_WelcomeRoomActiveObjects, i_Type,
-                                         [](const auto& i_Spot) { return i_Spot->TypeTrigger(); });
+    const auto found =
+        std::ranges::find(m_WelcomeRoomActiveObjects, i_Type, [](const auto& i_Spot) { return i_Spot->TypeTrigger(); });
     return found != m_WelcomeRoomActiveObjects.end() ? found->Get() : nullptr;
 }
 
@@ -160,7 +160,8 @@ void Room::startMission(const MissionData::RoomData& i_Visit) {
         checkPrompt(eSpot::Bed);
     }
     if (IsHaveBossCall() && IsBossCallStory())
-        Tweens::After(*this, i_Visit.DelayToShowMarker, [this] { m_PhoneCallData.MarkerStory->Object().SetActive(true); });
+        Tweens::After(*this, i_Visit.DelayToShowMarker,
+                      [this] { m_PhoneCallData.MarkerStory->Object().SetActive(true); });
     if (i_Visit.IsToHitMaster) {
         for (const auto& spot : m_WelcomeRoomActiveObjects) {
             switchOff(*spot);
@@ -238,10 +239,11 @@ void Room::standFromBed() {
     player.StartStandFromBed();
 
     SceneObject& body = player.Object();
-    m_StandFromBed = Tweens::Sequence(*this)
-                         .AppendInterval(bed.DelayStand)
-                         .Append(Tweens::Move(body, bed.StandPosition01->Position(), bed.TimeStand01).Ease(eEase::Linear))
-                         .Append(Tweens::Move(body, bed.StandPosition02->Position(), bed.TimeStand02).Ease(eEase::Linear));
+    m_StandFromBed =
+        Tweens::Sequence(*this)
+            .AppendInterval(bed.DelayStand)
+            .Append(Tweens::Move(body, bed.StandPosition01->Position(), bed.TimeStand01).Ease(eEase::Linear))
+            .Append(Tweens::Move(body, bed.StandPosition02->Position(), bed.TimeStand02).Ease(eEase::Linear));
     Tweens::Rotate(body, bed.StandPosition03->Rotation(), bed.TimeStandRotation)
         .Delay(bed.DelayStandRotation)
         .Ease(eEase::OutSine);

@@ -56,7 +56,7 @@ public:
     struct RestInBedData {
         Ref<SceneObject> Position, StandPosition01, StandPosition02, StandPosition03;
         float TimeStand01 = 0, TimeStand02 = 0, TimeStand03 = 0, DelayStand = 0; ///< seconds
-        float TimeStandRotation = 0, DelayStandRotation = 0;                     ///< seconds
+        float TimeStandRotation = 0, DelayStandRotation = 0; ///< seconds
         MusclePropData MusclePropRest;
     };
     struct MiniGameSequenceData {

@@ -10,7 +10,7 @@ class ToHitMasterBlurEffect final : public BlurEffect {
 public:
     static constexpr const char* k_KernelSize = "_KernelSize";
 
-    float m_Time = 2;    ///< seconds to reach the target
+    float m_Time = 2; ///< seconds to reach the target
     float m_Target = 50; ///< the final kernel size
 
     /// Takes another's material and timing, and starts sharp.

@@ -16,7 +16,7 @@ public:
     using TriggerUpdatedEvent = Event<WelcomeRoomActiveObjects&, bool>;
 
     TriggerUpdatedEvent OnTriggerUpdated;
-    bool IsWork = true;            ///< a spot that does not work neither glows nor reports
+    bool IsWork = true; ///< a spot that does not work neither glows nor reports
     Ref<SceneObject> m_UIPosition; ///< where its prompt hangs
     eType m_Type = eType::ArcadeMachine;
     std::vector<Ref<ActiveObjectAnimationBaseV2>> m_Animation;

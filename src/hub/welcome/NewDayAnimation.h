@@ -10,7 +10,7 @@ class MenuObject;
 class NewDayAnimation final : public Component {
 public:
     Ref<MenuObject> m_Background;
-    float m_DelayToHideBG = 0;     ///< seconds
+    float m_DelayToHideBG = 0; ///< seconds
     float m_DelayToShowTextes = 0; ///< seconds
     Ref<SceneObject> m_TextesRoot;
     Ref<MenuObject> m_Self;

@@ -30,12 +30,12 @@ void setInteractable(MenuObject& io_Panel, bool i_IsInteractable) {
 void show(MenuObject& io_Panel) {
     io_Panel.Object().SetActive(true);
     io_Panel.StartShowAnimation();
- setInteractable(io_Panel, true);
+    setInteractable(io_Panel, true);
 }
 
 /// Its buttons stop at once: an offer taken as it fades would cut into whatever the player has just begun.
 void hide(MenuObject& io_Panel) {
- setInteractable(io_Panel, false);
+    setInteractable(io_Panel, false);
     if (io_Panel.Object().IsActiveSelf()) io_Panel.StartHideAnimationAndDisable();
 }
 

@@ -31,7 +31,7 @@ public:
     };
     using ChatMasterData = ChatPanelData;
     struct CallBossData {
-        Ref<SceneObject> Root;         ///< while a call is waiting
+        Ref<SceneObject> Root; ///< while a call is waiting
         Ref<SceneObject> RootVisiable; ///< while the player is on his feet
         Ref<SceneObject> RootRV, RootSimple;
         Ref<Button> ButttonRV, ButttonSimple;

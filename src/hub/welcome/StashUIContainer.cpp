@@ -31,7 +31,7 @@ void StashUIContainer::DownToDescription() {
 
 void StashUIContainer::refresh() {
     const DayRewardsData::DayRewardData& prize = *m_DayRewardData;
-    const Ref<StashUIGraphics> shown = prize.Claimed()                           ? m_Open
+    const Ref<StashUIGraphics> shown = prize.Claimed()                             ? m_Open
                                        : Prizes().IsCanClaimInWelcomeScreen(prize) ? m_CanClaim
                                                                                    : m_Close;
     for (StashUIGraphics* look : {m_Close, m_Open, m_CanClaim}) {

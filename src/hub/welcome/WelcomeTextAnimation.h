@@ -2,7 +2,6 @@
 
 #include "framework/Game.h"
 
-
 namespace Cellblock {
 
 class MenuObject;
@@ -14,7 +13,7 @@ class WelcomeTextAnimation final : public Component {
 public:
     Ref<MenuObject> m_SelfMenuObject;
     Ref<TextTypeAnimation> m_Title, m_Date;
-    float m_DelayToDate = 0;  ///< seconds
+    float m_DelayToDate = 0; ///< seconds
     float m_DelayToClose = 2; ///< seconds
     Event<> m_OnCompleted;
 

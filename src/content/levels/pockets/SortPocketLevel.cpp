@@ -118,8 +118,8 @@ void BuildSortPocket(SceneObject& i_Root) {
     level.m_CamerasData = {
         .Start = AddCameraPose(i_Root, "Start",
                                {.At = PropertyRoom::k_Entrance, .Pitch = 40, .Distance = 9.5f, .Lift = 0.9f}),
-        .MissionBriefing =
-            AddCameraPose(i_Root, "MissionBriefing", {.At = {0, 0.6f, 0.5f}, .Pitch = 33, .Distance = 5.6f, .Lift = -0.9f}),
+        .MissionBriefing = AddCameraPose(i_Root, "MissionBriefing",
+                                         {.At = {0, 0.6f, 0.5f}, .Pitch = 33, .Distance = 5.6f, .Lift = -0.9f}),
         .Playing = AddCameraPose(i_Root, "Playing", {.At = {0, 0.6f, 0.5f}, .Pitch = 62, .Distance = 4.45f}),
     };
 }

@@ -45,7 +45,8 @@ ClipPtr getOutOfBed() {
 ClipPtr onToilet() {
     const FigurePose seated = FigurePoses::Seated(k_ToiletHeight);
     const FigurePose effort = seated.Bend(24).Head(-16, -25).Hands({0.16f, 0.85f, 0.12f}).Face(Faces::k_Straining);
-    const FigurePose relief = seated.Bend(-8).Head(-14, -30).Face({.Smile = 1, .Mouth = 0.4f, .Eyes = 0, .BrowLift = 1});
+    const FigurePose relief =
+        seated.Bend(-8).Head(-14, -30).Face({.Smile = 1, .Mouth = 0.4f, .Eyes = 0, .BrowLift = 1});
     static const ClipPtr s_Clip = FigureClip(3.4f, eClipWrap::Loop)
                                       .Key(0, seated.Head(0, -35))
                                       .Key(0.6f, effort)
@@ -61,7 +62,8 @@ ClipPtr onToilet() {
 /// The room moves him forwards during the hop.
 ClipPtr hopOffToilet() {
     const FigurePose caught = FigurePoses::Seated(k_ToiletHeight).Bend(14).Head(-10, -45).Face(Faces::k_Scared);
-    const FigurePose hop = FigurePose().Crouch(-0.2f).Feet({0.15f, 0.26f, 0}, 25).Arms(40, 50, 30).Face(Faces::k_Surprised);
+    const FigurePose hop =
+        FigurePose().Crouch(-0.2f).Feet({0.15f, 0.26f, 0}, 25).Arms(40, 50, 30).Face(Faces::k_Surprised);
     static const ClipPtr s_Clip = FigureClip(0.85f)
                                       .Key(0, FigurePoses::Seated(k_ToiletHeight))
                                       .Key(0.15f, caught, OutBack)
