@@ -133,7 +133,7 @@ SceneObject& addNight(SceneObject& i_Root) {
     SceneObject& night = AddSky(i_Root, eTimeOfDay::Night);
     night.SetName("Night");
     night.SetActive(false);
-    AddLamp(night, k_NightLamp + Vec3(1.5f, -0.1f, -3.6f), 5.2f, Color::Hex(0xffc46b)).m_Intensity = 2.1f;
+    AddLamp(night, k_NightLamp + Vec3(1.5f, -0.2f, -4.3f), 6.6f, Color::Hex(0xffc46b)).m_Intensity = 1.8f;
     const Model sky = Model().Shadowless();
     sky.Panel({}, k_WindowSize, k_NightSky).FadeDown(Color::Hex(0x3a4f9e)).Glow();
     sky.Egg({0.28f, 0.17f, 0}, {0.22f, 0.22f, 0.01f}, k_Lamp).Glow();

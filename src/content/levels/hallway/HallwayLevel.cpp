@@ -88,7 +88,7 @@ void addCrowd(SceneObject& i_Root) {
 /// so that the press which closes the hint already walks.
 void addCameras(Mission& io_Level) {
     SceneObject& root = io_Level.Object();
-    const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 38, .Distance = 5.7f, .Lift = 0.45f};
+    const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 44, .Distance = 8, .Lift = 0.3f};
     AddCameraPose(root, "Opening", opening).Object().Add<OpeningShot>();
     Shot idle = k_Play;
     idle.Delay = 1.5f;

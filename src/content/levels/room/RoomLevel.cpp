@@ -92,10 +92,12 @@ SimpleShowHIdeObject& addBubble(SceneObject& i_Parent, Vec3 i_Tip, std::string i
 void addFirstVisit(Room& io_Room) {
     auto& first = io_Room.Object().Add<FirstEnterToRoom>();
     first.m_Player = io_Room.m_CharacterPlayerWelcomeRoom->CharacterBase();
-    first.m_ShowTime = 4;
+    first.m_ShowTime = 3;
     first.m_Root = io_Room.Object().AddChild("FirstWords");
     first.m_Root->SetActive(false);
     first.m_Bubble = addBubble(*first.m_Root, {0, 0.6f, 0}, "Home sweet home.\nTime for a nap! 😴");
+    SceneObject& words = *first.m_Bubble->Object().FindDescendant("Content");
+    words.SetLocalPosition(WithX(words.LocalPosition(), 0.62f)); // clear of the bed's marker
     first.m_Bubble->Object().SetActive(true);
     io_Room.m_FirstEnterToRoom = first;
 }
