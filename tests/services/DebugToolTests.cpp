@@ -70,6 +70,25 @@ TEST(DebugTools, TheGameLoopButtonsDriveTheLevelFlow) {
     }
 }
 
+TEST(DebugTools, TheGameLoopButtonsAlsoWorkBeforeALevelHasStarted) {
+    constexpr int k_Bus = 1, k_Cell = 6;
+    using enum eGameState;
+    for (const auto& [start, button, state] : {std::tuple(k_Bus, "Debug Complete", Finished),
+                                               {k_Bus, "Debug Fail", GameOver},
+                                               {k_Cell, "Debug Complete", Finished},
+                                               {k_Cell, "Debug Reset level", Idle}}) {
+        SCOPED_TRACE(button + std::to_string(start));
+        GameHarness game(k_DevelopmentBuild);
+        game.Configure(k_AllSwitches).StartAtLevel(start).Launch();
+        ASSERT_TRUE(game.RunUntil([] { return GameHarness::CurrentMiniGame() && GameHarness::IsScreenClear(); }));
+        game.Tap("SwitchDebugButtons");
+        game.Tap(button);
+        game.Run(3);
+        EXPECT_EQ(GameManager::Instance().GameState, state);
+        EXPECT_TRUE(GameHarness::IsScreenClear());
+    }
+}
+
 TEST(DebugTools, TheOverlaysShowTheFrameRateAndTheNotch) {
     ServicesGame game({}, k_DevelopmentBuild);
     game.Configure(k_AllSwitches);

@@ -208,7 +208,8 @@ void GameManagerBase::returnToIdle() {
 
 void GameManagerBase::ensurePlaying() {
     if (GameState == eGameState::Playing) return;
-    ResetGame();
+    // An idle game needs no reset, and one that waits for its fade would undo whatever the caller does next.
+    if (GameState != eGameState::Idle) ResetGame();
     StartGame();
 }
 

@@ -11,7 +11,9 @@ namespace Cellblock {
 void CanvasFade::OnStart() {
     if (m_FadeImage) m_FadeImage->SetColor(GameConfig::Instance().Fade.Color().WithAlpha(1));
     Fade(0);
+    // Either reset kills a fade that is under way, which would leave the cover up.
     ListenUntilDestroyed(GameManager::OnGameReset, [this] { Fade(0); });
+    ListenUntilDestroyed(GameManager::OnLevelReset, [this] { Fade(0); });
 }
 
 void CanvasFade::Fade(float i_EndValue, Action i_OnComplete) {
