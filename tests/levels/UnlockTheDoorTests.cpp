@@ -1,4 +1,4 @@
-#include "content/levels/lockpicking/LockCutaway.h"
+#include "content/levels/unlockthedoor/LockCutaway.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/config/GameConfig.h"

@@ -1,6 +1,5 @@
 #include "play/ChangeUpClothPlayer.h"
 
-#include "minigame/markers/Marker.h"
 #include "minigames/chores/changeclothes/ChangeUpCloth.h"
 #include "minigames/chores/changeclothes/CharacterChangeUpCloth.h"
 #include "minigames/chores/changeclothes/JailDress.h"
@@ -26,10 +25,7 @@ Routine WinChangeUpCloth(Finger& i_Finger) {
         return ScreenPointOf(level.m_CharacterChangeUpCloth->Object().Position() + k_Up * i_Height);
     };
     switch (level.StateProgression()) {
-    case GotoMarker:
-        if (CanTap("StartHint")) co_await i_Finger.Tap("StartHint");
-        co_await SteerTo(i_Finger, level.m_Marker->Object().Position());
-        break;
+    case GotoMarker: co_await WalkToMarker(i_Finger, level.m_Marker); break;
     case WaitDownToClothTrigger: co_await pullOffNextGarment(i_Finger, level); break;
     case WaitDownWaterGun:
         co_await i_Finger.React();

@@ -1,6 +1,5 @@
 #include "play/DangerousSmokingPlayer.h"
 
-#include "minigame/markers/Marker.h"
 #include "minigames/chores/smoking/CharacterDangerousSmokingCop.h"
 #include "minigames/chores/smoking/CharacterPlayerDangerousSmoking.h"
 #include "minigames/chores/smoking/DangerousSmoking.h"
@@ -31,10 +30,7 @@ Routine play(Finger& i_Finger, bool i_IsCareful) {
     using enum DangerousSmoking::eStateProgression;
     const DangerousSmoking& level = *Scene::Find<DangerousSmoking>();
     switch (level.StateProgression()) {
-    case GotoSmoking:
-        if (CanTap("StartHint")) co_await i_Finger.Tap("StartHint");
-        co_await SteerTo(i_Finger, level.m_Marker->Object().Position());
-        break;
+    case GotoSmoking: co_await WalkToMarker(i_Finger, level.m_Marker); break;
     case AnimationToTargetSmoking: break;
     case SmokingHint: co_await i_Finger.Tap("GotIt"); break;
     case Smoking:

@@ -2,13 +2,13 @@
 
 #include "framework/util/EnumName.h"
 #include "framework/util/FindFirst.h"
+#include "play/AssassinInHallwayPlayer.h"
 #include "play/BusEnterJailPlayer.h"
 #include "play/ChangeUpClothPlayer.h"
 #include "play/DangerousSmokingPlayer.h"
-#include "play/HallwayPlayer.h"
+#include "play/DestroySecurityCameraPlayer.h"
 #include "play/PhoneBossPlayer.h"
 #include "play/RoomPlayer.h"
-#include "play/SecurityCameraPlayer.h"
 #include "play/SortPocketPlayer.h"
 #include "play/TestMiniGamePlayer.h"
 #include "play/UnlockTheDoorPlayer.h"
@@ -24,10 +24,10 @@ std::span<const LevelPlayer> LevelPlayers() {
         {Kind::ChangeUpCloth, WinChangeUpCloth},
         {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
         {Kind::Room, WinRoom},
-        {Kind::AssassinInHallway, WinHallway, LoseHallway},
+        {Kind::AssassinInHallway, WinAssassinInHallway, LoseAssassinInHallway},
         {Kind::UnlockTheDoor, WinUnlockTheDoor},
         {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
-        {Kind::DestroySecurityCamera, WinSecurityCamera},
+        {Kind::DestroySecurityCamera, WinDestroySecurityCamera},
         {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},
     };
     return s_Players;

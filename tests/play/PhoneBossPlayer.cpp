@@ -1,6 +1,5 @@
 #include "play/PhoneBossPlayer.h"
 
-#include "minigame/markers/Marker.h"
 #include "minigames/yard/phoneboss/PhoneBoss.h"
 #include "play/FlowScreens.h"
 #include "play/Steering.h"
@@ -13,10 +12,7 @@ Routine play(Finger& i_Finger, bool i_ToWin) {
     using enum PhoneBoss::eStateProgression;
     const PhoneBoss& level = *Scene::Find<PhoneBoss>();
     switch (level.StateProgression()) {
-    case GotoPhoneZone:
-        if (CanTap("StartHint")) co_await i_Finger.Tap("StartHint");
-        co_await SteerTo(i_Finger, level.m_Marker->Object().Position());
-        break;
+    case GotoPhoneZone: co_await WalkToMarker(i_Finger, level.m_Marker); break;
     case Tutorial: co_await i_Finger.Tap("PickUp"); break;
     case Phone:
         if (IsChatOpen()) co_await PlayChat(i_Finger, i_ToWin);

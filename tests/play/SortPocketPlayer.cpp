@@ -1,7 +1,6 @@
 #include "play/SortPocketPlayer.h"
 
 #include "engine/physics/RigidBody.h"
-#include "minigame/markers/Marker.h"
 #include "minigames/chores/sortpocket/SortPocket.h"
 #include "play/Steering.h"
 
@@ -36,10 +35,7 @@ Routine WinSortPocket(Finger& i_Finger) {
     using eStep = SortPocket::eStateProgression;
     const SortPocket& level = *Scene::Find<SortPocket>();
     switch (level.StateProgression()) {
-    case eStep::GotoMarker:
-        if (CanTap("StartHint")) co_await i_Finger.Tap("StartHint");
-        co_await SteerTo(i_Finger, level.m_Marker->Object().Position());
-        break;
+    case eStep::GotoMarker: co_await WalkToMarker(i_Finger, level.m_Marker); break;
     case eStep::AnimationToMarker: break;
     case eStep::Tutorial: co_await i_Finger.Tap("GotIt"); break;
     case eStep::SortPocket:

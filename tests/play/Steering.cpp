@@ -6,6 +6,7 @@
 #include "engine/ui/HitTest.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/core/MiniGameBase.h"
+#include "minigame/markers/Marker.h"
 
 namespace Cellblock {
 namespace {
@@ -83,6 +84,11 @@ Routine SteerTo(Finger& i_Finger, Vec3 i_Goal, float i_Nearness) {
         co_await SteerAlong(i_Finger, ahead);
     }
     co_await i_Finger.Release();
+}
+
+Routine WalkToMarker(Finger& i_Finger, Ref<Marker> i_Marker) {
+    if (CanTap("StartHint")) co_await i_Finger.Tap("StartHint");
+    co_await SteerTo(i_Finger, i_Marker->Object().Position());
 }
 
 } // namespace Cellblock

@@ -1,6 +1,5 @@
 #include "play/UnlockTheDoorPlayer.h"
 
-#include "minigame/markers/Marker.h"
 #include "minigames/stealth/unlockthedoor/OpenCylindre.h"
 #include "minigames/stealth/unlockthedoor/UnlockSystem.h"
 #include "minigames/stealth/unlockthedoor/UnlockTheDoor.h"
@@ -36,8 +35,7 @@ Routine WinUnlockTheDoor(Finger& i_Finger) {
     const UnlockTheDoor& level = *Scene::Find<UnlockTheDoor>();
     const Ref<UnlockSystem> lock = level.CurrentUnlockSystem();
     if (level.StateProgression() == GotoDoor) {
-        if (CanTap("StartHint")) co_await i_Finger.Tap("StartHint");
-        co_await SteerTo(i_Finger, level.m_Marker->Object().Position());
+        co_await WalkToMarker(i_Finger, level.m_Marker);
     } else if (level.StateProgression() == Idle) {
         co_await i_Finger.Tap("GotIt");
     } else if (lock && lock->IsWork()) {

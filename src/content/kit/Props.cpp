@@ -261,6 +261,21 @@ void FoodTray(Model i_Model) {
     i_Model.Ball({0.15f, 0.09f, 0.08f}, 0.059f, k_Danger);
 }
 
+void Doughnut(Model i_Model, Color i_Icing) {
+    i_Model.Torus({0, 0.04f, 0}, 0.075f, 0.042f, k_Wood);
+    i_Model.Torus({0, 0.058f, 0}, 0.075f, 0.036f, i_Icing);
+}
+
+void RubberDuck(Model i_Model) {
+    i_Model.Egg({0.04f, -0.05f, 0}, {0.42f, 0.24f, 0.32f}, k_Reward).Glow(0.25f);
+    i_Model.Egg({0.22f, 0.03f, 0}, {0.18f, 0.1f, 0.13f}, k_Reward).Turn({0, 0, 45}).Glow(0.25f);
+    i_Model.Egg({0.07f, -0.01f, -0.13f}, {0.22f, 0.13f, 0.09f}, Shade(k_Reward, 0.9f));
+    const Model head = i_Model.At({-0.09f, 0.14f, 0}, Vec3(20, -35, 0));
+    head.Ball({}, 0.125f, k_Reward).Glow(0.25f);
+    head.Egg({-0.14f, -0.01f, 0}, {0.16f, 0.055f, 0.14f}, k_Prisoner).Glow(0.3f);
+    for (const float z : {-0.06f, 0.06f}) head.Ball({-0.07f, 0.075f, z}, 0.024f, k_Ink);
+}
+
 void Dumbbell(Model i_Model) {
     i_Model.Tube({-0.2f, 0.12f, 0}, {0.2f, 0.12f, 0}, 0.028f, k_Chrome);
     for (const float x : {-0.19f, 0.19f}) i_Model.Cylinder({x, 0.12f, 0}, 0.12f, 0.13f, k_SteelDark).Turn({0, 0, 90});

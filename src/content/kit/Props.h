@@ -41,6 +41,9 @@ void Drain(Model i_Model);
 void Mug(Model i_Model, Color i_Color = Palette::k_Paper);
 void Books(Model i_Model);
 void FoodTray(Model i_Model);
+void Doughnut(Model i_Model, Color i_Icing = Palette::k_Pink);
+/// 0.5 m long and facing -x, with its middle on the origin.
+void RubberDuck(Model i_Model);
 void Dumbbell(Model i_Model);
 
 // Outdoors.

@@ -1,17 +1,17 @@
 #include "content/levels/Levels.h"
 
 #include "content/kit/Skins.h"
-#include "content/levels/DangerousSmokingLevel.h"
-#include "content/levels/GymNext.h"
-#include "content/levels/PhoneBossLevel.h"
-#include "content/levels/TestMiniGameLevel.h"
-#include "content/levels/bus/BusEnterJailLevel.h"
-#include "content/levels/clothes/ChangeUpClothLevel.h"
-#include "content/levels/hallway/HallwayLevel.h"
-#include "content/levels/lockpicking/UnlockTheDoorLevel.h"
-#include "content/levels/pockets/SortPocketLevel.h"
+#include "content/levels/assassininhallway/AssassinInHallwayLevel.h"
+#include "content/levels/busenterjail/BusEnterJailLevel.h"
+#include "content/levels/changeclothes/ChangeUpClothLevel.h"
+#include "content/levels/gym/GymNextLevel.h"
+#include "content/levels/phoneboss/PhoneBossLevel.h"
 #include "content/levels/room/RoomLevel.h"
-#include "content/levels/securitycamera/SecurityCameraLevel.h"
+#include "content/levels/securitycamera/DestroySecurityCameraLevel.h"
+#include "content/levels/smoking/DangerousSmokingLevel.h"
+#include "content/levels/sortpocket/SortPocketLevel.h"
+#include "content/levels/testminigame/TestMiniGameLevel.h"
+#include "content/levels/unlockthedoor/UnlockTheDoorLevel.h"
 #include "framework/config/PrefabsData.h"
 
 namespace Cellblock {
@@ -33,7 +33,7 @@ constexpr LevelRow k_Levels[] = {
     {eMiniGameType::ChangeUpCloth, BuildChangeUpCloth},
     {eMiniGameType::PhoneBoss, BuildPhoneBoss},
     {eMiniGameType::Room, BuildRoom},
-    {eMiniGameType::DestroySecurityCamera, BuildSecurityCamera},
+    {eMiniGameType::DestroySecurityCamera, BuildDestroySecurityCamera},
     {eMiniGameType::AssassinInHallway, BuildAssassinInHallway},
     {eMiniGameType::UnlockTheDoor, BuildUnlockTheDoor},
     {eMiniGameType::GymNext, BuildGymNext},

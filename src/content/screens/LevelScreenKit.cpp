@@ -1,6 +1,7 @@
 #include "content/screens/LevelScreenKit.h"
 
 #include "ui/screens/PressThroughButton.h"
+#include "ui/screens/ProgressBar.h"
 
 namespace Cellblock {
 
@@ -79,6 +80,13 @@ Screen_MiniGameBase::InfoScreenData AddBeginPanel(WidgetParent i_Parent, std::st
     TakeTapsAnywhere(button);
     AddHand(panel, eHandGesture::Tap, At::Bottom(320, 290));
     return {panel, button};
+}
+
+ProgressBar& AddJobBar(WidgetParent i_Parent, std::string i_Name, std::string_view i_Icon, Color i_Color) {
+    ProgressBar& bar = AddBar(i_Parent, std::move(i_Name), At::Top(320, 40).Sized(720, 76), i_Color);
+    Image& badge = AddImage(bar, "Badge", Sprite::Circle(), At::Left(-30).Sized(140), Palette::k_Ink);
+    AddIcon(badge, i_Icon, At::Centre(0, 6).Sized(96));
+    return bar;
 }
 
 QuestionParts AddVideoQuestion(WidgetParent i_Parent, std::string_view i_Icon, std::string i_Text) {

@@ -60,6 +60,10 @@ Screen_MiniGameBase::InfoScreenData AddInfoPanel(WidgetParent i_Parent, std::str
 /// it. It starts inactive.
 Screen_MiniGameBase::InfoScreenData AddBeginPanel(WidgetParent i_Parent, std::string i_Text, std::string i_ButtonText);
 
+/// The bar under the HUD that shows how much of the job is done, with an emoji on a badge at its left end.
+ProgressBar& AddJobBar(WidgetParent i_Parent, std::string i_Name, std::string_view i_Icon,
+                       Color i_Color = Palette::k_Go);
+
 struct QuestionParts {
     Screen_MiniGameBase::QuestionData Question;
     Label& Text;

@@ -1,26 +1,26 @@
 #include "content/screens/Screens.h"
 
 #include "content/boot/ScreenCanvas.h"
-#include "content/screens/BusEnterJailScreen.h"
-#include "content/screens/ChangeUpClothScreen.h"
 #include "content/screens/ChatPanel.h"
 #include "content/screens/Consent.h"
-#include "content/screens/DangerousSmokingScreen.h"
 #include "content/screens/DayCompletedScreen.h"
 #include "content/screens/DayRow.h"
 #include "content/screens/Fade.h"
 #include "content/screens/FailedScreens.h"
-#include "content/screens/HallwayScreen.h"
 #include "content/screens/MissionCompletedScreen.h"
 #include "content/screens/OfferScreens.h"
-#include "content/screens/PhoneBossScreen.h"
 #include "content/screens/PrizeSprites.h"
-#include "content/screens/SecurityCameraScreen.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
-#include "content/screens/SortPocketScreen.h"
-#include "content/screens/TestMiniGameScreen.h"
-#include "content/screens/UnlockTheDoorScreen.h"
+#include "content/screens/levels/AssassinInHallwayScreen.h"
+#include "content/screens/levels/BusEnterJailScreen.h"
+#include "content/screens/levels/ChangeUpClothScreen.h"
+#include "content/screens/levels/DangerousSmokingScreen.h"
+#include "content/screens/levels/DestroySecurityCameraScreen.h"
+#include "content/screens/levels/PhoneBossScreen.h"
+#include "content/screens/levels/SortPocketScreen.h"
+#include "content/screens/levels/TestMiniGameScreen.h"
+#include "content/screens/levels/UnlockTheDoorScreen.h"
 #include "content/screens/welcome/WelcomeScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -48,9 +48,9 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_ChangeUpCloth", BuildChangeUpClothScreen},
     {"Screen_PhoneBoss", BuildPhoneBossScreen},
     {"Screen_Welcome", BuildWelcomeScreen},
-    {"Screen_AssassinInHallway", BuildHallwayScreen},
+    {"Screen_AssassinInHallway", BuildAssassinInHallwayScreen},
     {"Screen_TestMiniGame", BuildTestMiniGameScreen},
-    {"Screen_DestroySecurityCamera", BuildSecurityCameraScreen},
+    {"Screen_DestroySecurityCamera", BuildDestroySecurityCameraScreen},
     {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
     {"Screen_SortPocket", BuildSortPocketScreen},
     {"Screen_UnlockTheDoor", BuildUnlockTheDoorScreen},

@@ -42,11 +42,6 @@ void smallMonitor(const Model& i_Model, const char* i_Emoji, Color i_Color) {
     i_Model.Ball({0.24f, -0.22f, 0}, 0.02f, k_Go).Glow();
 }
 
-void doughnut(const Model& i_Model, Color i_Icing) {
-    i_Model.Torus({0, 0.04f, 0}, 0.075f, 0.042f, k_Wood);
-    i_Model.Torus({0, 0.058f, 0}, 0.075f, 0.036f, i_Icing);
-}
-
 void desk(const Model& i_Model) {
     Props::Table(i_Model.At({0, 0, -0.58f}), {3, 1.1f});
     const Model top = i_Model.At({0, Props::k_TableHeight, -0.9f});
@@ -56,9 +51,9 @@ void desk(const Model& i_Model) {
         x += 0.14f;
     }
     top.Box({-0.85f, 0.02f, 0}, {0.48f, 0.04f, 0.32f}, k_Paper);
-    doughnut(top.At({-0.97f, 0.04f, 0}), k_Pink);
-    doughnut(top.At({-0.73f, 0.04f, 0}), k_WoodDark);
-    doughnut(top.At({-0.85f, 0.12f, 0}), k_Reward);
+    Props::Doughnut(top.At({-0.97f, 0.04f, 0}), k_Pink);
+    Props::Doughnut(top.At({-0.73f, 0.04f, 0}), k_WoodDark);
+    Props::Doughnut(top.At({-0.85f, 0.12f, 0}), k_Reward);
     Props::Mug(top.At({0.95f, 0, 0}), k_Danger);
 
     i_Model.Box({0, 0.95f, -0.35f}, {0.5f, 0.4f, 0.3f}, k_SteelDark);
@@ -72,7 +67,7 @@ void desk(const Model& i_Model) {
     Props::Bin(i_Model.At({-1.2f, 0, -1.5f}));
     i_Model.Disc({0.1f, 0.006f, -2.2f}, 1, k_Reward, 0.85f);
     i_Model.Disc({0.1f, 0.006f, -2.2f}, 0.85f, k_WallLower);
-    doughnut(i_Model.At({-0.35f, 0.01f, -2.5f}), k_Pink);
+    Props::Doughnut(i_Model.At({-0.35f, 0.01f, -2.5f}), k_Pink);
     Props::Mug(i_Model.At({-0.55f, 0.07f, -2}, Vec3(0, 30, 90)));
     i_Model.Disc({-0.72f, 0.012f, -1.9f}, 0.16f, k_WoodDark);
 }

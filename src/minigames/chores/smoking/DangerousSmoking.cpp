@@ -8,6 +8,7 @@
 #include "minigame/characters/SkinBase.h"
 #include "minigame/core/ShadowDistanceManager.h"
 #include "minigame/markers/Marker.h"
+#include "minigame/markers/SkipToMarker.h"
 #include "minigames/chores/smoking/CharacterDangerousSmokingCop.h"
 #include "minigames/chores/smoking/CharacterPlayerDangerousSmoking.h"
 #include "minigames/chores/smoking/Screen_DangerousSmoking.h"
@@ -49,9 +50,7 @@ void DangerousSmoking::OnStart() {
 
 void DangerousSmoking::nextStateDebugCallback() {
     MiniGameBase::nextStateDebugCallback();
-    if (m_StateProgression != eStateProgression::GotoSmoking) return;
-    if (State() == eState::Idle) SetState(eState::Playing);
-    m_Player->Object().SetPosition(m_Marker->Object().Position());
+    if (m_StateProgression == eStateProgression::GotoSmoking) SkipToMarker(*this, m_Player->Object(), *m_Marker);
 }
 
 void DangerousSmoking::setStateProgression(eStateProgression i_Progression) {

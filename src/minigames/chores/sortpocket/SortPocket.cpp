@@ -15,6 +15,7 @@
 #include "minigame/characters/CharacterWithSkin.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/markers/Marker.h"
+#include "minigame/markers/SkipToMarker.h"
 #include "minigames/chores/sortpocket/Screen_SortPocket.h"
 #include "ui/input/ButtonJoystickBase.h"
 
@@ -97,9 +98,8 @@ void SortPocket::OnPhysicsStep() {
 
 void SortPocket::nextStateDebugCallback() {
     MiniGameBase::nextStateDebugCallback();
-    if (m_StateProgression != eStateProgression::GotoMarker) return;
-    if (State() == eState::Idle) SetState(eState::Playing);
-    m_PlayerDatas.CharacterPlayerRun->Object().SetPosition(m_Marker->Object().Position());
+    if (m_StateProgression == eStateProgression::GotoMarker)
+        SkipToMarker(*this, m_PlayerDatas.CharacterPlayerRun->Object(), *m_Marker);
 }
 
 void SortPocket::setStateProgression(eStateProgression i_Progression) {

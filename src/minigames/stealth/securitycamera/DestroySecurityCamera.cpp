@@ -16,6 +16,7 @@
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/core/Waits.h"
 #include "minigame/markers/Marker.h"
+#include "minigame/markers/SkipToMarker.h"
 #include "minigame/world/FadeBG.h"
 #include "minigames/stealth/securitycamera/ComputerNoSignalAnimation.h"
 #include "minigames/stealth/securitycamera/CutCable.h"
@@ -67,9 +68,8 @@ void DestroySecurityCamera::OnUpdate() {
 }
 
 void DestroySecurityCamera::nextStateDebugCallback() {
-    if (m_StateProgression != eStep::GotoMarker) return;
-    if (State() == eState::Idle) SetState(eState::Playing);
-    m_Player->Object().SetPosition(m_Marker->Object().Position());
+    MiniGameBase::nextStateDebugCallback();
+    if (m_StateProgression == eStep::GotoMarker) SkipToMarker(*this, m_Player->Object(), *m_Marker);
 }
 
 void DestroySecurityCamera::setStateProgression(eStateProgression i_Progression) {

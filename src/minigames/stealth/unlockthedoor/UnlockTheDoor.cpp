@@ -11,6 +11,7 @@
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/core/Waits.h"
 #include "minigame/markers/Marker.h"
+#include "minigame/markers/SkipToMarker.h"
 #include "minigames/stealth/unlockthedoor/Screen_UnlockTheDoor.h"
 #include "minigames/stealth/unlockthedoor/UnlockSystem.h"
 #include "ui/input/ButtonJoystickBase.h"
@@ -42,9 +43,7 @@ void UnlockTheDoor::OnStart() {
 
 void UnlockTheDoor::nextStateDebugCallback() {
     MiniGameBase::nextStateDebugCallback();
-    if (m_StateProgression != eStateProgression::GotoDoor) return;
-    if (State() == eState::Idle) SetState(eState::Playing);
-    m_Player->Object().SetPosition(m_Marker->Object().Position());
+    if (m_StateProgression == eStateProgression::GotoDoor) SkipToMarker(*this, m_Player->Object(), *m_Marker);
 }
 
 void UnlockTheDoor::setStateProgression(eStateProgression i_Progression) {

@@ -10,6 +10,7 @@
 #include "minigame/core/ShadowDistanceManager.h"
 #include "minigame/core/Waits.h"
 #include "minigame/markers/Marker.h"
+#include "minigame/markers/SkipToMarker.h"
 #include "minigame/world/NewParentAnimation.h"
 #include "minigame/world/TriggerGameObject.h"
 #include "minigames/yard/phoneboss/Screen_PhoneBoss.h"
@@ -45,9 +46,8 @@ void PhoneBoss::OnStart() {
 }
 
 void PhoneBoss::nextStateDebugCallback() {
-    if (m_StateProgression != eStateProgression::GotoPhoneZone) return;
-    if (State() == eState::Idle) SetState(eState::Playing);
-    m_Player->Object().SetPosition(m_Marker->Object().Position());
+    MiniGameBase::nextStateDebugCallback();
+    if (m_StateProgression == eStateProgression::GotoPhoneZone) SkipToMarker(*this, m_Player->Object(), *m_Marker);
 }
 
 void PhoneBoss::setStateProgression(eStateProgression i_Progression) {

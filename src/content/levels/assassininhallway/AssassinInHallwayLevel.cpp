@@ -1,0 +1,124 @@
+#include "content/levels/assassininhallway/AssassinInHallwayLevel.h"
+
+#include "content/kit/Building.h"
+#include "content/kit/Outfits.h"
+#include "content/kit/Props.h"
+#include "content/kit/Signals.h"
+#include "content/levels/assassininhallway/HallwayCast.h"
+#include "content/sets/CellBlock.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "minigame/cameras/CameraRoot.h"
+#include "minigames/stealth/assassininhallway/AssassinInHallwayWall.h"
+#include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayVictim.h"
+#include "minigames/stealth/assassininhallway/CharacterPlayerAssassinInHallway.h"
+#include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
+
+namespace Cellblock {
+namespace {
+
+using namespace Palette;
+using Mission = MiniGameAssassinInHallway;
+
+constexpr Vec3 k_Start{0.2f, 0, -0.9f}, k_Snitch{0.45f, 0, 21.7f};
+constexpr Shot k_Play{.At = k_Start, .Pitch = 50, .Distance = 9, .Lift = 0.6f, .Time = 0};
+
+/// Cuts to its pose as the level starts, so that the level's own first move sets out from there.
+class OpeningShot final : public Component {
+public:
+    int ExecutionOrder() const override { return -1; } // ahead of the level
+
+protected:
+    void OnStart() override { Object().Require<CameraAnimation>().Activate(true); }
+};
+
+/// A low pen of crash barriers.
+void addWall(SceneObject& i_Root, Vec3 i_Position, Vec2 i_Size) {
+    SceneObject& object = i_Root.AddChild("Wall", i_Position);
+    const auto side = [&](const char* i_Name, float i_Yaw) -> SceneObject& {
+        const Model rails = Model().At({}, i_Yaw).Shadowless();
+        rails.Box({0, 0.72f, 0}, {1, 0.18f, 0.06f}, k_Reward).Round(0);
+        rails.Box({0, 0.36f, 0}, {1, 0.18f, 0.06f}, k_Paper).Round(0);
+        return rails.Build(object, i_Name);
+    };
+    const auto corner = [&]() -> SceneObject& {
+        return AddProp(object, "Post", [](Model i_Model) {
+            i_Model.Box({0, 0.45f, 0}, {0.13f, 0.9f, 0.13f}, k_SteelDark).Round(0).NoShadow();
+        });
+    };
+    auto& wall = object.Add<AssassinInHallwayWall>();
+    wall.m_Left = side("Left", 90);
+    wall.m_Right = side("Right", 90);
+    wall.m_Front = side("Front", 0);
+    wall.m_Back = side("Back", 0);
+    wall.m_CornerLeftFront = corner();
+    wall.m_CornerRightFront = corner();
+    wall.m_CornerLeftBack = corner();
+    wall.m_CornerRightBack = corner();
+    wall.m_BoxCollider = object.Add<BoxCollider>(Vec3(1, 2, 1), k_Up);
+    wall.SetSize(i_Size);
+}
+
+/// The wing is closed off on both sides, which leaves one way to go.
+void buildSet(SceneObject& i_Root) {
+    const CellBlock block = BuildCellBlock(i_Root);
+    block.Inmates.SetActive(false);
+    block.Zones.IsWork = false;
+    const float wing = CellBlock::k_Wing.Min.y;
+    for (const float x : {-2.85f, 2.85f}) addWall(i_Root, {x, 0, wing / 2}, {0.5f, -wing - 0.3f});
+    i_Root.Add<NavMesh>();
+}
+
+/// The chats narrow the way on alternate sides, and each patrol is brisker than the last. Between any two there is room
+/// to wait out of reach.
+void addCrowd(SceneObject& i_Root) {
+    using namespace HallwayCast;
+    using Outfits::k_Prisoners;
+    AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.35f, 0, 2.3f}, 115);
+    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.25f, 0, 2.7f}, 225);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6}, 0.85f);
+    AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.3f, 0, 10.8f}, 205);
+    AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.35f, 0, 10.1f}, 110);
+    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 13.9f}, 1.05f);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 18.2f}, 1.25f);
+    AddListener(i_Root, k_Snitch + Vec3(-1.3f, 0, 0.6f), 140);
+}
+
+/// The level opens on the snitch and flies back over what lies in between. The move to the playing pose takes no time,
+/// so that the press which closes the hint already walks.
+void addCameras(Mission& io_Level) {
+    SceneObject& root = io_Level.Object();
+    const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 44, .Distance = 8, .Lift = 0.3f};
+    AddCameraPose(root, "Opening", opening).Object().Add<OpeningShot>();
+    Shot idle = k_Play;
+    idle.Delay = 1.5f;
+    idle.Time = 2.2f;
+    io_Level.m_CameraIdle = AddCameraPose(root, "Idle", idle);
+    io_Level.m_CameraPlay = AddCameraPose(root, "Play", k_Play);
+
+    const CameraAnimation& blow =
+        AddCameraPose(root, "Blow", {.At = k_Snitch, .Pitch = 42, .Yaw = -68, .Distance = 6.6f, .Lift = 1.2f});
+    const CameraAnimation& fall =
+        AddCameraPose(root, "Fall", {.Pitch = 50, .Distance = 7.5f, .Lift = 0.8f, .Time = 0.5f});
+    Mission::OnPlayerWin.Subscribe(io_Level, [&blow] { blow.Activate(); });
+    Mission::OnPlayerFail.Subscribe(io_Level, [&fall] { CameraRoot::Instance().StartFollowToPlayer(fall); });
+}
+
+} // namespace
+
+void BuildAssassinInHallway(SceneObject& i_Root) {
+    auto& level = i_Root.Add<Mission>();
+    level.m_DelayToCompleted = 2.2f;
+    level.m_DelayToFail = 2;
+    buildSet(i_Root);
+    addCrowd(i_Root);
+    addCameras(level);
+
+    CharacterPlayerAssassinInHallway& player = HallwayCast::AddAssassin(i_Root, k_Start);
+    player.m_MiniGameAssassinInHallway = level;
+    level.m_CharacterPlayer = player;
+    HallwayCast::AddMinder(i_Root, player.Object(), k_Start + Vec3(-0.7f, 0, -2.9f));
+    HallwayCast::AddSnitch(i_Root, k_Snitch, 235);
+}
+
+} // namespace Cellblock
