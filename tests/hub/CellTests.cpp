@@ -201,6 +201,21 @@ TEST_F(InTheCell, AnOfferCannotCutIntoACallThatHasJustBegun) {
     EXPECT_FALSE(Visible("VideoPopup"));
 }
 
+TEST_F(InTheCell, APrizeClaimedAsAStoryCallBeginsDoesNotCutIntoIt) {
+    Game.Earn(eItem::Knife).OpenVisit({.PhoneBoss = true, .PhoneBossD = {.Dialogue = {}, .IsStory = true}});
+    Game.Tap("ClaimPrize");
+    // Another finger, still on the joystick, walks him onto the marker behind the popup.
+    Room& cell = Game.Cell();
+    cell.m_CharacterPlayerWelcomeRoom->Object().SetPosition(cell.m_PhoneCallData.MarkerStory->Object().Position());
+    ASSERT_TRUE(Game.WaitFor(PhoneCall));
+    Game.Tap("WatchVideo");
+    ASSERT_TRUE(Game.RunUntil([] { return CellGame::Prize(eItem::Knife).Claimed(); }));
+    Game.Run(0.5f);
+    EXPECT_EQ(cell.StateProgression(), PhoneCall);
+    ASSERT_TRUE(Game.Play(PlayChat(Game.Touch(), true)));
+    EXPECT_TRUE(Game.WaitFor(Idle));
+}
+
 TEST(ACellFullOfThingsToDo, CanAlwaysBeFinishedAfterRandomTouches) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         CellGame game({.Seed = seed, .DataFolder = {}});

@@ -94,6 +94,7 @@ Routine Room::checkStash(float i_Delay) {
         co_return;
     }
     co_await NextFrame{};
+    if (!isIdle()) co_return; // a call began while the prize was being claimed; he shows it off on a later visit
     takeControl();
     SetStateProgression(AnimationToPrizePlace);
     m_CharacterPlayerWelcomeRoom->Stash()->SetSkin(prize->ItemType);
