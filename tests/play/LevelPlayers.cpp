@@ -18,7 +18,6 @@ namespace Cellblock {
 std::span<const LevelPlayer> LevelPlayers() {
     using Kind = GameConstants::eMiniGameType;
     static const std::vector<LevelPlayer> s_Players{
-        // one row per level
         {Kind::BusEnterJail, WinBusEnterJail},
         {Kind::SortPocket, WinSortPocket},
         {Kind::ChangeUpCloth, WinChangeUpCloth},

@@ -1,5 +1,5 @@
-#include "framework/core/Managers.h"
 #include "framework/core/GameManager.h"
+#include "framework/core/Managers.h"
 #include "framework/screens/MenuManager.h"
 #include "framework/screens/MenuScreensRefs.h"
 #include "framework/services/InputManager.h"
