@@ -28,7 +28,7 @@ struct Column {
 };
 constexpr Column k_Columns[] = {{"sim_ms_mean", 1},      {"sim_ms_p99", 4},        {"draw_ms_median", 25},
                                 {"draw_calls_max", 150}, {"triangles_max", 80000}, {"load_ms", 100},
-                                {"rss_mb", 250},         {"launch_ms", 600}};
+                                {"rss_mb", 250},         {"launch_ms", 600},       {"play_s", 60}};
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
@@ -91,18 +91,24 @@ Row playOnce(const LevelCase& i_Level, double i_SpawnedAt) {
     game.SimTimes.clear();
     game.DrawTimes.clear();
     game.Most = {};
+    // The times are the level's own; the reward screens over it count only towards the peaks.
+    const float start = Time::RealNow();
+    require(player.EndLevel());
+    const float playTime = Time::RealNow() - start;
+    const std::vector<double> simTimes = game.SimTimes, drawTimes = game.DrawTimes;
     require(player.WinLevel());
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return {{"sim_ms_mean", std::reduce(game.SimTimes.begin(), game.SimTimes.end()) / double(game.SimTimes.size())},
-            {"sim_ms_p99", quantile(game.SimTimes, 0.99)},
-            {"draw_ms_median", quantile(game.DrawTimes, 0.5)},
+    return {{"sim_ms_mean", std::reduce(simTimes.begin(), simTimes.end()) / double(simTimes.size())},
+            {"sim_ms_p99", quantile(simTimes, 0.99)},
+            {"draw_ms_median", quantile(drawTimes, 0.5)},
             {"draw_calls_max", game.Most.DrawCalls},
             {"triangles_max", game.Most.Triangles},
             {"load_ms", loadTime},
             {"rss_mb", double(usage.ru_maxrss) / 1024},
-            {"launch_ms", launchTime}};
+            {"launch_ms", launchTime},
+            {"play_s", playTime}};
 }
 
 Row playInChild(const LevelCase& i_Level) {
