@@ -3,17 +3,23 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
 
-# The harness, and the scripted players. A program takes from this archive only what it uses.
+# The harness. A program takes from this archive only what it uses.
 file(GLOB engine_support CONFIGURE_DEPENDS tests/support/Harness.cpp tests/support/Finger.cpp tests/support/Scratch*.cpp)
 add_library(engine_support STATIC ${engine_support})
 target_include_directories(engine_support PUBLIC tests)
 target_link_libraries(engine_support PUBLIC engine GTest::gmock)
 target_precompile_headers(engine_support PRIVATE ${COMMON_HEADERS} <filesystem> <gmock/gmock.h> <gtest/gtest.h>)
 
-find_sources(sources tests/support tests/play)
+find_sources(sources tests/support)
 list(REMOVE_ITEM sources ${engine_support})
-add_library(game_support STATIC ${sources})
-target_link_libraries(game_support PUBLIC engine_support content)
+add_library(game_harness STATIC ${sources})
+target_link_libraries(game_harness PUBLIC engine_support content)
+target_precompile_headers(game_harness REUSE_FROM engine_support)
+
+# The scripted players, which register themselves, so every program that plays the game links all of them.
+find_sources(sources tests/play)
+add_library(game_support OBJECT ${sources})
+target_link_libraries(game_support PUBLIC game_harness)
 target_precompile_headers(game_support REUSE_FROM engine_support)
 
 # Every other folder of tests/ is one program, <folder>_tests.
@@ -25,8 +31,11 @@ foreach(folder IN LISTS folders)
         continue()
     endif()
     add_executable(${folder}_tests ${sources})
-    target_link_libraries(${folder}_tests PRIVATE $<IF:$<STREQUAL:${folder},engine>,engine_support,game_support>
-        GTest::gtest_main)
+    if(folder STREQUAL engine)
+        target_link_libraries(${folder}_tests PRIVATE engine_support GTest::gtest_main)
+    else()
+        target_link_libraries(${folder}_tests PRIVATE game_support GTest::gtest_main)
+    endif()
     target_precompile_headers(${folder}_tests REUSE_FROM engine_support)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${folder} TIMEOUT 1200)

@@ -14,8 +14,10 @@ namespace Cellblock {
 
 void LoadConfiguration(const Action& i_Amend) {
     GameConfig& config = GameConfig::Instance();
+    const bool isFirstLoad = config.Prefabs.MiniGames.m_MiniGames.empty();
     AddLevelTemplates(config.Prefabs);
     LoadServiceSettings();
+    if (isFirstLoad) CheckLevels(config); // the day table as shipped, before a test puts in its own
     if (i_Amend) i_Amend();
     CheckGameConfig(config);
 }

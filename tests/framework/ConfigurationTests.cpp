@@ -1,5 +1,7 @@
 #include "content/Boot.h"
+#include "content/levels/Levels.h"
 #include "engine/platform/Preferences.h"
+#include "framework/config/ConfigCheck.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/config/Dialogues.h"
 #include "framework/config/FadeData.h"
@@ -13,6 +15,7 @@
 #include "framework/config/minigames/ShellData.h"
 #include "framework/config/minigames/WelcomeRoomData.h"
 #include "support/GameHarness.h"
+#include "ui/screens/MenuScreenBaseV2.h"
 
 #include <gmock/gmock.h>
 
@@ -107,6 +110,39 @@ TEST(Configuration, ABadOneStopsTheLaunchNamingTheFileAndTheField) {
             game.SetTemplate(kind, EmptyLevel(kind));
         game.Configure(json);
         EXPECT_THAT(launchErrorOf([&] { game.Launch(); }), HasSubstr(expected)) << json;
+    }
+}
+
+TEST(Configuration, EveryKindOfTheShippedDaysNeedsATemplateAScreenAndAScriptedPlayer) {
+    Harness app;
+    LoadConfiguration();
+    const std::pair<eMiniGameType, std::string> cases[] = {
+        {eMiniGameType::TestMiniGame, "no error"},
+        {eMiniGameType::Shell, "days.json: Levels.m_Days[0].m_Missions[1].GameType: there is no template for Shell"},
+        {eMiniGameType::GymNext, "m_Missions[1].GameType: there is no screen for GymNext"},
+    };
+    GameConfig& config = GameConfig::Instance();
+    for (const auto& [kind, expected] : cases) {
+        config.Levels.m_Days.resize(1);
+        config.Levels.m_Days[0].m_Missions.resize(1);
+        config.Levels.m_Days[0].m_Missions.emplace_back().GameType = kind;
+        EXPECT_THAT(launchErrorOf([&] { CheckLevels(config); }), HasSubstr(expected));
+    }
+    // A screen is the content's own need; the tests add theirs.
+    EXPECT_THAT(launchErrorOf([&] { CheckLevelNeeds(config, {}); }),
+                HasSubstr("m_Missions[1].GameType: there is no scripted player for GymNext"));
+}
+
+TEST(Configuration, EachLevelsScreenOpensWithItsKind) {
+    GameHarness game;
+    game.Launch();
+    for (const LevelRow& level : LevelRows()) {
+        if (!level.Screen) continue;
+        const SceneObject* object = Scene::FindByName(level.Screen, eSearch::IncludeInactive);
+        ASSERT_TRUE(object) << level.Screen;
+        const auto* screen = object->Get<MenuScreenBaseV2>();
+        ASSERT_TRUE(screen) << level.Screen;
+        EXPECT_THAT(screen->m_ShowMiniGames, testing::Contains(level.Kind)) << level.Screen;
     }
 }
 

@@ -1,10 +1,9 @@
-#include "play/AssassinInHallwayPlayer.h"
-
 #include "engine/navigation/NavAgent.h"
 #include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayPolice.h"
 #include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayVictim.h"
 #include "minigames/stealth/assassininhallway/CharacterPlayerAssassinInHallway.h"
 #include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 #include <algorithm>
@@ -49,6 +48,7 @@ Routine closeHint(Finger& i_Finger) {
 
 } // namespace
 
+/// Winds between the chats, and crosses each patrol's beat behind his back.
 Routine WinAssassinInHallway(Finger& i_Finger) {
     if (!level().InputWorks()) co_return co_await closeHint(i_Finger);
     const Vec3* next = std::ranges::find_if(k_Route, [](Vec3 i_At) { return i_At.z > here().z + k_Nearness; });
@@ -59,6 +59,7 @@ Routine WinAssassinInHallway(Finger& i_Finger) {
     co_await walkTo(i_Finger, goal);
 }
 
+/// Walks into the nearest witness.
 Routine LoseAssassinInHallway(Finger& i_Finger) {
     if (!level().InputWorks()) co_return co_await closeHint(i_Finger);
     const auto* nearest = std::ranges::min(Scene::FindAll<CharacterAssassinInHallwayBase>(), {}, [](const auto* i_One) {
@@ -66,5 +67,8 @@ Routine LoseAssassinInHallway(Finger& i_Finger) {
     });
     co_await walkTo(i_Finger, nearest->Object().Position());
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::AssassinInHallway, WinAssassinInHallway,
+                                LoseAssassinInHallway};
 
 } // namespace Cellblock

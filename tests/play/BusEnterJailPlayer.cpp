@@ -1,9 +1,8 @@
-#include "play/BusEnterJailPlayer.h"
-
 #include "minigames/yard/busenterjail/BusEnterJail.h"
 #include "minigames/yard/busenterjail/BusEnterJailPrisoner.h"
 #include "minigames/yard/busenterjail/TabletPaper.h"
 #include "minigames/yard/busenterjail/TabletPaperNameRow.h"
+#include "play/LevelPlayers.h"
 
 namespace Cellblock {
 
@@ -45,5 +44,7 @@ Routine WinBusEnterJail(Finger& i_Finger) {
     case Completed: co_await i_Finger.Release(); break;
     }
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::BusEnterJail, WinBusEnterJail};
 
 } // namespace Cellblock

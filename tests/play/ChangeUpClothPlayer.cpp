@@ -1,8 +1,7 @@
-#include "play/ChangeUpClothPlayer.h"
-
 #include "minigames/chores/changeclothes/ChangeUpCloth.h"
 #include "minigames/chores/changeclothes/CharacterChangeUpCloth.h"
 #include "minigames/chores/changeclothes/JailDress.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -18,6 +17,7 @@ Routine pullOffNextGarment(Finger& i_Finger, const ChangeUpCloth& i_Level) {
 
 } // namespace
 
+/// Flings the garments to either side, hoses the prisoner up and down, and drops the suit on him.
 Routine WinChangeUpCloth(Finger& i_Finger) {
     using enum ChangeUpCloth::eStateProgression;
     const ChangeUpCloth& level = *Scene::Find<ChangeUpCloth>();
@@ -39,5 +39,7 @@ Routine WinChangeUpCloth(Finger& i_Finger) {
     default: co_await i_Finger.Release(); break;
     }
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::ChangeUpCloth, WinChangeUpCloth};
 
 } // namespace Cellblock

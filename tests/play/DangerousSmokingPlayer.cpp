@@ -1,8 +1,7 @@
-#include "play/DangerousSmokingPlayer.h"
-
 #include "minigames/chores/smoking/CharacterDangerousSmokingCop.h"
 #include "minigames/chores/smoking/CharacterPlayerDangerousSmoking.h"
 #include "minigames/chores/smoking/DangerousSmoking.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -42,12 +41,17 @@ Routine play(Finger& i_Finger, bool i_IsCareful) {
 
 } // namespace
 
+/// Smokes while the cop is far off or has his back turned.
 Routine WinDangerousSmoking(Finger& i_Finger) {
     return play(i_Finger, true);
 }
 
+/// Smokes in his face.
 Routine LoseDangerousSmoking(Finger& i_Finger) {
     return play(i_Finger, false);
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::DangerousSmoking, WinDangerousSmoking,
+                                LoseDangerousSmoking};
 
 } // namespace Cellblock

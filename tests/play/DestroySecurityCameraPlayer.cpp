@@ -1,11 +1,10 @@
-#include "play/DestroySecurityCameraPlayer.h"
-
 #include "engine/core/Display.h"
 #include "framework/util/FindFirst.h"
 #include "minigames/stealth/securitycamera/CutCable.h"
 #include "minigames/stealth/securitycamera/DestroySecurityCamera.h"
 #include "minigames/stealth/securitycamera/Hood.h"
 #include "minigames/stealth/securitycamera/Nail.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -54,5 +53,7 @@ Routine WinDestroySecurityCamera(Finger& i_Finger) {
         co_await i_Finger.Tap(ScreenPointOf(cable.Position()));
     }
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::DestroySecurityCamera, WinDestroySecurityCamera};
 
 } // namespace Cellblock

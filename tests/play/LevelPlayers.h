@@ -12,15 +12,25 @@ namespace Cellblock {
 /// a popup comes up. So it keeps no memory, and can take over a level in any state.
 using LevelScript = Engine::Routine (*)(Engine::Finger& i_Finger);
 
-/// A level's row in the table from which the playthrough, the random touches, the benchmark and the pictures work.
+/// The scripted player of a kind, from which the playthrough, the random touches, the benchmark and the pictures work.
 struct LevelPlayer {
     GameConstants::eMiniGameType Kind;
     LevelScript Win;
     LevelScript Lose = nullptr; ///< for a level that can be lost
 };
 
+/// Registers a scripted player, as a constant at the end of its file:
+///
+///     const RegisteredPlayer k_Player{GameConstants::eMiniGameType::SortPocket, WinSortPocket};
+///
+/// Every launch in the tests then refuses a day table that names a kind without one.
+struct RegisteredPlayer {
+    RegisteredPlayer(GameConstants::eMiniGameType i_Kind, LevelScript i_Win, LevelScript i_Lose = nullptr);
+};
+
+/// The registered players, by kind.
 std::span<const LevelPlayer> LevelPlayers();
-/// Throws for a kind that has no row.
+/// Throws for a kind that has no player.
 const LevelPlayer& LevelPlayerOf(GameConstants::eMiniGameType i_Kind);
 
 } // namespace Cellblock

@@ -1,7 +1,6 @@
-#include "play/PhoneBossPlayer.h"
-
 #include "minigames/yard/phoneboss/PhoneBoss.h"
 #include "play/FlowScreens.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -30,5 +29,7 @@ Routine WinPhoneBoss(Finger& i_Finger) {
 Routine LosePhoneBoss(Finger& i_Finger) {
     return play(i_Finger, false);
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::PhoneBoss, WinPhoneBoss, LosePhoneBoss};
 
 } // namespace Cellblock

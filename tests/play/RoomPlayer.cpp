@@ -8,6 +8,7 @@
 #include "minigame/markers/Marker.h"
 #include "play/ArcadePlayer.h"
 #include "play/FlowScreens.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 #include "services/ads/AdsManager.h"
 
@@ -92,5 +93,7 @@ Routine WinRoom(Finger& i_Finger) {
         if (const Room* still = Scene::Find<Room>()) co_await chooseWhereToGo(i_Finger, *still);
     }
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::Room, WinRoom};
 
 } // namespace Cellblock

@@ -1,7 +1,6 @@
-#include "play/SortPocketPlayer.h"
-
 #include "engine/physics/RigidBody.h"
 #include "minigames/chores/sortpocket/SortPocket.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -31,6 +30,7 @@ Routine sortOne(Finger& i_Finger, const SortPocket& i_Level, const SortPocketThi
 
 } // namespace
 
+/// Walks to the desk and drags one thing after another into its bin.
 Routine WinSortPocket(Finger& i_Finger) {
     using eStep = SortPocket::eStateProgression;
     const SortPocket& level = *Scene::Find<SortPocket>();
@@ -45,5 +45,7 @@ Routine WinSortPocket(Finger& i_Finger) {
         break;
     }
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::SortPocket, WinSortPocket};
 
 } // namespace Cellblock

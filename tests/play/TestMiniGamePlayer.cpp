@@ -1,7 +1,6 @@
-#include "play/TestMiniGamePlayer.h"
-
 #include "minigame/core/TestMiniGame.h"
 #include "minigame/markers/Marker.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -32,5 +31,7 @@ Routine WinTestMiniGame(Finger& i_Finger) {
 Routine LoseTestMiniGame(Finger& i_Finger) {
     return play(i_Finger, "Mock");
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::TestMiniGame, WinTestMiniGame, LoseTestMiniGame};
 
 } // namespace Cellblock

@@ -1,8 +1,7 @@
-#include "play/UnlockTheDoorPlayer.h"
-
 #include "minigames/stealth/unlockthedoor/OpenCylindre.h"
 #include "minigames/stealth/unlockthedoor/UnlockSystem.h"
 #include "minigames/stealth/unlockthedoor/UnlockTheDoor.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -30,6 +29,7 @@ Routine pick(Finger& i_Finger, Ref<UnlockSystem> i_Lock) {
 
 } // namespace
 
+/// Slides each key slowly to and fro, and rests whenever all the pins are green.
 Routine WinUnlockTheDoor(Finger& i_Finger) {
     using enum UnlockTheDoor::eStateProgression;
     const UnlockTheDoor& level = *Scene::Find<UnlockTheDoor>();
@@ -42,5 +42,7 @@ Routine WinUnlockTheDoor(Finger& i_Finger) {
         co_await pick(i_Finger, lock);
     }
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::UnlockTheDoor, WinUnlockTheDoor};
 
 } // namespace Cellblock

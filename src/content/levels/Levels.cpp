@@ -12,36 +12,57 @@
 #include "content/levels/sortpocket/SortPocketLevel.h"
 #include "content/levels/testminigame/TestMiniGameLevel.h"
 #include "content/levels/unlockthedoor/UnlockTheDoorLevel.h"
+#include "content/screens/levels/AssassinInHallwayScreen.h"
+#include "content/screens/levels/BusEnterJailScreen.h"
+#include "content/screens/levels/ChangeUpClothScreen.h"
+#include "content/screens/levels/DangerousSmokingScreen.h"
+#include "content/screens/levels/DestroySecurityCameraScreen.h"
+#include "content/screens/levels/PhoneBossScreen.h"
+#include "content/screens/levels/SortPocketScreen.h"
+#include "content/screens/levels/TestMiniGameScreen.h"
+#include "content/screens/levels/UnlockTheDoorScreen.h"
+#include "content/screens/welcome/WelcomeScreen.h"
+#include "framework/config/ConfigCheck.h"
 #include "framework/config/PrefabsData.h"
+#include "framework/util/FindFirst.h"
 
 namespace Cellblock {
 
 namespace {
 
-using eMiniGameType = GameConstants::eMiniGameType;
-
-struct LevelRow {
-    eMiniGameType Kind;
-    void (*Build)(SceneObject& i_Root); ///< puts the kind's `MiniGameBase` on the root, and its world below
-};
+using enum GameConstants::eMiniGameType;
 
 // clang-format off
 constexpr LevelRow k_Levels[] = {
-    {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
-    {eMiniGameType::BusEnterJail, BuildBusEnterJail},
-    {eMiniGameType::SortPocket, BuildSortPocket},
-    {eMiniGameType::ChangeUpCloth, BuildChangeUpCloth},
-    {eMiniGameType::PhoneBoss, BuildPhoneBoss},
-    {eMiniGameType::Room, BuildRoom},
-    {eMiniGameType::DestroySecurityCamera, BuildDestroySecurityCamera},
-    {eMiniGameType::AssassinInHallway, BuildAssassinInHallway},
-    {eMiniGameType::UnlockTheDoor, BuildUnlockTheDoor},
-    {eMiniGameType::GymNext, BuildGymNext},
-    {eMiniGameType::TestMiniGame, BuildTestMiniGame},
+    {BusEnterJail,          BuildBusEnterJail,          "Screen_BusEnterToJail",        BuildBusEnterJailScreen},
+    {ChangeUpCloth,         BuildChangeUpCloth,         "Screen_ChangeUpCloth",         BuildChangeUpClothScreen},
+    {PhoneBoss,             BuildPhoneBoss,             "Screen_PhoneBoss",             BuildPhoneBossScreen},
+    {Room,                  BuildRoom,                  "Screen_Welcome",               BuildWelcomeScreen},
+    {AssassinInHallway,     BuildAssassinInHallway,     "Screen_AssassinInHallway",     BuildAssassinInHallwayScreen},
+    {TestMiniGame,          BuildTestMiniGame,          "Screen_TestMiniGame",          BuildTestMiniGameScreen},
+    {DestroySecurityCamera, BuildDestroySecurityCamera, "Screen_DestroySecurityCamera", BuildDestroySecurityCameraScreen},
+    {DangerousSmoking,      BuildDangerousSmoking,      "Screen_DangerousSmoking",      BuildDangerousSmokingScreen},
+    {SortPocket,            BuildSortPocket,            "Screen_SortPocket",            BuildSortPocketScreen},
+    {UnlockTheDoor,         BuildUnlockTheDoor,         "Screen_UnlockTheDoor",         BuildUnlockTheDoorScreen},
+    {GymNext,               BuildGymNext},
 };
 // clang-format on
 
+bool hasScreen(GameConstants::eMiniGameType i_Kind) {
+    const LevelRow* row = FindFirst(k_Levels, &LevelRow::Kind, i_Kind);
+    return row && row->Screen;
+}
+
 } // namespace
+
+std::span<const LevelRow> LevelRows() {
+    return k_Levels;
+}
+
+void CheckLevels(const GameConfig& i_Config) {
+    const LevelNeed screen{"screen", hasScreen};
+    CheckLevelNeeds(i_Config, {&screen, 1});
+}
 
 void AddLevelTemplates(PrefabsData& io_Prefabs) {
     io_Prefabs.Skins.m_Skins = SkinTemplates();

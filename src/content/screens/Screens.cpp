@@ -1,6 +1,7 @@
 #include "content/screens/Screens.h"
 
 #include "content/boot/ScreenCanvas.h"
+#include "content/levels/Levels.h"
 #include "content/screens/ChatPanel.h"
 #include "content/screens/Consent.h"
 #include "content/screens/DayCompletedScreen.h"
@@ -12,16 +13,6 @@
 #include "content/screens/PrizeSprites.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
-#include "content/screens/levels/AssassinInHallwayScreen.h"
-#include "content/screens/levels/BusEnterJailScreen.h"
-#include "content/screens/levels/ChangeUpClothScreen.h"
-#include "content/screens/levels/DangerousSmokingScreen.h"
-#include "content/screens/levels/DestroySecurityCameraScreen.h"
-#include "content/screens/levels/PhoneBossScreen.h"
-#include "content/screens/levels/SortPocketScreen.h"
-#include "content/screens/levels/TestMiniGameScreen.h"
-#include "content/screens/levels/UnlockTheDoorScreen.h"
-#include "content/screens/welcome/WelcomeScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -39,22 +30,13 @@ struct ScreenRow {
 
 /// A later screen covers an earlier one.
 // clang-format off
-const std::vector<ScreenRow> k_Screens = {
+const std::vector<ScreenRow> k_Input = {
     // Plain input, under whatever a level shows over it
     {"Screen_SimpleMove", BuildSimpleMoveScreen},
     {"Screen_SimpleTap", BuildSimpleTapScreen},
-    // The mini-games' screens
-    {"Screen_BusEnterToJail", BuildBusEnterJailScreen},
-    {"Screen_ChangeUpCloth", BuildChangeUpClothScreen},
-    {"Screen_PhoneBoss", BuildPhoneBossScreen},
-    {"Screen_Welcome", BuildWelcomeScreen},
-    {"Screen_AssassinInHallway", BuildAssassinInHallwayScreen},
-    {"Screen_TestMiniGame", BuildTestMiniGameScreen},
-    {"Screen_DestroySecurityCamera", BuildDestroySecurityCameraScreen},
-    {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
-    {"Screen_SortPocket", BuildSortPocketScreen},
-    {"Screen_UnlockTheDoor", BuildUnlockTheDoorScreen},
-
+};
+// The levels' screens come here.
+const std::vector<ScreenRow> k_Screens = {
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},
     {"Gear Holder", BuildGear},
@@ -90,6 +72,9 @@ void AddScreens(SceneObject& i_Root) {
     if (const auto* ui = i_Root.GetInChildren<CameraUI>(eSearch::IncludeInactive))
         screens.Require<Canvas>().SetWorldCamera(ui->Camera);
     DefinePrizeSprites();
+    for (const ScreenRow& row : k_Input) AddScreen(screens, row.Name, row.Build);
+    for (const LevelRow& level : LevelRows())
+        if (level.Screen) AddScreen(screens, level.Screen, level.BuildScreen);
     for (const ScreenRow& row : k_Screens) AddScreen(screens, row.Name, row.Build);
     AddFade(i_Root);
 }

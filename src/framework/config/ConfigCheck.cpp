@@ -98,6 +98,11 @@ void checkDefaultStyles(const HUDVariablesEditor& i_HUD) {
     check(i_HUD.EarnObject.DefaultEarnObjectUIAnimData(), "HUD.EarnObject.EarnObjectUIAnimData");
 }
 
+std::vector<LevelNeed>& addedNeeds() {
+    static std::vector<LevelNeed> s_Needs;
+    return s_Needs;
+}
+
 } // namespace
 
 void CheckGameConfig(const GameConfig& i_Config) {
@@ -105,6 +110,25 @@ void CheckGameConfig(const GameConfig& i_Config) {
     checkEnding(i_Config);
     checkPosterCall(i_Config);
     checkDefaultStyles(i_Config.HUD);
+}
+
+void CheckLevelNeeds(const GameConfig& i_Config, std::span<const LevelNeed> i_Needs) {
+    const auto& days = i_Config.Levels.m_Days;
+    for (std::size_t day = 0; day < days.size(); ++day) {
+        for (std::size_t index = 0; index < days[day].m_Missions.size(); ++index) {
+            const eMiniGameType kind = days[day].m_Missions[index].GameType;
+            const std::string field = fmt::format("Levels.m_Days[{}].m_Missions[{}].GameType", day, index);
+            checkTemplate(i_Config, kind, field);
+            for (const auto& needs : {i_Needs, std::span<const LevelNeed>(addedNeeds())})
+                for (const LevelNeed& need : needs)
+                    if (!need.IsMet(kind))
+                        FailConfig(k_DaysFile, field, fmt::format("there is no {} for {}", need.What, EnumName(kind)));
+        }
+    }
+}
+
+void AddLevelNeed(LevelNeed i_Need) {
+    addedNeeds().push_back(std::move(i_Need));
 }
 
 } // namespace Cellblock
