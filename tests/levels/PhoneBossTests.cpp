@@ -14,8 +14,10 @@ namespace {
 using eStateProgression = PhoneBoss::eStateProgression;
 
 TEST(BossCall, ARetryStartsAtTheRingingPhoneWhichThePlayerThenTakesInHisHand) {
+    const LevelCase& call =
+        LevelCaseOf(GameConstants::eMiniGameType::PhoneBoss); // with its dialogue from the day table
     GameHarness game;
-    LevelCase{GameConstants::eMiniGameType::PhoneBoss, 5}.Launch(game);
+    call.Launch(game);
     Player player(game);
     ASSERT_TRUE(player.ReachLevel());
     ASSERT_TRUE(player.LoseAndRetry());

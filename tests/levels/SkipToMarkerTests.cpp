@@ -1,5 +1,4 @@
 #include "framework/services/InputManager.h"
-#include "framework/util/FindFirst.h"
 #include "minigame/markers/Marker.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
@@ -12,7 +11,7 @@ TEST(SkipToMarker, TheDevelopersKeySavesTheWalkAndLeavesTheLevelWinnable) {
     for (const auto kind :
          {SortPocket, ChangeUpCloth, PhoneBoss, DangerousSmoking, DestroySecurityCamera, UnlockTheDoor}) {
         SCOPED_TRACE(EnumName(kind));
-        const LevelCase& level = *FindFirst(LevelCases(), &LevelCase::Kind, kind);
+        const LevelCase& level = LevelCaseOf(kind);
         GameHarness game;
         Player player(game);
         level.Launch(game);

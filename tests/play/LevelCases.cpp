@@ -39,6 +39,12 @@ const std::vector<LevelCase>& LevelCases() {
     return s_Levels;
 }
 
+const LevelCase& LevelCaseOf(GameConstants::eMiniGameType i_Kind) {
+    const LevelCase* found = FindFirst(LevelCases(), &LevelCase::Kind, i_Kind);
+    if (!found) throw std::runtime_error("no level of the kind " + EnumName(i_Kind));
+    return *found;
+}
+
 int CampaignLength() {
     return std::ranges::max(LevelCases(), {}, &LevelCase::Number).Number;
 }

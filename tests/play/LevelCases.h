@@ -18,6 +18,8 @@ struct LevelCase {
 /// The campaign's levels in order, then the others. It starts an application of its own, so call it outside one first.
 const std::vector<LevelCase>& LevelCases();
 int CampaignLength();
+/// The first visit of that kind. Throws for a kind that the tools do not visit.
+const LevelCase& LevelCaseOf(GameConstants::eMiniGameType i_Kind);
 
 /// For tests that run on every level.
 struct LevelTest : testing::TestWithParam<LevelCase> {

@@ -7,21 +7,41 @@
 #include "play/LevelCases.h"
 #include "play/Player.h"
 #include "playthrough/Conditions.h"
+#include "ui/screens/MoneyReward.h"
+#include "ui/screens/Screen_DayCompleted.h"
 
 #include <gmock/gmock.h>
 
 #include <malloc.h>
+#include <set>
 
 namespace Cellblock {
 namespace {
-
-using enum GameConstants::eItemType;
 
 /// The campaign and two levels of what follows it.
 int lastLevelPlayed() {
     return CampaignLength() + 2;
 }
-constexpr int k_MissionScreens = 10; ///< among those: all but the two nights in the cell
+
+/// A level that ends its day is followed by the day's bonus, and every other by a mission's reward.
+bool isFollowedByMissionScreen() {
+    return !GameConfig::Instance().Levels.IsLastMiniGameInDay();
+}
+
+/// The prizes whose chains end among those levels, in the order of the reward records.
+std::vector<GameConstants::eItemType> prizesWonUpTo(int i_Level) {
+    std::vector<GameConstants::eItemType> prizes;
+    for (const auto& prize : GameConfig::Instance().Settings.DayRewards.m_DayRewards) {
+        for (int level = 1; level <= i_Level; ++level) {
+            const auto& item = GameConfig::Instance().Levels.GetMissionData(level).Item;
+            if (item.IsWork && item.IsCompleted && item.ItemType == prize.ItemType) {
+                prizes.push_back(prize.ItemType);
+                break;
+            }
+        }
+    }
+    return prizes;
+}
 
 std::vector<GameConstants::eItemType> prizesOwned() {
     std::vector<GameConstants::eItemType> prizes;
@@ -31,26 +51,46 @@ std::vector<GameConstants::eItemType> prizesOwned() {
     return prizes;
 }
 
+/// Every sum of `i_Count` cells of the day bonus's wheel.
+std::set<int> wheelSums(int i_Count) {
+    const auto& wheel = GameConfig::Instance().Menus.DayCompleted.RewardMoney;
+    std::set<int> sums{0};
+    for (int spin = 0; spin < i_Count; ++spin) {
+        std::set<int> next;
+        for (const int sum : sums)
+            for (int cell = 0; cell < 5; ++cell) next.insert(sum + wheel.GetReward(cell, wheel.MoneyAmount));
+        sums = next;
+    }
+    return sums;
+}
+
 /// From an empty store to beyond the last day, watching every video.
 void playThrough(const HarnessOptions& i_Options, bool i_RelaunchesAtEveryLevel = false) {
     const int last = lastLevelPlayed();
     GameHarness game(i_Options);
     game.Launch();
+    int moneyBonuses = 0; // days whose bonus was money rather than a prize's progress
+    bool isMoneyShown = false;
+    game.OnFrame.Subscribe([&] {
+        const auto* screen = Scene::Find<Screen_DayCompleted>();
+        const bool wasShown = std::exchange(
+            isMoneyShown, screen && screen->m_MoneyRewardData.MoneyReward->Object().IsActiveInHierarchy());
+        moneyBonuses += isMoneyShown && !wasShown;
+    });
     Player player(game);
+    int missionScreens = 0;
     for (int level = 1; level <= last; ++level) {
         ASSERT_EQ(CurrentLevel(), level);
+        missionScreens += isFollowedByMissionScreen();
         ASSERT_TRUE(player.WinLevel());
         if (i_RelaunchesAtEveryLevel) game.Relaunch();
     }
 
-    // Day 1's bonus goes to the phone; day 2's is money, and depends on where the needle stopped.
-    const MenuVariablesEditor& menus = GameConfig::Instance().Menus;
-    const auto& wheel = menus.DayCompleted.RewardMoney;
-    std::vector<int> bonuses;
-    for (int cell = 0; cell < 5; ++cell) bonuses.push_back(wheel.GetReward(cell, wheel.MoneyAmount));
-    const int fromMissions = k_MissionScreens * menus.LevelComplete.AddCoins * menus.LevelComplete.RVMult;
-    EXPECT_THAT(bonuses, testing::Contains(StorageManager::Instance().CoinsAmount() - fromMissions));
-    EXPECT_THAT(prizesOwned(), testing::ElementsAre(Cigs, Phone, Knife));
+    // Each day's bonus goes to the prize that its chain is earning, or else is money where the needle stopped.
+    const auto& pay = GameConfig::Instance().Menus.LevelComplete;
+    const int fromMissions = missionScreens * pay.AddCoins * pay.RVMult;
+    EXPECT_THAT(wheelSums(moneyBonuses), testing::Contains(StorageManager::Instance().CoinsAmount() - fromMissions));
+    EXPECT_EQ(prizesOwned(), prizesWonUpTo(last));
     EXPECT_EQ(CurrentLevel(), last + 1);
 }
 
@@ -76,9 +116,13 @@ TEST(PlaythroughVariants, WithoutAnyVideo) {
     game.Launch();
     Player player(game);
     player.WatchesVideos = false;
-    for (int level = 1; level <= last; ++level) ASSERT_TRUE(player.WinLevel());
+    int missionScreens = 0;
+    for (int level = 1; level <= last; ++level) {
+        missionScreens += isFollowedByMissionScreen();
+        ASSERT_TRUE(player.WinLevel());
+    }
     EXPECT_EQ(StorageManager::Instance().CoinsAmount(),
-              k_MissionScreens * GameConfig::Instance().Menus.LevelComplete.AddCoins);
+              missionScreens * GameConfig::Instance().Menus.LevelComplete.AddCoins);
 }
 
 /// For each level, a digest of where everything stood in every tenth frame.

@@ -46,7 +46,7 @@ std::vector<Picture> film(const LevelCase& i_Level, int i_Count, const HarnessOp
 }
 
 std::string fileName(const LevelCase& i_Level, const char* i_Moment) {
-    return fmt::format("level-{:02}-{}", i_Level.Number, i_Moment);
+    return fmt::format("level-{}-{}", EnumName(i_Level.Kind), i_Moment);
 }
 
 Picture halved(const Picture& i_Picture) {
