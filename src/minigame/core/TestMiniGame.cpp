@@ -5,7 +5,7 @@
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/core/Screen_TestMiniGame.h"
-#include "minigame/markers/Marker.h"
+#include "minigame/markers/MarkerOpening.h"
 
 namespace Cellblock {
 
@@ -15,8 +15,7 @@ void TestMiniGame::OnEnable() {
     Listen(Screen_TestMiniGame::OnTutorialClose, &TestMiniGame::tutorialCloseCallback);
     Listen(Screen_TestMiniGame::OnGameplayVictoryDown, &TestMiniGame::victoryDownCallback);
     Listen(Screen_TestMiniGame::OnGameplayLoseDown, &TestMiniGame::loseDownCallback);
-    if (m_Marker && m_Marker->Trigger())
-        Listen(m_Marker->Trigger()->OnTriggerUpdated, &TestMiniGame::markerUpdatedCallback);
+    ListenToMarker(*this, m_Marker, &TestMiniGame::markerUpdatedCallback);
 }
 
 void TestMiniGame::OnStart() {
@@ -37,17 +36,11 @@ void TestMiniGame::nextStateDebugCallback() {
 }
 
 void TestMiniGame::setStateProgression(eStateProgression i_Progression) {
-    m_StateProgression = i_Progression;
-    if (i_Progression == eStateProgression::MiniGameTutorial) s_LastCheckPoint = eCheckPoint::CheckPoint_01;
-    OnStateProgressionUpdated.Raise(*this, i_Progression);
+    SetStep(*this, m_StateProgression, i_Progression, {eStateProgression::MiniGameTutorial});
 }
 
 Routine TestMiniGame::resumeAtTutorial() {
-    m_CamerasData.MiniGame->Activate(true);
-    m_PlayerMoveController->SetInputWorks(false);
-    m_Marker->Object().SetActive(false);
-    m_PlayerMoveController->Object().SetWorldPose(m_Marker->Target()->WorldPose());
-
+    PlaceAtMarkerTarget(*m_PlayerMoveController, m_PlayerMoveController->Object(), *m_Marker, *m_CamerasData.MiniGame);
     co_await EndOfFrame{};
     SetState(eState::Playing);
     setStateProgression(eStateProgression::MiniGameTutorial);
@@ -62,10 +55,8 @@ void TestMiniGame::hintClosedCallback() {
 void TestMiniGame::markerUpdatedCallback() {
     if (m_StateProgression != eStateProgression::GotoMarker) return;
     setStateProgression(eStateProgression::AnimationMarker);
-    m_PlayerMoveController->SetInputWorks(false);
     m_CamerasData.MiniGame->Activate();
-    m_Marker->Hide();
-    m_PlayerMoveController->StartMove(m_Marker->Target(), true, Bound(*this, &TestMiniGame::arrivedCallback));
+    WalkToMarkerTarget(*m_PlayerMoveController, *m_Marker, Bound(*this, &TestMiniGame::arrivedCallback));
 }
 
 void TestMiniGame::arrivedCallback() {

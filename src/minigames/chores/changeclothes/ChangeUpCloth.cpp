@@ -15,7 +15,7 @@
 #include "minigame/characters/AnimatorWeightSetter.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/characters/SkinBase.h"
-#include "minigame/markers/Marker.h"
+#include "minigame/markers/MarkerOpening.h"
 #include "minigame/world/ExtensionMethodsV2.h"
 #include "minigames/chores/changeclothes/CharacterChangeUpCloth.h"
 #include "minigames/chores/changeclothes/GunChangeCloth.h"
@@ -41,7 +41,7 @@ void ChangeUpCloth::OnEnable() {
     Listen(ButtonJoystickBase::TapDownListeners, &ChangeUpCloth::tapDownCallback);
     Listen(ButtonJoystickBase::DragListeners, &ChangeUpCloth::dragCallback);
     Listen(ButtonJoystickBase::TapUpListeners, &ChangeUpCloth::tapUpCallback);
-    Listen(m_Marker->Trigger()->OnTriggerUpdated, &ChangeUpCloth::markerUpdatedCallback);
+    ListenToMarker(*this, m_Marker, &ChangeUpCloth::markerUpdatedCallback);
 }
 
 void ChangeUpCloth::OnStart() {
@@ -69,19 +69,16 @@ void ChangeUpCloth::nextStateDebugCallback() {
 }
 
 void ChangeUpCloth::setStateProgression(eStateProgression i_Progression) {
-    m_StateProgression = i_Progression;
-    OnStateProgressionUpdated.Raise(*this, i_Progression);
+    SetStep(*this, m_StateProgression, i_Progression);
 }
 
 void ChangeUpCloth::markerUpdatedCallback() {
     if (m_StateProgression != GotoMarker) return;
     m_DoorAnimator->SetBool("Open", true);
     setStateProgression(AnimationToMarker);
-    m_PlayerDatas.PlayerMoveController->SetInputWorks(false);
-    m_Marker->Hide();
     activateCamera(m_CamerasData.Playing01, [pose = m_CamerasData.Playing02] { pose->Activate(); });
-    m_PlayerDatas.PlayerMoveController->StartMove({m_ExtraPathPosition, m_Marker->Target()}, true,
-                                                  Bound(*this, &ChangeUpCloth::arrivedCallback));
+    WalkToMarkerTarget(*m_PlayerDatas.PlayerMoveController, *m_Marker, Bound(*this, &ChangeUpCloth::arrivedCallback),
+                       {m_ExtraPathPosition, m_Marker->Target()});
 }
 
 void ChangeUpCloth::arrivedCallback() {

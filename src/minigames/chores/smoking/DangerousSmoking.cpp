@@ -7,8 +7,7 @@
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/core/ShadowDistanceManager.h"
-#include "minigame/markers/Marker.h"
-#include "minigame/markers/SkipToMarker.h"
+#include "minigame/markers/MarkerOpening.h"
 #include "minigames/chores/smoking/CharacterDangerousSmokingCop.h"
 #include "minigames/chores/smoking/CharacterPlayerDangerousSmoking.h"
 #include "minigames/chores/smoking/Screen_DangerousSmoking.h"
@@ -34,7 +33,7 @@ void DangerousSmoking::OnEnable() {
     Listen(Screen_MiniGameBase::OnHintClosed, &DangerousSmoking::hintClosedCallback);
     Listen(ButtonJoystickBase::TapDownListeners, &DangerousSmoking::tapDownCallback);
     Listen(ButtonJoystickBase::TapUpListeners, &DangerousSmoking::tapUpCallback);
-    Listen(m_Marker->Trigger()->OnTriggerUpdated, &DangerousSmoking::markerUpdatedCallback);
+    ListenToMarker(*this, m_Marker, &DangerousSmoking::markerUpdatedCallback);
 }
 
 void DangerousSmoking::OnStart() {
@@ -54,20 +53,15 @@ void DangerousSmoking::nextStateDebugCallback() {
 }
 
 void DangerousSmoking::setStateProgression(eStateProgression i_Progression) {
-    m_StateProgression = i_Progression;
-    if (i_Progression == eStateProgression::SmokingHint) s_LastCheckPoint = eCheckPoint::CheckPoint_01;
-    OnStateProgressionUpdated.Raise(*this, i_Progression);
+    SetStep(*this, m_StateProgression, i_Progression, {eStateProgression::SmokingHint});
 }
 
 void DangerousSmoking::resumeAtSpot() {
     ShadowDistanceManager::Instance().SetShadowDistance(k_ShadowDistance, 0, 0);
-    m_CamerasData.SmokingHint->Activate(true);
-    m_PlayerMoveController->SetInputWorks(false);
+    PlaceAtMarkerTarget(*m_PlayerMoveController, m_Player->Object(), *m_Marker, *m_CamerasData.SmokingHint);
     m_Cop->ShowTrigger();
-    m_Marker->Object().SetActive(false);
     SetState(eState::Playing);
     setStateProgression(eStateProgression::SmokingHint);
-    m_Player->Object().SetWorldPose(m_Marker->Target()->WorldPose());
 }
 
 void DangerousSmoking::hintClosedCallback() {
@@ -79,11 +73,9 @@ void DangerousSmoking::markerUpdatedCallback() {
     m_Player->Skin()->Ragdoll->SetMode(Ragdoll::eMode::Active);
     ShadowDistanceManager::Instance().SetShadowDistance(k_ShadowDistance, k_ShadowTime, 0);
     m_CamerasData.SmokingHint->Activate();
-    m_PlayerMoveController->SetInputWorks(false);
     m_Cop->ShowTrigger();
-    m_Marker->Hide();
     setStateProgression(eStateProgression::AnimationToTargetSmoking);
-    m_PlayerMoveController->StartMove(m_Marker->Target(), true, Bound(*this, &DangerousSmoking::arrivedCallback));
+    WalkToMarkerTarget(*m_PlayerMoveController, *m_Marker, Bound(*this, &DangerousSmoking::arrivedCallback));
 }
 
 void DangerousSmoking::arrivedCallback() {

@@ -14,8 +14,7 @@
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/CharacterWithSkin.h"
 #include "minigame/characters/PlayerMoveController.h"
-#include "minigame/markers/Marker.h"
-#include "minigame/markers/SkipToMarker.h"
+#include "minigame/markers/MarkerOpening.h"
 #include "minigames/chores/sortpocket/Screen_SortPocket.h"
 #include "ui/input/ButtonJoystickBase.h"
 
@@ -67,8 +66,7 @@ void SortPocket::OnEnable() {
     Listen(ButtonJoystickBase::TapDownListeners, &SortPocket::tapDownCallback);
     Listen(ButtonJoystickBase::TapUpListeners, &SortPocket::tapUpCallback);
     Listen(Screen_SortPocket::OnMissionBriefingClosed, &SortPocket::missionBriefingClosedCallback);
-    if (m_Marker && m_Marker->Trigger())
-        Listen(m_Marker->Trigger()->OnTriggerUpdated, &SortPocket::markerUpdatedCallback);
+    ListenToMarker(*this, m_Marker, &SortPocket::markerUpdatedCallback);
 }
 
 void SortPocket::OnStart() {
@@ -103,8 +101,7 @@ void SortPocket::nextStateDebugCallback() {
 }
 
 void SortPocket::setStateProgression(eStateProgression i_Progression) {
-    m_StateProgression = i_Progression;
-    OnStateProgressionUpdated.Raise(*this, i_Progression);
+    SetStep(*this, m_StateProgression, i_Progression);
 }
 
 void SortPocket::setThingsActive(bool i_IsActive) {
@@ -124,10 +121,8 @@ void SortPocket::hintClosedCallback() {
 void SortPocket::markerUpdatedCallback() {
     if (m_StateProgression != eStateProgression::GotoMarker) return;
     setStateProgression(eStateProgression::AnimationToMarker);
-    m_PlayerDatas.PlayerMoveController->SetInputWorks(false);
     m_Cop->Animator().SetBool("Pointing", true);
-    m_Marker->Hide();
-    m_PlayerDatas.PlayerMoveController->StartMove(m_Marker->Target(), true, Bound(*this, &SortPocket::arrivedCallback));
+    WalkToMarkerTarget(*m_PlayerDatas.PlayerMoveController, *m_Marker, Bound(*this, &SortPocket::arrivedCallback));
 }
 
 void SortPocket::arrivedCallback() {

@@ -16,7 +16,7 @@
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/core/Waits.h"
 #include "minigame/markers/Marker.h"
-#include "minigame/markers/SkipToMarker.h"
+#include "minigame/markers/MarkerOpening.h"
 #include "minigame/world/FadeBG.h"
 #include "minigames/stealth/securitycamera/ComputerNoSignalAnimation.h"
 #include "minigames/stealth/securitycamera/CutCable.h"
@@ -52,8 +52,7 @@ void DestroySecurityCamera::OnEnable() {
     Listen(ButtonJoystickBase::TapDownListeners, &DestroySecurityCamera::tapDownCallback);
     Listen(ButtonJoystickBase::TapUpListeners, &DestroySecurityCamera::tapUpCallback);
     Listen(ButtonJoystickBase::DragListeners, &DestroySecurityCamera::dragCallback);
-    if (m_Marker && m_Marker->Trigger())
-        Listen(m_Marker->Trigger()->OnTriggerUpdated, &DestroySecurityCamera::markerUpdatedCallback);
+    ListenToMarker(*this, m_Marker, &DestroySecurityCamera::markerUpdatedCallback);
 }
 
 void DestroySecurityCamera::OnStart() {
@@ -73,8 +72,7 @@ void DestroySecurityCamera::nextStateDebugCallback() {
 }
 
 void DestroySecurityCamera::setStateProgression(eStateProgression i_Progression) {
-    m_StateProgression = i_Progression;
-    OnStateProgressionUpdated.Raise(*this, i_Progression);
+    SetStep(*this, m_StateProgression, i_Progression);
 }
 
 bool DestroySecurityCamera::isNailStep() const {
@@ -93,10 +91,8 @@ void DestroySecurityCamera::hintClosedCallback() {
 void DestroySecurityCamera::markerUpdatedCallback() {
     if (m_StateProgression != eStep::GotoMarker) return;
     m_CameraAnimationIdle->Activate();
-    m_PlayerMoveController->SetInputWorks(false);
-    m_Marker->Hide();
     setStateProgression(eStep::AnimationMarker);
-    m_PlayerMoveController->StartMove(m_Marker->Target(), true, Bound(*this, &DestroySecurityCamera::arrivedCallback));
+    WalkToMarkerTarget(*m_PlayerMoveController, *m_Marker, Bound(*this, &DestroySecurityCamera::arrivedCallback));
 }
 
 void DestroySecurityCamera::arrivedCallback() {

@@ -10,8 +10,7 @@
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/core/Waits.h"
-#include "minigame/markers/Marker.h"
-#include "minigame/markers/SkipToMarker.h"
+#include "minigame/markers/MarkerOpening.h"
 #include "minigames/stealth/unlockthedoor/Screen_UnlockTheDoor.h"
 #include "minigames/stealth/unlockthedoor/UnlockSystem.h"
 #include "ui/input/ButtonJoystickBase.h"
@@ -27,8 +26,7 @@ void UnlockTheDoor::OnEnable() {
     Listen(Screen_MiniGameBase::OnHintClosed, &UnlockTheDoor::hintClosedCallback);
     Listen(Screen_UnlockTheDoor::OnHintUnlockTheDoor, &UnlockTheDoor::hintUnlockTheDoorCallback);
     Listen(ButtonJoystickBase::DragListeners, &UnlockTheDoor::dragCallback);
-    if (m_Marker && m_Marker->Trigger())
-        Listen(m_Marker->Trigger()->OnTriggerUpdated, &UnlockTheDoor::markerUpdatedCallback);
+    ListenToMarker(*this, m_Marker, &UnlockTheDoor::markerUpdatedCallback);
     for (const Ref<UnlockSystem>& lock : m_UnlockSystems)
         Listen(lock->OnUnlockCompleted, &UnlockTheDoor::unlockCompletedCallback);
 }
@@ -47,8 +45,7 @@ void UnlockTheDoor::nextStateDebugCallback() {
 }
 
 void UnlockTheDoor::setStateProgression(eStateProgression i_Progression) {
-    m_StateProgression = i_Progression;
-    OnStateProgressionUpdated.Raise(*this, i_Progression);
+    SetStep(*this, m_StateProgression, i_Progression);
 }
 
 Routine UnlockTheDoor::showLock() {
@@ -74,10 +71,8 @@ void UnlockTheDoor::hintClosedCallback() {
 void UnlockTheDoor::markerUpdatedCallback() {
     if (m_StateProgression != eStateProgression::GotoDoor) return;
     m_CameraDatas.Idle->Activate();
-    m_PlayerMoveController->SetInputWorks(false);
-    m_Marker->Hide();
     setStateProgression(eStateProgression::AnimationToTargetDoor);
-    m_PlayerMoveController->StartMove(m_Marker->Target(), true, Bound(*this, &UnlockTheDoor::arrivedCallback));
+    WalkToMarkerTarget(*m_PlayerMoveController, *m_Marker, Bound(*this, &UnlockTheDoor::arrivedCallback));
 }
 
 void UnlockTheDoor::arrivedCallback() {

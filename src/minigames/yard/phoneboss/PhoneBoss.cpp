@@ -9,8 +9,7 @@
 #include "minigame/characters/SkinBase.h"
 #include "minigame/core/ShadowDistanceManager.h"
 #include "minigame/core/Waits.h"
-#include "minigame/markers/Marker.h"
-#include "minigame/markers/SkipToMarker.h"
+#include "minigame/markers/MarkerOpening.h"
 #include "minigame/world/NewParentAnimation.h"
 #include "minigame/world/TriggerGameObject.h"
 #include "minigames/yard/phoneboss/Screen_PhoneBoss.h"
@@ -29,8 +28,7 @@ void PhoneBoss::OnEnable() {
     Listen(Screen_PhoneBoss::OnWin, &PhoneBoss::winCallback);
     Listen(Screen_PhoneBoss::OnFail, &PhoneBoss::failCallback);
     if (m_Player) Listen(m_Player->OnTakeObject, &PhoneBoss::takeObjectCallback);
-    if (m_Marker && m_Marker->Trigger())
-        Listen(m_Marker->Trigger()->OnTriggerUpdated, &PhoneBoss::markerUpdatedCallback);
+    ListenToMarker(*this, m_Marker, &PhoneBoss::markerUpdatedCallback);
 }
 
 void PhoneBoss::OnStart() {
@@ -51,16 +49,11 @@ void PhoneBoss::nextStateDebugCallback() {
 }
 
 void PhoneBoss::setStateProgression(eStateProgression i_Progression) {
-    m_StateProgression = i_Progression;
-    if (i_Progression == eStateProgression::Tutorial) s_LastCheckPoint = eCheckPoint::CheckPoint_01;
-    OnStateProgressionUpdated.Raise(*this, i_Progression);
+    SetStep(*this, m_StateProgression, i_Progression, {eStateProgression::Tutorial});
 }
 
 Routine PhoneBoss::resumeAtPhone() {
-    m_CamerasData.PhoneChat->Activate(true);
-    m_PlayerMoveController->SetInputWorks(false);
-    m_Marker->Object().SetActive(false);
-    m_Player->Object().SetWorldPose(m_Marker->Target()->WorldPose());
+    PlaceAtMarkerTarget(*m_PlayerMoveController, m_Player->Object(), *m_Marker, *m_CamerasData.PhoneChat);
     ShadowDistanceManager::Instance().SetShadowDistance(m_ShadowDistanceInPhone, 0, 0);
     co_await EndOfFrame{};
     SetState(eState::Playing);
@@ -74,10 +67,8 @@ void PhoneBoss::hintClosedCallback() {
 
 void PhoneBoss::markerUpdatedCallback() {
     if (m_StateProgression != eStateProgression::GotoPhoneZone) return;
-    m_PlayerMoveController->SetInputWorks(false);
-    m_Marker->Hide();
     setStateProgression(eStateProgression::AnimationToTargetPhone);
-    m_PlayerMoveController->StartMove(m_Marker->Target(), true, Bound(*this, &PhoneBoss::arrivedCallback));
+    WalkToMarkerTarget(*m_PlayerMoveController, *m_Marker, Bound(*this, &PhoneBoss::arrivedCallback));
 }
 
 void PhoneBoss::arrivedCallback() {
