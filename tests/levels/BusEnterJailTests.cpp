@@ -85,6 +85,23 @@ TEST_F(BusArrival, AWrongRowOnlyShakesTheListAndATickedOneIsAcceptedAgain) {
     }
 }
 
+TEST_F(BusArrival, AWrongRowShakesTheBoardForAllToSee) {
+    Launch();
+    Game.Tap("TapToStart");
+    AwaitTablet();
+    const SceneObject& board = *Tablet().Object().FindChild("Board");
+    const auto middle = [&] { return ScreenPointOf(board.TransformPoint({0, -0.55f, 0})); };
+    const Vec2 still = middle();
+    TapRow(FirstRow(false));
+    float farthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Game.Run(1.f / 60);
+        farthest = std::max(farthest, Length(middle() - still));
+    }
+    EXPECT_GT(farthest, 0.06f * ScreenAt(1, 1).x);
+    EXPECT_LT(Length(middle() - still), 2) << "and comes back to rest";
+}
+
 TEST_F(BusArrival, TheGroupWalksOnlyWhileTheFingerIsDownAndEndsBehindTheBars) {
     Launch();
     Player player(Game);

@@ -1,3 +1,5 @@
+#include "content/kit/FigureRig.h"
+#include "framework/config/eTags.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
 #include "play/RandomTouches.h"
@@ -36,6 +38,34 @@ TEST_P(EveryLevel, VariantsOfMachineAndWindowChangeNothing) {
     for (const Conditions& conditions : k_HardConditions) {
         SCOPED_TRACE(conditions.Name);
         loseRetryAndWin(GetParam(), conditions.Options);
+    }
+}
+
+/// He may cower, sulk or fall, but he neither smiles nor throws up his arms: a hand that is higher than the shoulders
+/// is at his face.
+TEST_P(EveryLevel, ALossShowsALoser) {
+    using namespace FigureRig;
+    if (!LevelPlayerOf(GetParam().Kind).Lose) GTEST_SKIP() << "it cannot be lost";
+    if (GetParam().Number == 0) GTEST_SKIP() << "the sample level's loser pulls faces on purpose";
+    GameHarness game;
+    GetParam().Launch(game);
+    Player player(game);
+    ASSERT_TRUE(player.ReachLevel());
+    player.TriesToLose = true;
+    ASSERT_TRUE(player.EndLevel());
+
+    const SceneObject& figure = *Scene::FindByTag(eTags::Player).at(0);
+    const auto bone = [&](const std::string& i_Name) { return figure.FindDescendant(i_Name, eSearch::ActiveOnly); };
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Run(0.05f);
+        const float smile =
+            (bone("MouthCorners")->LocalPosition().y - RestOffset(int(eDetailBone::MouthCorners)).y) / 0.034f;
+        EXPECT_LT(smile, 0) << "frame " << frame;
+        const Vec3 head = bone("Head")->TransformPoint(k_HeadCentre - k_Neck);
+        for (const std::string side : {"Left", "Right"}) {
+            const Vec3 hand = bone(side + "Hand")->Position(), shoulder = bone(side + "UpperArm")->Position();
+            EXPECT_TRUE(hand.y < shoulder.y + 0.05f || Distance(hand, head) < 0.38f) << side << ", frame " << frame;
+        }
     }
 }
 

@@ -85,10 +85,19 @@ Animator& addMotion(const TabletPaper& i_Tablet) {
 
     AnimatorLayer& shake = animator.Graph().AddLayer(1);
     shake.State("Still");
-    shake.OneShot(i_Tablet.m_NameError,
-                  AnimationClip(0.4f).Rotation(
-                      "Board", {{0, {}}, {0.07f, {0, 0, 6}}, {0.17f, {0, 0, -5}}, {0.28f, {0, 0, 3}}, {0.4f, {}}}),
-                  0.03f);
+    // A head shake of the whole board, wide enough to be seen from the corner of an eye that reads the names.
+    const auto aside = [](float i_X) { return k_Raised + Vec3(i_X, 0, 0); };
+    shake.OneShot(
+        i_Tablet.m_NameError,
+        AnimationClip(0.5f)
+            .Position("Board", {{0, k_Raised},
+                                {0.06f, aside(0.13f)},
+                                {0.16f, aside(-0.12f)},
+                                {0.26f, aside(0.09f)},
+                                {0.36f, aside(-0.05f)},
+                                {0.5f, k_Raised}})
+            .Rotation("Board", {{0, {}}, {0.06f, {0, 0, 5}}, {0.16f, {0, 0, -5}}, {0.26f, {0, 0, 3}}, {0.5f, {}}}),
+        0.03f);
     return animator;
 }
 

@@ -61,13 +61,13 @@ ClipPtr gloat() {
     return s_Clip;
 }
 
-/// He holds the bellowing handset at arm's length.
+/// He holds the bellowing handset at arm's length and claps his other hand to his cheek, aghast.
 ClipPtr cower() {
     const FigurePose scared = FigurePose()
                                   .Hand(eHand::Left, {-0.6f, 1.05f, 0.3f})
                                   .Grip(eHand::Left, {0, 120, 0})
-                                  .Hand(eHand::Right, {0.52f, 1.25f, 0.2f})
-                                  .Face(Faces::k_Scared)
+                                  .Hand(eHand::Right, {0.27f, 1.22f, 0.16f})
+                                  .Face({.Smile = -1, .Mouth = 0.45f, .Eyes = 1.15f, .BrowLift = 1, .Frown = -1})
                                   .Gaze(-1);
     static const ClipPtr s_Clip =
         FigureClip::Swaying(0.16f, scared.Crouch(0.1f).Bend(-4, 0, 12), scared.Crouch(0.12f).Bend(-4, 0, 16));

@@ -76,6 +76,20 @@ void frameWalk(UniversalMainCameraController& io_Zones) {
     }
 }
 
+/// Hangs his head, wringing his hands, while the cop bawls him out.
+ClipPtr caught() {
+    const FigurePose sorry = FigurePose()
+                                 .Crouch(0.05f)
+                                 .Bend(12)
+                                 .Head(16, 0, -5)
+                                 .Hands({0.1f, 0.78f, 0.3f})
+                                 .Face({.Smile = -1, .Mouth = 0.2f, .Eyes = 0.8f, .BrowLift = 1, .Frown = -1})
+                                 .Gaze(0, -0.6f);
+    static const ClipPtr s_Clip =
+        FigureClip::Swaying(1.4f, sorry, sorry.Head(18, 0, 5).Hands({0.13f, 0.74f, 0.28f})).Bake();
+    return s_Clip;
+}
+
 Moving<Smoker, PlayerMoveController> addSmoker(SceneObject& i_Root) {
     const auto player = AddPlayer<Smoker>(i_Root, CellBlock::k_AtPhone, 130);
     Smoker& smoker = player.Character;
@@ -92,6 +106,7 @@ Moving<Smoker, PlayerMoveController> addSmoker(SceneObject& i_Root) {
     smoking.Transition("Innocent", "Puff").When("Smoke").Unless("IsFirstSmoke");
     smoking.Transition("LightUp", "Puff").AtEnd();
     smoking.Transition("Smoking", "Innocent").Unless("Smoke").Fade(0.12f);
+    smoker.Animator().Graph().Base().Hold("Busted", caught(), k_FigureFree);
     return player;
 }
 
@@ -178,7 +193,7 @@ void addEndings(Smoker& io_Smoker, Cop& io_Cop) {
     SceneObject& shout = AddSpeechBubble(io_Cop.Object(), {0, 1.9f, 0}, "BUSTED!", {2, 0.7f}).Root;
     shout.SetActive(false);
     io_Cop.OnScreamStart.Subscribe(io_Smoker, [act, &shout] {
-        act("Scream");
+        act("Busted");
         shout.SetActive(true);
         shout.SetLocalScale(Vec3(0));
         Tweens::Scale(shout, 1, 0.25f).Ease(eEase::OutBack);
