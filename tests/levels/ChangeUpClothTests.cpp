@@ -1,3 +1,5 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Label.h"
 #include "minigames/chores/changeclothes/ChangeUpCloth.h"
 #include "minigames/chores/changeclothes/CharacterChangeUpCloth.h"
 #include "minigames/chores/changeclothes/JailDress.h"
@@ -38,6 +40,14 @@ protected:
 
 TEST_F(ChangingClothes, GarmentsComeOffInAnyOrderAndOnlyOnce) {
     reach(WaitDownToClothTrigger);
+    std::string hint = Scene::FindByName("TakeOff")->GetInChildren<Label>()->Text();
+    std::ranges::transform(hint, hint.begin(), ::tolower);
+    for (const ChangeUpCloth::ClothData& garment : level().m_Clothes) {
+        std::string name = garment.Cloth->Object().Name();
+        std::ranges::transform(name, name.begin(), ::tolower);
+        EXPECT_NE(hint.find(name), std::string::npos) << "the hint does not name the " << name;
+    }
+
     const auto worn = [] { return std::ranges::count_if(level().m_Clothes, &ChangeUpCloth::ClothData::IsWorn); };
     for (const Vec2& point : {onPrisoner(0.1f), onPrisoner(0.1f), ScreenAt(0.05f, 0.6f)}) {
         touch(m_Game.Touch().Tap(point));
@@ -64,12 +74,15 @@ TEST_F(ChangingClothes, OnlyAHitWashesAndTheSecondSideNeedsANewPress) {
     EXPECT_EQ(level().StateProgression(), WaitDownToDressTrigger);
 }
 
-TEST_F(ChangingClothes, ASuitFlungAwayStaysInReach) {
+TEST_F(ChangingClothes, ASuitDroppedAnywhereButOnHimGoesBackToItsPlace) {
     reach(WaitDownToDressTrigger);
-    for (const Vec2& corner : {ScreenAt(0.99f, 0.01f), ScreenAt(0.01f, 0.8f)}) {
-        touch(m_Game.Touch().Drag(onDress(), corner));
+    const Vec3 offered = level().m_JailDress->Object().Position();
+    // The last is before the guard, past the prisoner, slowly enough to let go of it there.
+    for (const Vec2& corner : {ScreenAt(0.99f, 0.01f), ScreenAt(0.01f, 0.8f), ScreenAt(0.1f, 0.55f)}) {
+        touch(m_Game.Touch().Drag(onDress(), corner, 1.5f));
         ASSERT_EQ(level().StateProgression(), WaitDownToDressTrigger);
-        ASSERT_TRUE(IsOnScreen(onDress()));
+        m_Game.Run(0.6f);
+        EXPECT_LT(Distance(level().m_JailDress->Object().Position(), offered), 0.02f);
     }
     touch(m_Game.Touch().Drag(onDress(), onPrisoner(0.9f), 0.5f));
     EXPECT_EQ(level().StateProgression(), Completed);

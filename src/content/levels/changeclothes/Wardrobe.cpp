@@ -41,6 +41,29 @@ protected:
     }
 };
 
+/// Once let go anywhere but on him, the suit glides back to where it was offered.
+class BackToItsPlace final : public Component {
+public:
+    Vec3 m_Home{0}; ///< in the world
+
+protected:
+    void OnEnable() override {
+        m_Home = Object().Position();
+        Listen(ChangeUpCloth::OnStateProgressionUpdated,
+               [this](ChangeUpCloth&, ChangeUpCloth::eStateProgression i_Step) {
+                   m_IsReturning = i_Step == ChangeUpCloth::eStateProgression::WaitDownToDressTrigger;
+               });
+    }
+    void OnPhysicsStep() override {
+        if (!m_IsReturning) return;
+        constexpr float k_Pull = 7; ///< per second: most of the way back in a third of a second
+        Object().Get<RigidBody>()->SetVelocity((m_Home - Object().Position()) * k_Pull);
+    }
+
+private:
+    bool m_IsReturning = false;
+};
+
 void heartPrint(FigureSculptor& i_Sculptor) {
     i_Sculptor.Panel(k_Danger, {0.82f, 0, 0}, {0.97f, -0.13f, 0.13f});
     for (const float x : {-0.13f, 0.f}) i_Sculptor.Panel(k_Danger, {0.97f, x, x + 0.13f}, {1.04f, x + 0.03f, x + 0.1f});
@@ -121,7 +144,7 @@ void shoes(Model i_Model) {
     }
 }
 
-/// Rays pass through it, so that one on the floor never hides one that is still worn.
+/// Rays pass through it, so that one on the floor never hides one that is still worn. The hint names it as it is named.
 RigidBody& addLoose(SceneObject& i_Parent, const char* i_Name, void (*i_Model)(Model), float i_Height, Vec3 i_Size) {
     SceneObject& object =
         AddProp(i_Parent, i_Name, i_Model, ShowerRoom::k_WashingPlace + Vec3(0, i_Height, -k_LooseAhead));
@@ -157,7 +180,7 @@ std::vector<ChangeUpCloth::ClothData> AddStreetClothes(SceneObject& i_Parent, Ch
     Collider& chest = addGrip(i_Parent, "ChestGrip", 0.82f, 1.45f);
     return {
         {chest, addLoose(i_Parent, "Jacket", jacket, 1.05f, {0.6f, 0.5f, 0.14f}), {"WornJacket"}, {"WornShirt"}},
-        {chest, addLoose(i_Parent, "Shirt", shirt, 1.05f, {0.5f, 0.5f, 0.14f}), {"WornShirt"}, {"BareChest"}},
+        {chest, addLoose(i_Parent, "T-shirt", shirt, 1.05f, {0.5f, 0.5f, 0.14f}), {"WornShirt"}, {"BareChest"}},
         {addGrip(i_Parent, "LegsGrip", 0.42f, 0.82f),
          addLoose(i_Parent, "Jeans", jeans, 0.6f, {0.44f, 0.56f, 0.14f}),
          {"WornJeans"},
@@ -177,6 +200,7 @@ JailDress& AddJailDress(SceneObject& i_Parent, Vec3 i_Position) {
     body.SetUseGravity(false);
     body.SetDrag(15, 15);
     body.SetConstraints({.Position = {false, false, true}, .Rotation = glm::bvec3(true)});
+    object.Add<BackToItsPlace>();
     auto& reach = object.Add<KeepWithinReach>();
     reach.m_Min = ShowerRoom::k_WashingPlace + Vec3(-0.85f, 0.45f, -2);
     reach.m_Max = ShowerRoom::k_WashingPlace + Vec3(0.85f, 2, 0);

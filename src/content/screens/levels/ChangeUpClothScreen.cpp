@@ -36,7 +36,7 @@ void BuildChangeUpClothScreen(SceneObject& i_Object) {
     screen.m_InputJoystick = AddJoystick(root).Object();
     screen.m_StartHint = AddMoveHint(root, "Drag to walk to the showers");
 
-    screen.m_TakeOff = addStepPanel(root, "TakeOff", "Pull off top, jeans and shoes");
+    screen.m_TakeOff = addStepPanel(root, "TakeOff", "Pull off jacket, T-shirt, jeans and shoes");
     screen.m_ExtraHandTip = AddHand(root, eHandGesture::Drag, At::Centre(170, -70), {340, 100}).Object();
 
     screen.m_Bath = addStepPanel(root, "Bath", "Hold to hose him down!");
