@@ -78,12 +78,31 @@ TEST_F(SortingPockets, AThingInItsOwnBinSpoilsNoOtherThatItTouches) {
     EXPECT_EQ(looks(), (Looks{Idle, Idle, Bad}));
 }
 
-TEST_F(SortingPockets, TheLowerOfTwoThingsIsPicked) {
+TEST_F(SortingPockets, TheRulesPickTheLowerOfTwoThingsOnTheLineOfSight) {
+    Scene::FindByName("FingerReach")->SetActive(false); // which keeps what lies beneath out of the finger's reach
     thing("Cash").Object().SetPosition(thing("EscapePlan").Object().Position() + Vec3(0, 0.1f, 0));
     m_Game.Run(1);
     press(thing("Cash"));
     ASSERT_TRUE(level().m_DragData.Body);
     EXPECT_EQ(level().m_DragData.Body->Object().Name(), "EscapePlan");
+}
+
+TEST_F(SortingPockets, ADragOutOfAPileTakesTheThingOnTopAndMovesNothingElse) {
+    const char* pile[] = {"Key", "Saw", "Spoon"}; // from the bottom
+    for (int i = 0; i < 3; ++i) thing(pile[i]).Object().SetPosition(bin(Metal) + Vec3(0, 0.1f + 0.15f * float(i), 0));
+    m_Game.Run(1);
+    const Vec3 key = thing("Key").Object().Position(), saw = thing("Saw").Object().Position();
+
+    press(thing("Spoon"));
+    ASSERT_TRUE(level().m_DragData.Body);
+    EXPECT_EQ(level().m_DragData.Body->Object().Name(), "Spoon");
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().MoveTo(ScreenPointOf(bin(Paper) + Vec3(0, 0.3f, 0)))));
+    m_Game.Run(0.25f);
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+    m_Game.Run(1);
+    EXPECT_LT(Distance(thing("Key").Object().Position(), key), 0.1f);
+    EXPECT_LT(Distance(thing("Saw").Object().Position(), saw), 0.1f);
+    EXPECT_TRUE(thing("Key").IsTriggerBucket() && thing("Saw").IsTriggerBucket());
 }
 
 TEST_F(SortingPockets, TheWinWaitsForHalfASecondWithNothingHeld) {

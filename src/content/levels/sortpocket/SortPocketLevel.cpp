@@ -10,7 +10,12 @@
 #include "content/levels/sortpocket/PropertyRoom.h"
 #include "content/levels/sortpocket/SortingBins.h"
 #include "engine/physics/CapsuleMover.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "framework/config/eTags.h"
 #include "minigames/chores/sortpocket/SortPocket.h"
+#include "ui/input/ButtonJoystickBase.h"
 
 #include <algorithm>
 
@@ -20,6 +25,43 @@ namespace {
 // The two stand behind the desk, so that the sorting view shows their faces above it.
 constexpr Vec3 k_Marker{-1.95f, 0, -0.5f}, k_PlayerPlace{-0.6f, 0, 1.78f}, k_GuardPlace{0.62f, 0, 1.78f};
 constexpr float k_CarryingHeight = 1.52f; ///< metres; a thing sinks from it as it is dragged towards the bins
+
+/// A finger takes the thing that it touches. Whatever lies beneath that thing on the same line of sight is out of
+/// reach for that touch: the rules, which take the lowest thing on the line, then find only the one on top.
+class FingerReach final : public Component {
+public:
+    /// Ahead of the rules, which pick on the same touch.
+    int ExecutionOrder() const override { return -10; }
+
+protected:
+    void OnEnable() override { Listen(ButtonJoystickBase::TapDownListeners, &FingerReach::setAsideBeneath); }
+    void OnDisable() override { restore(); }
+    void OnPhysicsStep() override { restore(); }
+    void OnUpdate() override { restore(); }
+
+private:
+    void setAsideBeneath(Vec2 i_Position) {
+        restore();
+        const RigidBody* touched = nullptr;
+        for (const RayHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(i_Position))) {
+            RigidBody* body = hit.Collider->AttachedBody();
+            if (!body || !body->Object().HasTag(eTags::SortPocketThing) || body == touched) continue;
+            if (!touched) {
+                touched = body;
+                continue;
+            }
+            m_SetAside.push_back({body->Object(), body->Object().Layer()});
+            body->Object().SetLayer(Layers::k_IgnoreRays);
+        }
+    }
+    void restore() {
+        for (const auto& [object, layer] : m_SetAside)
+            if (object) object->SetLayer(layer);
+        m_SetAside.clear();
+    }
+
+    std::vector<std::pair<Ref<SceneObject>, int>> m_SetAside;
+};
 
 /// They look up, as the camera is nearly overhead.
 FigurePose lookingUp(const FigurePose& i_Pose, float i_Turn = 0) {
@@ -107,6 +149,7 @@ void BuildSortPocket(SceneObject& i_Root) {
     level.m_Buckets = AddSortingBins(i_Root);
     level.m_ExtraPhysics = AddSortingCage(i_Root);
     level.m_Things = AddBelongings(i_Root);
+    i_Root.AddChild("FingerReach").Add<FingerReach>();
     for (SortPocketThing* thing : level.m_Things)
         thing->m_TriggerUpdated.Subscribe(level, &SortPocket::ThingTriggerUpdatedCallbac);
     level.m_DragData.m_PositionY = AddPoint(i_Root, "CarryingHeight", {0, k_CarryingHeight, 0});
