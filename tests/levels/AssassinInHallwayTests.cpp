@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/CapsuleMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/config/eTags.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayPlayerFollow.h"
@@ -24,6 +27,10 @@ protected:
     void SetUp() override {
         LevelCase{GameConstants::eMiniGameType::AssassinInHallway}.Launch(m_Game);
         ASSERT_TRUE(m_Player.ReachLevel());
+        countEndings();
+    }
+
+    void countEndings() {
         Mission::OnPlayerWin.Subscribe([this] { ++m_Wins; });
         Mission::OnPlayerFail.Subscribe([this] { ++m_Fails; });
     }
@@ -33,7 +40,10 @@ protected:
     static CharacterAssassinInHallwayVictim& victim() { return *Scene::Find<CharacterAssassinInHallwayVictim>(); }
     static CharacterAssassinInHallwayBase& bystander() { return *Scene::Find<CharacterAssassinInHallwayVictimGroup>(); }
 
-    void start() { ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("StartHint"))); }
+    void start() {
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("StartHint")));
+        ASSERT_TRUE(m_Game.RunUntil([] { return level().InputWorks(); }, 3));
+    }
     void putAt(Vec3 i_Position) {
         assassin().Object().SetPosition(i_Position);
         m_Game.Run(0.05f);
@@ -44,11 +54,24 @@ protected:
     int m_Wins = 0, m_Fails = 0;
 };
 
-TEST_F(Hallway, ThePressThatClosesTheHintWalksAndDragsSteer) {
-    ButtonJoystickBase::TapDownListeners.Raise({});
-    EXPECT_FALSE(assassin().IsWalk()) << "before the play";
-
+TEST_F(Hallway, InputWaitsForTheCameraToComeHomeAndThenAPressWalksAndDragsSteer) {
+    const auto camera = [] { return Camera::Main()->Object().Position(); };
     ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("StartHint"); }));
+    m_Game.Run(0.5f);
+    const Vec3 opening = camera();
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.3f)))); // closes the hint in mid-flight
+    m_Game.Run(0.1f);
+    EXPECT_FALSE(assassin().IsWalk() || level().InputWorks());
+    ButtonJoystickBase::TapDownListeners.Raise({});
+    EXPECT_FALSE(assassin().IsWalk());
+
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().InputWorks(); }, 3));
+    const Vec3 home = camera();
+    EXPECT_GT(Distance(home, opening), 5);
+    m_Game.Run(0.5f);
+    EXPECT_LT(Distance(camera(), home), 0.05f) << "the camera had stopped before the play began";
+
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.3f))));
     m_Game.Run(0.1f);
     EXPECT_TRUE(assassin().IsWalk());
@@ -94,19 +117,56 @@ TEST_F(Hallway, ABumpShutsOutTheBlowAndEveryWitnessStopsTurnsAndScreams) {
     }
 }
 
-TEST_F(Hallway, OnlyPeopleCountAndAnOfficersBatonIsPartOfHim) {
+TEST_F(Hallway, OnlyPeopleCount) {
     start();
     for (const eTags tag : {eTags::Victim, eTags::Police, eTags::VictimGroup}) {
         SceneObject& dummy = level().Object().AddChild("Dummy", assassin().Object().Position());
         dummy.SetTag(tag);
         dummy.Add<SphereCollider>(1).SetTrigger();
     }
-    Officer& officer = *Scene::Find<Officer>();
-    officer.m_Agent->Stop();
-    putAt(officer.Object().TransformPoint({0, 0, -1.1f}));
+    m_Game.Run(0.2f);
     EXPECT_TRUE(level().InputWorks());
-    putAt(officer.Object().TransformPoint({0, 0, 1.1f}));
-    EXPECT_EQ(m_Fails, 1);
+    EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(0, 0));
+}
+
+/// How far from each person the player's middle is when his body meets the edge of the ring drawn round that person:
+/// the witnesses in the order they are found, and the snitch last.
+std::vector<std::pair<SceneObject*, float>> ringEdges(float i_Body) {
+    std::vector<std::pair<SceneObject*, float>> edges;
+    const auto add = [&](SceneObject& i_Person, const char* i_Ring) {
+        const auto* ring = i_Person.FindChild(i_Ring)->GetInChildren<MeshRenderer>();
+        const float scale = ring->Object().WorldScale().x; // a marker's ring swells a little
+        edges.emplace_back(&i_Person, ring->SharedMesh()->LocalBounds().Size().x / 2 * scale + i_Body);
+    };
+    for (auto* witness : Scene::FindAll<CharacterAssassinInHallwayBase>()) add(witness->Object(), "Ring");
+    add(Scene::Find<CharacterAssassinInHallwayVictim>()->Object(), "MarkerRing");
+    return edges;
+}
+
+TEST_F(Hallway, HeIsCaughtOrWinsJustWhereHisBodyMeetsARing) {
+    const size_t people = ringEdges(0).size();
+    ASSERT_EQ(people, 9u);
+    // Each person in a level of his own, alone in the hallway and approached from the middle of it.
+    for (size_t i = 0; i < people; ++i) {
+        if (i > 0) {
+            m_Game.Relaunch();
+            ASSERT_TRUE(m_Player.ReachLevel());
+            countEndings();
+        }
+        start();
+        m_Wins = m_Fails = 0;
+        const auto edges = ringEdges(assassin().Object().Get<CapsuleMover>()->Radius());
+        SceneObject& person = *edges[i].first;
+        for (const auto& [other, reach] : edges) other->SetActive(other == &person);
+        if (auto* officer = person.Get<Officer>()) officer->m_Agent->Stop();
+        const Vec3 at = person.Position(), away = at.x > 0 ? -k_Right : k_Right;
+        putAt(at + away * (edges[i].second + 0.04f));
+        EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(0, 0)) << person.Name() << " at " << at.x << ", " << at.z;
+        putAt(at + away * (edges[i].second - 0.04f));
+        const bool isSnitch = i + 1 == people;
+        EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(int(isSnitch), int(!isSnitch)))
+            << person.Name() << " at " << at.x << ", " << at.z;
+    }
 }
 
 TEST_F(Hallway, EveryPatrolKeepsCrossingTheMiddle) {

@@ -16,6 +16,8 @@ constexpr Vec3 k_Route[] = {{0.9f, 0, 1.2f},   {0.9f, 0, 4.2f},   {0.9f, 0, 7.5f
 constexpr float k_Nearness = 0.2f; ///< metres
 constexpr float k_Reach = 1.45f; ///< metres from an officer's beat within which waiting is no safer than going on
 constexpr float k_Patience = 3; ///< seconds for a leg
+constexpr float k_Berth = 1.15f; ///< metres across between the way and an officer, past his ring and the player's body
+constexpr float k_Lead = 0.8f; ///< metres further, beyond which he would soon be back
 
 MiniGameAssassinInHallway& level() {
     return *Scene::Find<MiniGameAssassinInHallway>();
@@ -25,13 +27,13 @@ Vec3 here() {
     return level().m_CharacterPlayer->Object().Position();
 }
 
-/// Whether any officer whose beat lies on the way has just gone past the crossing.
+/// Whether every officer whose beat lies on the way has just gone by, and is heading off to the far side.
 bool isClear(Vec3 i_Goal) {
     return std::ranges::all_of(Scene::FindAll<CharacterAssassinInHallwayPolice>(), [&](const auto* i_Officer) {
         const Vec3 at = i_Officer->Object().Position();
         if (!i_Officer->m_IsCanMove || at.z < here().z + k_Reach || at.z > i_Goal.z) return true;
-        return i_Officer->m_Agent->Velocity().x * i_Goal.x < 0 && at.x * Sign(i_Goal.x) > 0 &&
-               at.x * Sign(i_Goal.x) < 0.7f;
+        const float side = Sign(i_Goal.x), gap = side * (i_Goal.x - at.x);
+        return i_Officer->m_Agent->Velocity().x * side < 0 && gap > k_Berth && gap < k_Berth + k_Lead;
     });
 }
 

@@ -2,12 +2,15 @@
 
 #include "content/kit/FigureGraph.h"
 #include "content/kit/FigureMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace Cellblock {
 namespace {
 
 using namespace FigureRig;
+
+constexpr float k_BodyRadius = 0.28f; ///< metres: the shoulders, and a seated person's knees
 
 void addBlinking(SceneObject& i_Lids) {
     const Vec3 open = EyeScale(1), shut = EyeScale(0);
@@ -45,8 +48,13 @@ SkinnedMeshRenderer& AddOutfit(Avatar& i_Skeleton, const Outfit& i_Outfit) {
     return renderer;
 }
 
+CapsuleCollider& AddBodyCollider(SceneObject& io_Figure) {
+    return io_Figure.Add<CapsuleCollider>(k_BodyRadius, k_Height, k_Up * (k_Height / 2));
+}
+
 Animator& AddExtra(SceneObject& i_Parent, std::string_view i_Outfit, Vec3 i_Position, float i_Yaw) {
     SceneObject& extra = i_Parent.AddChild("Extra", i_Position, {0, i_Yaw, 0});
+    AddBodyCollider(extra);
     Avatar& skeleton = AddSkeleton(extra);
     AddOutfit(skeleton, Outfits::Named(i_Outfit));
     Animator& animator = extra.Add<Animator>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/Figure.h"
 #include "content/kit/Outfits.h"
 #include "content/kit/Places.h"
 #include "engine/animation/Animator.h"
@@ -45,11 +46,12 @@ Moving<T, PlayerMoveController> AddPlayer(SceneObject& i_Parent, Vec3 i_Position
     return {player, AddJoystickControl(player)};
 }
 
-/// Someone who stays where they are put. They have no collider: `Add<CapsuleMover>()` makes them solid.
+/// Someone who stays where they are put, and stops the player as the scenery does.
 template <class T = CharacterWithSkin>
 T& AddPerson(SceneObject& i_Parent, std::string i_Name, std::string_view i_Outfit, Vec3 i_Position, float i_Yaw = 0) {
     T& person = AddPoint(i_Parent, std::move(i_Name), i_Position, i_Yaw).Add<T>();
     AddBody(person, i_Outfit);
+    AddBodyCollider(person.Object());
     return person;
 }
 

@@ -21,7 +21,7 @@ using namespace Palette;
 using Mission = MiniGameAssassinInHallway;
 
 constexpr Vec3 k_Start{0.2f, 0, -0.9f}, k_Snitch{0.45f, 0, 21.7f};
-constexpr Shot k_Play{.At = k_Start, .Pitch = 50, .Distance = 9, .Lift = 0.6f, .Time = 0};
+constexpr Shot k_Play{.At = k_Start, .Pitch = 50, .Distance = 9, .Lift = 0.6f, .Time = 0.6f};
 
 /// Cuts to its pose as the level starts, so that the level's own first move sets out from there.
 class OpeningShot final : public Component {
@@ -69,23 +69,24 @@ void buildSet(SceneObject& i_Root) {
     i_Root.Add<NavMesh>();
 }
 
-/// The chats narrow the way on alternate sides, and each patrol is brisker than the last. Between any two there is room
-/// to wait out of reach.
+/// The chats narrow the way on alternate sides, leaving a lane well over a metre wide, and each patrol is brisker than the
+/// last. Between any two there is room to wait out of reach, and an officer who has just gone by is not back at the
+/// near side for two and a half seconds, which is twice as long as it takes to slip past his beat.
 void addCrowd(SceneObject& i_Root) {
     using namespace HallwayCast;
     using Outfits::k_Prisoners;
-    AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.35f, 0, 2.3f}, 115);
-    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.25f, 0, 2.7f}, 225);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6}, 0.85f);
-    AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.3f, 0, 10.8f}, 205);
-    AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.35f, 0, 10.1f}, 110);
-    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 13.9f}, 1.05f);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 18.2f}, 1.25f);
+    AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.5f, 0, 2.3f}, 115);
+    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.45f, 0, 2.7f}, 225);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6}, 0.8f);
+    AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.45f, 0, 10.9f}, 205);
+    AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.5f, 0, 10.3f}, 110);
+    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 13.9f}, 0.95f);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 18.2f}, 1.1f);
     AddListener(i_Root, k_Snitch + Vec3(-1.3f, 0, 0.6f), 140);
 }
 
-/// The level opens on the snitch and flies back over what lies in between. The move to the playing pose takes no time,
-/// so that the press which closes the hint already walks.
+/// The level opens on the snitch and flies back over what lies in between. A hint closed during the flight hurries the
+/// camera home, and the play, with its input, begins once it is there.
 void addCameras(Mission& io_Level) {
     SceneObject& root = io_Level.Object();
     const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 44, .Distance = 8, .Lift = 0.3f};

@@ -30,8 +30,9 @@ using Mission = MiniGameAssassinInHallway;
 using Officer = CharacterAssassinInHallwayPolice;
 
 constexpr Color k_Warning = Color::Hex(0xff3b30);
-constexpr float k_BodyRadius = 0.3f, k_SnitchRadius = 0.6f; ///< metres
-constexpr float k_SweepDegrees = 76;
+/// Metres from a person's middle to the edge of the ring drawn round him, which is also where he is touched: the
+/// player is caught, or gets the snitch, as soon as his own body meets the ring.
+constexpr float k_InmateReach = 0.55f, k_OfficerReach = 0.65f, k_SnitchReach = 0.6f;
 constexpr float k_BeatEnd = 2.1f; ///< metres from the middle; an officer turns half a metre short of it
 
 void knife(Model i_Model) {
@@ -86,17 +87,21 @@ SceneObject& addDizziness(SceneObject& i_Figure) {
     return dizziness;
 }
 
-void addTouch(SceneObject& io_Person, eTags i_Tag, float i_Radius) {
+/// A person's body is not solid here but a trigger, as wide as his ring: touching him ends the level.
+void addTouch(SceneObject& io_Person, eTags i_Tag, float i_Reach) {
     io_Person.SetTag(i_Tag);
-    io_Person.Add<CapsuleCollider>(i_Radius, FigureRig::k_Height, k_Up * FigureRig::k_Height / 2.f).SetTrigger();
+    auto& body = *io_Person.Get<CapsuleCollider>();
+    body.SetRadius(i_Reach);
+    body.SetTrigger();
 }
 
-void makeWitness(CharacterAssassinInHallwayBase& io_Witness, eTags i_Tag) {
+void makeWitness(CharacterAssassinInHallwayBase& io_Witness, eTags i_Tag, float i_Reach) {
     SceneObject& object = io_Witness.Object();
-    addTouch(object, i_Tag, k_BodyRadius);
-    SceneObject& ring = AddProp(object, "Ring", [](Model i_Model) {
-        i_Model.Disc({0, 0.02f, 0}, 0.44f, k_Warning.WithAlpha(0.4f)).Sides(20).Glow();
-        i_Model.Disc({0, 0.02f, 0}, 0.5f, k_Warning.WithAlpha(0.9f), 0.44f).Sides(20).Glow();
+    addTouch(object, i_Tag, i_Reach);
+    SceneObject& ring = AddProp(object, "Ring", [i_Reach](Model i_Model) {
+        constexpr float k_Rim = 0.07f; // metres
+        i_Model.Disc({0, 0.02f, 0}, i_Reach - k_Rim, k_Warning.WithAlpha(0.35f)).Sides(28).Glow();
+        i_Model.Disc({0, 0.02f, 0}, i_Reach, k_Warning.WithAlpha(0.95f), i_Reach - k_Rim).Sides(28).Glow();
     });
 
     AnimatorLayer& base = io_Witness.Animator().Graph().Base();
@@ -112,7 +117,7 @@ Officer& addOfficer(SceneObject& i_Root, const char* i_Outfit, Vec3 i_Position, 
     Officer& officer = AddPerson<Officer>(i_Root, "Officer", i_Outfit, i_Position, i_Yaw);
     officer.m_SkinName = i_Outfit;
     officer.m_Agent = AddNavAgent(officer);
-    makeWitness(officer, eTags::Police);
+    makeWitness(officer, eTags::Police, k_OfficerReach);
     return officer;
 }
 
@@ -155,6 +160,7 @@ void HallwayCast::AddMinder(SceneObject& i_Root, SceneObject& i_Player, Vec3 i_P
     minder.m_Follow = i_Player;
     minder.m_Agent = AddNavAgent(minder, 2.3f);
     minder.m_MinDistanceToFollow = 0.4f;
+    minder.Object().Get<CapsuleCollider>()->SetEnabled(false); // he keeps so close that he would be in the way
 
     const auto disguise = [](Model i_Model) { Props::PottedPlant(i_Model.Shadowless()); };
     SceneObject& plant = AddProp(*minder.Skin()->Tray, "Disguise", disguise, {0, -0.12f, 0});
@@ -170,12 +176,12 @@ CharacterAssassinInHallwayVictim& HallwayCast::AddSnitch(SceneObject& i_Root, Ve
     SceneObject& object = snitch.Object();
     snitch.m_SkinName = outfit;
     snitch.m_Arrow = AddGuideArrow(object, {0, 2, 0}, k_Go, 0.95f);
-    addTouch(object, eTags::Victim, k_SnitchRadius);
+    addTouch(object, eTags::Victim, k_SnitchReach);
 
     AnimatorLayer& base = snitch.Animator().Graph().Base();
     base.State("Idle", HallwayClips::Whisper());
     base.Hold("Startled", HallwayClips::Startled(), "Idle");
-    SceneObject& ring = AddMarkerRing(object, k_Go, k_SnitchRadius + 0.15f);
+    SceneObject& ring = AddMarkerRing(object, k_Go, k_SnitchReach);
     SceneObject& tale = AddSpeechBubble(i_Root, i_Position + Vec3(-1.5f, 2, 0.5f), "Go on...", {1.5f, 0.6f}).Root;
     onEitherEnding(snitch, [&snitch, &ring, &tale] {
         snitch.Animator().SetBool("Startled", true);
@@ -211,17 +217,6 @@ void HallwayCast::AddPatrol(SceneObject& i_Root, const char* i_Outfit, Vec3 i_Po
         officer.m_MovePoints.emplace_back(AddPoint(i_Root, "BeatEnd", WithX(i_Position, x)));
     AddProp(*officer.Skin()->HandRightSimpleEquip, "Baton", baton);
     officer.Animator().Graph().Base().Gait("Walk", HallwayClips::Patrol(), 1);
-
-    // The baton is part of him, and a contact only counts on his own object.
-    SceneObject& cone = AddSightCone(officer.Object(), HallwayClips::k_BatonReach, k_SweepDegrees, k_Warning).Object();
-    AddProp(cone, "Backing", [](Model i_Model) {
-        i_Model.Disc({0, 0.015f, 0}, HallwayClips::k_BatonReach, k_Warning.WithAlpha(0.45f), 0.5f, k_SweepDegrees)
-            .Glow();
-    });
-    Collider& sweep = cone.Require<Collider>();
-    officer.Object().Add<MeshCollider>(sweep.Shape().Triangles).SetTrigger();
-    sweep.SetEnabled(false);
-    onEitherEnding(officer, [&cone] { shrink(cone); });
 }
 
 void HallwayCast::AddBystander(SceneObject& i_Root, const std::string& i_Outfit, eChat i_Chat, Vec3 i_Position,
@@ -229,7 +224,7 @@ void HallwayCast::AddBystander(SceneObject& i_Root, const std::string& i_Outfit,
     auto& inmate = AddPerson<CharacterAssassinInHallwayVictimGroup>(i_Root, "Bystander", i_Outfit, i_Position, i_Yaw);
     inmate.m_SkinNames = {i_Outfit};
     AddNavAgent(inmate); // so that the minder steps around him
-    makeWitness(inmate, eTags::VictimGroup);
+    makeWitness(inmate, eTags::VictimGroup, k_InmateReach);
 
     static const ClipPtr s_Doubt = FigureClip::Holding(FigurePoses::ArmsFolded().Face(Faces::k_Focused));
     const ClipPtr chats[] = {HallwayClips::Boast(), HallwayClips::Laugh(), s_Doubt};

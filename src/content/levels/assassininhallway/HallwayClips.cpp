@@ -107,8 +107,8 @@ ClipPtr HallwayClips::WasNotMe() {
 std::vector<ClipPtr> HallwayClips::Patrol() {
     static const std::vector<ClipPtr> s_Clips = MakeWalkClips([](const FigurePose& i_Pose, float i_Phase) {
         const float sweep = std::sin(2 * k_Pi * i_Phase);
-        return i_Pose.Hand(k_RightHand, {0.16f + 0.14f * sweep, 0.88f, 0.44f})
-            .Grip(k_RightHand, {88, 28 * sweep - 8, 0})
+        return i_Pose.Hand(k_RightHand, {0.2f + 0.06f * sweep, 0.9f, 0.3f})
+            .Grip(k_RightHand, {40, 24 * sweep - 8, 0})
             .Face(Faces::k_Angry);
     });
     return s_Clips;

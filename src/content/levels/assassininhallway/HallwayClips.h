@@ -18,9 +18,8 @@ ClipPtr Bonk();
 ClipPtr WasNotMe();
 
 // The others
-/// Sweeps a baton from side to side, as far ahead as `k_BatonReach`.
+/// Swings a raised baton before him, within a step of his body.
 std::vector<ClipPtr> Patrol();
-inline constexpr float k_BatonReach = 1.15f; ///< metres
 ClipPtr TakeNotes();
 ClipPtr Whisper();
 ClipPtr Startled();
