@@ -71,17 +71,17 @@ void buildSet(SceneObject& i_Root) {
 
 /// The chats narrow the way on alternate sides, leaving a lane well over a metre wide, and each patrol is brisker than the
 /// last. Between any two there is room to wait out of reach, and an officer who has just gone by is not back at the
-/// near side for two and a half seconds, which is twice as long as it takes to slip past his beat.
+/// near side for three seconds, well over twice as long as it takes to slip past his beat.
 void addCrowd(SceneObject& i_Root) {
     using namespace HallwayCast;
     using Outfits::k_Prisoners;
     AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.5f, 0, 2.3f}, 115);
     AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.45f, 0, 2.7f}, 225);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6}, 0.8f);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6}, 0.7f);
     AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.45f, 0, 10.9f}, 205);
     AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.5f, 0, 10.3f}, 110);
-    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 13.9f}, 0.95f);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 18.2f}, 1.1f);
+    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 13.9f}, 0.85f);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 18.2f}, 1);
     AddListener(i_Root, k_Snitch + Vec3(-1.3f, 0, 0.6f), 140);
 }
 
