@@ -69,8 +69,8 @@ void buildSet(SceneObject& i_Root) {
     i_Root.Add<NavMesh>();
 }
 
-/// The chats narrow the way on alternate sides, leaving a lane well over a metre wide, and each patrol is brisker than the
-/// last. Between any two there is room to wait out of reach, and an officer who has just gone by is not back at the
+/// The chats narrow the way on alternate sides, leaving a lane well over a metre wide, and each patrol is brisker than
+/// the last. Between any two there is room to wait out of reach, and an officer who has just gone by is not back at the
 /// near side for three seconds, well over twice as long as it takes to slip past his beat.
 void addCrowd(SceneObject& i_Root) {
     using namespace HallwayCast;
