@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 sqlite3 bullet stb)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 harfbuzz fribidi sqlite3 bullet stb)
 pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET libcurl libavformat libavcodec libswscale libavutil)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)

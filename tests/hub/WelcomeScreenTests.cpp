@@ -1,4 +1,5 @@
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
 #include "framework/storage/StorageManager.h"
 #include "hub/welcome/StashUIContainer.h"
@@ -105,6 +106,7 @@ TEST(PlayerName, WhateverIsTypedIsStoredAndShownAsTextAndNothingBecomesTheDefaul
         EXPECT_EQ(StorageManager::Instance().PlayerName(), name);
         EXPECT_EQ(field()->m_Label->Text(), name);
         EXPECT_FALSE(field()->m_Label->m_Style.RichText);
+        EXPECT_LE(field()->m_Label->TextSize().x, field()->m_Label->Rectangle().Size().x) << "it fits its box";
     }
     retype("");
     EXPECT_EQ(field()->Text(), usual);

@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/core/GameManager.h"
 #include "framework/storage/StorageManager.h"
 #include "minigame/cameras/CameraRoot.h"
@@ -65,6 +68,23 @@ TEST_F(BusArrival, TheListHasEveryNameEvenWhenNamesRunOutOrThePlayerRenamesHimse
     Game.Tap("TapToStart");
     EXPECT_EQ(GameManager::Instance().GameState, eGameState::Playing);
     EXPECT_EQ(ListedNames().count("Rookie"), 1u);
+}
+
+TEST_F(BusArrival, ANameOfAnyLengthOrLinesStaysOnOneLineInItsRowAndOverHisHeadAndIsStillFound) {
+    Game.Launch();
+    const std::string name = "Maximilian Bartholomew\nFitzgerald-Worthington the Third, of Somewhere Far";
+    StorageManager::Instance().SetPlayerName(name);
+    Game.Relaunch();
+    ASSERT_TRUE(Game.WaitForMiniGame(k_Kind));
+    std::vector<const Label*> labels{Level().PlayerPrisoner()->m_NamePrisoner.Get()};
+    for (const auto& row : Tablet().m_TabletPaperNameRows) labels.push_back(row->m_PrisonerName.Get());
+    for (const Label* label : labels) {
+        EXPECT_EQ(label->Layout().LineCount, 1) << label->Text();
+        EXPECT_LE(label->TextSize().x, label->Rectangle().Size().x) << label->Text();
+    }
+    EXPECT_EQ(ListedNames().count(name), 1u);
+    Player player(Game);
+    EXPECT_TRUE(player.PlayUntil([] { return Level().ProgressionState() == eProgressionState::GotoJail; }));
 }
 
 TEST_F(BusArrival, AWrongRowOnlyShakesTheListAndATickedOneIsAcceptedAgain) {

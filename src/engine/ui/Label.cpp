@@ -33,6 +33,7 @@ void Label::FitToText() {
 
     TextStyle fullSize = m_Style;
     fullSize.ShrinkLimit = 1;
+    fullSize.Overflow = eTextOverflow::Spill;
     const Vec2 needed = TextLayout(m_Text, fullSize, {m_Fit == eTextFit::Both ? m_MaxWidth : box.x, 0}).Size;
     Rectangle().SetSize({m_Fit == eTextFit::Both ? needed.x : box.x, needed.y});
     Layout();

@@ -83,12 +83,16 @@ void TextField::refresh() {
     if (!m_Label) return;
     m_Label->m_Style.RichText = false;
     m_Label->m_Style.Wrap = false;
+    m_Label->m_Style.SingleLine = true;
+    m_Label->m_Style.Overflow = m_IsEditing ? eTextOverflow::CutStart : eTextOverflow::CutEnd;
     m_Label->SetText(m_Text);
     if (!m_Caret) return;
     m_Caret->SetEnabled(m_IsEditing && Repeat(m_BlinkTime, k_BlinkPeriod) < k_BlinkPeriod / 2);
     if (!m_IsEditing) return;
-    const Vec2 end = m_Label->Rectangle().LocalRect().Min + m_Label->Layout().End;
-    m_Caret->Object().SetLocalPosition({end.x + m_Caret->Rectangle().Size().x, end.y, 0});
+    const TextLayout& layout = m_Label->Layout();
+    const Vec2 end = m_Label->Rectangle().LocalRect().Min + layout.End;
+    const float gap = m_Caret->Rectangle().Size().x * (layout.EndsRightToLeft ? -1.f : 1.f);
+    m_Caret->Object().SetLocalPosition({end.x + gap, end.y, 0});
 }
 
 } // namespace Engine

@@ -12,8 +12,8 @@ namespace Engine {
 class Graphic;
 class Label;
 
-/// One line of typed text, shown literally. A click starts the edit; Return, a press elsewhere or being disabled ends
-/// it.
+/// One line of typed text, shown literally; a text too long for the box is cut short with "…", at its start while it
+/// is edited. A click starts the edit; Return, a press elsewhere or being disabled ends it.
 class TextField final : public Component, public PointerHandler {
 public:
     Event<const std::string&> OnValueChanged; ///< on every real change, typed or set

@@ -121,6 +121,8 @@ BusEnterJailPrisoner& addPrisoner(SceneObject& i_Root, SceneObject& i_Bus, int i
     WorldLabel& name = AddWorldCaption(prisoner.Object(), "Nobody", {0, 2.2f, 0}, 0.4f,
                                        isPlayer ? Palette::k_Reward : Palette::k_White);
     name.m_Style.RichText = name.m_Style.Wrap = false;
+    name.m_Style.SingleLine = true;
+    name.m_Style.Overflow = eTextOverflow::CutEnd;
     RectTransform::Of(name.Object()).SetSize({2.4f, 0.6f});
     name.Object().Add<FaceCamera>();
     name.Object().Add<NameTag>(prisoner);

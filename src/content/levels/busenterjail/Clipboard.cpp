@@ -62,6 +62,8 @@ TabletPaperNameRow& addRow(SceneObject& i_Board, int i_Index) {
     WorldLabel& name = AddWorldText(object, "", {0.07f, 0, -0.004f}, 0.1f);
     name.m_Style.Align = eTextAlign::Left;
     name.m_Style.RichText = name.m_Style.Wrap = false;
+    name.m_Style.SingleLine = true;
+    name.m_Style.Overflow = eTextOverflow::CutEnd;
     RectTransform::Of(name.Object()).SetSize({0.64f, k_RowPitch});
 
     constexpr Vec3 k_Mark{-0.335f, 0, -0.004f};

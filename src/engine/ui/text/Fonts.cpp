@@ -9,9 +9,11 @@
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include <hb.h>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 namespace Engine::Fonts {
@@ -31,7 +33,10 @@ public:
     Library() {
         if (FT_Init_FreeType(&m_Library) != 0) throw LaunchError("FreeType cannot start");
     }
-    ~Library() { FT_Done_FreeType(m_Library); }
+    ~Library() {
+        for (hb_font_t* shaper : m_Shapers) hb_font_destroy(shaper);
+        FT_Done_FreeType(m_Library);
+    }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
@@ -46,9 +51,24 @@ public:
         return face;
     }
 
+    /// The same face for HarfBuzz, in font units.
+    hb_font_t* Shaper(int i_Face) {
+        hb_font_t*& shaper = m_Shapers.at(static_cast<std::size_t>(i_Face));
+        if (shaper) return shaper;
+        const std::string path = Assets::PathOf(k_Files.at(static_cast<std::size_t>(i_Face)));
+        hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
+        if (!blob) throw LaunchError("cannot read the font " + path);
+        hb_face_t* face = hb_face_create(blob, 0);
+        shaper = hb_font_create(face);
+        hb_face_destroy(face);
+        hb_blob_destroy(blob);
+        return shaper;
+    }
+
 private:
     FT_Library m_Library = nullptr;
     std::array<FT_Face, k_Files.size()> m_Faces{};
+    std::array<hb_font_t*, k_Files.size()> m_Shapers{};
 };
 
 Library& library() {
@@ -56,17 +76,30 @@ Library& library() {
     return s_Library;
 }
 
-Glyph lookUp(eFont i_Font, char32_t i_Character) {
-    for (const int faceIndex : {static_cast<int>(i_Font), k_EmojiFace, k_FallbackFace}) {
-        const FT_Face face = library().Face(faceIndex);
-        const unsigned index = FT_Get_Char_Index(face, i_Character);
-        if (index == 0) continue;
-        if (faceIndex == k_EmojiFace) return {faceIndex, index, k_EmojiAdvance, true};
+unsigned indexOf(int i_Face, char32_t i_Character) {
+    return FT_Get_Char_Index(library().Face(i_Face), i_Character);
+}
+
+/// Each glyph once, so that it can stand for itself by its address.
+const Glyph& glyphAt(int i_Face, unsigned i_Index) {
+    static std::unordered_map<std::uint64_t, Glyph> s_Glyphs;
+    const std::uint64_t key = std::uint64_t(i_Face) << 32 | i_Index;
+    if (const auto found = s_Glyphs.find(key); found != s_Glyphs.end()) return found->second;
+    Glyph glyph{i_Face, i_Index, k_EmojiAdvance, i_Face == k_EmojiFace};
+    if (!glyph.IsEmoji) {
+        const FT_Face face = library().Face(i_Face);
         FT_Fixed advance = 0;
-        FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
-        return {faceIndex, index, static_cast<float>(advance) / face->units_per_EM, false};
+        FT_Get_Advance(face, i_Index, FT_LOAD_NO_SCALE, &advance);
+        glyph.Advance = static_cast<float>(advance) / face->units_per_EM;
     }
-    return i_Character == Utf8::k_Replacement ? Glyph{} : lookUp(i_Font, Utf8::k_Replacement);
+    return s_Glyphs.emplace(key, glyph).first->second;
+}
+
+const Glyph& lookUp(eFont i_Font, char32_t i_Character) {
+    const int face = FaceOf(i_Font, i_Character);
+    if (face >= 0) return glyphAt(face, indexOf(face, i_Character));
+    if (i_Character == Utf8::k_Replacement) return glyphAt(k_FallbackFace, 0);
+    return lookUp(i_Font, Utf8::k_Replacement);
 }
 
 Bitmap copyOf(const FT_Bitmap& i_Source) {
@@ -114,10 +147,60 @@ void RequireFiles() {
 }
 
 const Glyph& Find(eFont i_Font, char32_t i_Character) {
-    static std::array<std::unordered_map<char32_t, Glyph>, 2> s_Known;
+    static std::array<std::unordered_map<char32_t, const Glyph*>, 2> s_Known;
     auto& known = s_Known.at(static_cast<std::size_t>(i_Font));
-    if (const auto found = known.find(i_Character); found != known.end()) return found->second;
-    return known.emplace(i_Character, lookUp(i_Font, i_Character)).first->second;
+    if (const auto found = known.find(i_Character); found != known.end()) return *found->second;
+    return *known.emplace(i_Character, &lookUp(i_Font, i_Character)).first->second;
+}
+
+int FaceOf(eFont i_Font, char32_t i_Character, bool i_PrefersEmoji) {
+    const int own = static_cast<int>(i_Font);
+    const std::array order =
+        i_PrefersEmoji ? std::array{k_EmojiFace, own, k_FallbackFace} : std::array{own, k_EmojiFace, k_FallbackFace};
+    for (const int face : order)
+        if (indexOf(face, i_Character) != 0) return face;
+    return -1;
+}
+
+bool Has(int i_Face, char32_t i_Character) {
+    return i_Face >= 0 && indexOf(i_Face, i_Character) != 0;
+}
+
+bool IsEmojiFace(int i_Face) {
+    return i_Face == k_EmojiFace;
+}
+
+std::vector<PlacedGlyph> Shape(int i_Face, std::u32string_view i_Text, std::size_t i_Begin, std::size_t i_End,
+                               bool i_IsRightToLeft) {
+    static hb_buffer_t* const s_Buffer = hb_buffer_create();
+    hb_buffer_clear_contents(s_Buffer);
+    hb_buffer_set_flags(s_Buffer, hb_buffer_flags_t(HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES |
+                                                    (i_Begin == 0 ? HB_BUFFER_FLAG_BOT : 0) |
+                                                    (i_End == i_Text.size() ? HB_BUFFER_FLAG_EOT : 0)));
+    static_assert(sizeof(char32_t) == sizeof(std::uint32_t));
+    hb_buffer_add_utf32(s_Buffer, reinterpret_cast<const std::uint32_t*>(i_Text.data()), int(i_Text.size()),
+                        unsigned(i_Begin), int(i_End - i_Begin));
+    hb_buffer_set_direction(s_Buffer, i_IsRightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(s_Buffer);
+    hb_font_t* const shaper = library().Shaper(i_Face);
+    hb_shape(shaper, s_Buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(s_Buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(s_Buffer, nullptr);
+    const float perUnit = 1.f / static_cast<float>(hb_face_get_upem(hb_font_get_face(shaper)));
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const Glyph& glyph = glyphAt(i_Face, infos[i].codepoint);
+        if (glyph.IsEmoji) { // drawn as a square picture of a fixed width
+            glyphs.push_back({&glyph, infos[i].cluster, positions[i].x_advance > 0 ? k_EmojiAdvance : 0, Vec2(0)});
+            continue;
+        }
+        glyphs.push_back({&glyph, infos[i].cluster, float(positions[i].x_advance) * perUnit,
+                          Vec2(float(positions[i].x_offset), float(positions[i].y_offset)) * perUnit});
+    }
+    return glyphs;
 }
 
 GlyphImage Render(const Glyph& i_Glyph, float i_PixelsPerEm, float i_Outline) {

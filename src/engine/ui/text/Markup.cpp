@@ -81,10 +81,9 @@ bool beginsTag(std::string_view i_Text) {
     });
 }
 
-/// Control characters, joiners, direction marks and variation selectors.
+/// Control characters. Joiners, direction marks and variation selectors stay for the shaping.
 bool isInvisible(char32_t i_Code) {
-    return (i_Code < ' ' && i_Code != '\n') || (i_Code >= 0x200b && i_Code <= 0x200f) ||
-           (i_Code >= 0xfe00 && i_Code <= 0xfe0f);
+    return (i_Code < ' ' && i_Code != '\n') || (i_Code >= 0x7f && i_Code < 0xa0);
 }
 
 } // namespace
@@ -107,6 +106,7 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view i_Text, const TextStyl
                 continue;
             }
         }
+        if (code == '\n' && i_Style.SingleLine) code = ' ';
         if (!isInvisible(code)) characters.push_back(tags.Style(code));
     }
     return characters;

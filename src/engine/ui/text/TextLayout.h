@@ -27,7 +27,8 @@ struct TextLayout {
     Vec2 Box{0};
     std::vector<Letter> Letters; ///< without the spaces
     Vec2 Size{0}; ///< of the block of lines
-    Vec2 End{0}; ///< the middle of the last line's right end
+    Vec2 End{0}; ///< the middle of the last line, after its last character: at its left when that reads right to left
+    bool EndsRightToLeft = false;
     int LineCount = 0;
     float Scale = 1; ///< by how much it shrank
 };
