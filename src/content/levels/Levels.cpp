@@ -5,6 +5,7 @@
 #include "content/levels/busenterjail/BusEnterJailLevel.h"
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
 #include "content/levels/gym/GymNextLevel.h"
+#include "content/levels/gym/GymTreadmillLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
 #include "content/levels/room/RoomLevel.h"
 #include "content/levels/securitycamera/DestroySecurityCameraLevel.h"
@@ -45,6 +46,18 @@ constexpr LevelRow k_Levels[] = {
     {SortPocket,            BuildSortPocket,            "Screen_SortPocket",            BuildSortPocketScreen},
     {UnlockTheDoor,         BuildUnlockTheDoor,         "Screen_UnlockTheDoor",         BuildUnlockTheDoorScreen},
     {GymNext,               BuildGymNext},
+    {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
+    {eMiniGameType::BusEnterJail, BuildBusEnterJail},
+    {eMiniGameType::SortPocket, BuildSortPocket},
+    {eMiniGameType::ChangeUpCloth, BuildChangeUpCloth},
+    {eMiniGameType::PhoneBoss, BuildPhoneBoss},
+    {eMiniGameType::Room, BuildRoom},
+    {eMiniGameType::DestroySecurityCamera, BuildDestroySecurityCamera},
+    {eMiniGameType::AssassinInHallway, BuildAssassinInHallway},
+    {eMiniGameType::UnlockTheDoor, BuildUnlockTheDoor},
+    {eMiniGameType::GymTreadmill, BuildGymTreadmill},
+    {eMiniGameType::GymNext, BuildGymNext},
+    {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };
 // clang-format on
 

@@ -100,6 +100,7 @@ void GymBarbell::animationCallback(CharacterController& i_Character, const std::
 }
 
 void GymBarbell::stepCallback(int i_Index) {
+    if (!m_PlayerData.CharacterController) return;
     m_HapticData.State.Haptic();
     m_PlayerData.CharacterController->Animator().SetInteger(EnumName(eAnimatorParameters::BarbellIndex), i_Index);
     StartSuccessAnimation();

@@ -55,12 +55,11 @@ private:
     void yesCallback() {
         if (m_Step != eStep::Question) return;
         const Ref<TScreen> screen = self();
-        AdsManager::Instance().ShowRewardVideo(
-            k_Placement,
-            [screen] {
-                if (screen) OnQuestionYes.Raise(*screen);
-            },
-            {});
+        AdsManager::Instance().ShowRewardVideo(k_Placement,
+                                               [screen] {
+                                                   if (screen) OnQuestionYes.Raise(*screen);
+                                               },
+                                               {});
     }
 
     void progressionCallback(TExercise&, eStep i_Step) {

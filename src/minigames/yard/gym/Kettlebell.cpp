@@ -22,8 +22,8 @@ constexpr float k_VelocityTime = 0.3f; ///< seconds of a change of swing
 } // namespace
 
 void Kettlebell::PlayerData::Init() {
-    AnimatorFloatSetter = CharacterController ? CharacterController->Object().Get<Cellblock::AnimatorFloatSetter>()
-                                              : nullptr;
+    AnimatorFloatSetter =
+        CharacterController ? CharacterController->Object().Get<Cellblock::AnimatorFloatSetter>() : nullptr;
 }
 
 void Kettlebell::SetStateProgression(eStateProgression i_Progression) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/config/HapticDataV2.h"
-#include "framework/util/EnumName.h"
 #include "framework/config/RangeValue.h"
+#include "framework/util/EnumName.h"
 #include "minigames/yard/gym/GymMiniGameBase.h"
 
 namespace Cellblock {

@@ -19,9 +19,8 @@ namespace Cellblock {
 namespace {
 
 template <class TLevel>
-MiniGamePartBase::CompletedEvent partCallback(TLevel& i_Level,
-                                              void (TLevel::*i_Method)(MiniGamePartBase&,
-                                                                       MiniGamePartBase::eCompletedType)) {
+MiniGamePartBase::CompletedEvent
+partCallback(TLevel& i_Level, void (TLevel::*i_Method)(MiniGamePartBase&, MiniGamePartBase::eCompletedType)) {
     return [level = Ref(i_Level), i_Method](MiniGamePartBase& i_Part, MiniGamePartBase::eCompletedType i_Type) {
         if (level) (level.Get()->*i_Method)(i_Part, i_Type);
     };

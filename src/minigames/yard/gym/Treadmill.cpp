@@ -65,8 +65,7 @@ void Treadmill::OnUpdate() {
 
     m_Velocity += (m_IsInput ? tuning.InputAddVelocity : tuning.InputRemoveVelocity) * delta;
     m_Velocity = std::clamp(m_Velocity, 0.f, 1.f);
-    m_PlayerData.CharacterController->Animator().SetFloat(EnumName(eAnimatorParameters::TreadmillVelocity),
-                                                          m_Velocity);
+    m_PlayerData.CharacterController->Animator().SetFloat(EnumName(eAnimatorParameters::TreadmillVelocity), m_Velocity);
 
     if (IsGoodVelocity()) {
         if (m_HapticData.AddProgressDelayNow < 0) {

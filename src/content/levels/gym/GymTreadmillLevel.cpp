@@ -1,0 +1,111 @@
+#include "content/levels/gym/GymTreadmillLevel.h"
+
+#include "content/kit/Cameras.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Markers.h"
+#include "content/kit/Outfits.h"
+#include "content/kit/People.h"
+#include "content/levels/gym/GymActing.h"
+#include "minigame/world/Destroyer.h"
+#include "minigame/world/NewParentAnimation.h"
+#include "minigames/yard/gym/BarbellObject.h"
+#include "minigames/yard/gym/CharacterPlayerGymTreadmill.h"
+#include "minigames/yard/gym/GymBarbell.h"
+#include "minigames/yard/gym/Kettlebell.h"
+#include "minigames/yard/gym/KettlebellObject.h"
+#include "minigames/yard/gym/MiniGameGym.h"
+#include "minigames/yard/gym/Treadmill.h"
+
+namespace Cellblock {
+namespace {
+
+constexpr Vec3 k_OnBelt = Gym::k_Treadmill + Vec3(0, Gym::k_TreadmillDeck, 0.15f);
+constexpr Vec3 k_AtKettlebell = Gym::k_Kettlebell + Vec3(0, 0, 0.2f);
+constexpr Vec3 k_OnBench = Gym::k_Bench + Vec3(-0.15f, 0, 0);
+
+Treadmill& addTreadmill(SceneObject& i_Root, const Gym& i_Gym) {
+    auto& treadmill = i_Root.AddChild("TreadmillExercise").Add<Treadmill>();
+    treadmill.m_EnterPaths = {
+        AddPath(i_Root, "ToTreadmill", {k_OnBelt + Vec3(1.1f, -Gym::k_TreadmillDeck, 0.2f), k_OnBelt}, 180)};
+    treadmill.m_Camera =
+        AddCameraPose(i_Root, "TreadmillCamera", {.At = k_OnBelt + Vec3(0, 1, 0), .Pitch = 18, .Distance = 6.2f});
+    treadmill.m_CompletedParticles = AddConfetti(i_Root, k_OnBelt + Vec3(0, 2, 0));
+    treadmill.m_HapticData.Down.HapticType = eHaptic::LightImpact;
+    treadmill.m_HapticData.AddProgress.HapticType = eHaptic::Selection;
+    treadmill.m_DelayToCompletedV1 = 0.6f;
+    treadmill.m_DelayToFailV1 = 0.3f;
+    DriveBelt(i_Gym, treadmill);
+    return treadmill;
+}
+
+Kettlebell& addKettlebell(SceneObject& i_Root, const Gym& i_Gym) {
+    auto& kettlebell = i_Root.AddChild("KettlebellExercise").Add<Kettlebell>();
+    SceneObject& top = *i_Gym.KettlebellStand.FindChild("Kettlebell");
+    auto& prop = i_Gym.KettlebellStand.Add<KettlebellObject>();
+    prop.m_Top = top;
+    prop.m_NewParentAnimation = top.Add<NewParentAnimation>();
+    prop.m_GoodPrefab = Template<>("Sparkles", [](SceneObject& i_Object) {
+        AddSparkleBurst(i_Object, {}, Palette::k_Go).m_Settings.PlaysOnEnable = true;
+        i_Object.Add<Destroyer>().m_Delay = 1.5f;
+    });
+    kettlebell.m_KettlebellObject = prop;
+    kettlebell.m_EnterPathes = {
+        AddPath(i_Root, "ToKettlebell", {k_AtKettlebell + Vec3(0, 0, -0.8f), k_AtKettlebell}, 180)};
+    kettlebell.m_Camera = AddCameraPose(i_Root, "KettlebellCamera",
+                                        {.At = k_AtKettlebell + Vec3(0, 0.9f, 0), .Pitch = 20, .Distance = 5.6f});
+    kettlebell.m_KettlebellVelocity = {0.8f, 1.7f};
+    kettlebell.m_HapticData.Good.HapticType = eHaptic::MediumImpact;
+    kettlebell.m_HapticData.Fail.HapticType = eHaptic::Failure;
+    kettlebell.m_HapticData.Completed.HapticType = eHaptic::Success;
+    kettlebell.m_DelayToCompletedV1 = 0.4f;
+    kettlebell.m_DelayToFailV1 = 0.3f;
+    return kettlebell;
+}
+
+GymBarbell& addBarbell(SceneObject& i_Root, const Gym& i_Gym) {
+    auto& barbell = i_Root.AddChild("BarbellExercise").Add<GymBarbell>();
+    SceneObject& bar = *i_Gym.Bench.FindChild("Bar");
+    SceneObject& rest = i_Gym.Bench.AddChild("BarRest", bar.LocalPosition());
+    bar.SetParent(&rest, eKeep::LocalPose);
+    bar.SetLocalPosition({});
+    auto& prop = rest.Add<BarbellObject>();
+    prop.m_Top = bar;
+    prop.m_NewParentAnimation = bar.Add<NewParentAnimation>();
+    barbell.m_BarbellObject = prop;
+    barbell.m_EnterPathes = {AddPath(i_Root, "ToBench", {k_OnBench + Vec3(-0.9f, 0, -0.9f), k_OnBench}, -90)};
+    barbell.m_Camera = AddCameraPose(
+        i_Root, "BarbellCamera", {.At = Gym::k_Bench + Vec3(0.1f, 0.7f, 0), .Pitch = 32, .Yaw = -12, .Distance = 5.4f});
+    barbell.m_SuccessPartiels = {AddSparkleBurst(i_Root, Gym::k_Bench + Vec3(0.3f, 1.4f, 0))};
+    barbell.m_HapticData.Tap.HapticType = eHaptic::LightImpact;
+    barbell.m_HapticData.State.HapticType = eHaptic::MediumImpact;
+    barbell.m_HapticData.Completed.HapticType = eHaptic::Success;
+    barbell.m_DelayToCompletedV1 = 1.3f;
+    barbell.m_DelayToFailV1 = 0.3f;
+    return barbell;
+}
+
+} // namespace
+
+void BuildGymTreadmill(SceneObject& i_Root) {
+    auto& level = i_Root.Add<MiniGameGym>();
+    const Gym gym = BuildGym(i_Root);
+
+    const auto player = AddPlayer<CharacterPlayerGymTreadmill>(i_Root, Gym::k_Entrance, -40);
+    AddGymActing(player.Character);
+    level.m_CharacterPlayerGymTreadmill = player.Character;
+    level.m_PlayerMoveController = player.Mover;
+    level.m_UniversalMainCameraController = gym.Zones;
+    level.m_Marker = AddMarker(i_Root, "Marker", Gym::k_AtLockers, -90);
+    level.m_LockerData = {.Locker = gym.Lockers, .DoorIndex = 1, .SkinName = Outfits::k_PlayerGym};
+
+    level.m_Treadmill = addTreadmill(i_Root, gym);
+    level.m_TreadmillVictoryTime = 1.2f;
+    level.m_Kettlebell = addKettlebell(i_Root, gym);
+    level.m_KetterbellVictoryTime = 1.2f;
+    level.m_GymBarbell = addBarbell(i_Root, gym);
+    level.m_CamerasData.Vicotry = AddCameraPose(
+        i_Root, "Victory", {.At = Gym::k_Bench + Vec3(-0.3f, 1, 0), .Pitch = 16, .Yaw = -20, .Distance = 5});
+    level.m_DelayToCompleted = 1.5f;
+}
+
+} // namespace Cellblock

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/Game.h"
+
+namespace Cellblock {
+
+void BuildTreadmillScreen(SceneObject& i_Object);
+void BuildKettlebellScreen(SceneObject& i_Object);
+void BuildGymBarbellScreen(SceneObject& i_Object);
+/// Shows how strong the player has grown. It takes no presses.
+void BuildGymStrengthScreen(SceneObject& i_Object);
+
+} // namespace Cellblock

@@ -1,0 +1,115 @@
+#include "engine/animation/Animator.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/SettingsData.h"
+#include "framework/storage/StorageManager.h"
+#include "minigame/characters/PlayerMoveController.h"
+#include "minigame/characters/SkinBase.h"
+#include "minigame/markers/Marker.h"
+#include "minigames/yard/gym/CharacterPlayerGymTreadmill.h"
+#include "minigames/yard/gym/GymScreens.h"
+#include "minigames/yard/gym/Kettlebell.h"
+#include "minigames/yard/gym/MiniGameGym.h"
+#include "minigames/yard/gym/Treadmill.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+
+namespace Cellblock {
+namespace {
+
+using eType = MiniGamePartBase::eCompletedType;
+
+class InTheGym : public testing::Test {
+protected:
+    void SetUp() override {
+        LevelCase{GameConstants::eMiniGameType::GymTreadmill}.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+        GymMiniGameBase::OnGymCompleted.Subscribe(
+            [this](GymMiniGameBase&, bool i_IsVictory) { m_Heard += i_IsVictory ? "won, " : "lost, "; });
+    }
+
+    static MiniGameGym& level() { return *Scene::Find<MiniGameGym>(); }
+    static Treadmill& treadmill() { return *level().m_Treadmill; }
+    static int buff() { return StorageManager::Instance().BuffLevel(); }
+
+    /// Starts the treadmill as the hub's gym does, behind its question, and waits for the question.
+    void startPaidRun() {
+        level().m_Marker->Object().SetActive(false);
+        treadmill().StartMiniGame(level().m_CharacterPlayerGymTreadmill, level().m_PlayerMoveController, false,
+                                  [this](MiniGamePartBase&, eType i_Type) { m_Results.push_back(i_Type); });
+        ASSERT_TRUE(
+            m_Game.RunUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::Question; }));
+        m_Game.Run(0.5f);
+    }
+
+    void hold(float i_Seconds) { ASSERT_TRUE(m_Game.Play(m_Game.Touch().Hold(ScreenAt(0.5f, 0.6f), i_Seconds))); }
+
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+    std::string m_Heard;
+    std::vector<eType> m_Results;
+};
+
+TEST_F(InTheGym, ANoToTheQuestionEndsTheRunOnceAndNothingAfterItCounts) {
+    treadmill().m_DelayToFailV1 = 3; // the question stays up meanwhile
+    startPaidRun();
+    const int before = buff();
+    Screen_Treadmill::OnTutorialCompleted.Raise(*Scene::Find<Screen_Treadmill>());
+    EXPECT_EQ(treadmill().StateProgression(), Treadmill::eStateProgression::Question) << "the tutorial is not up yet";
+
+    m_Game.Tap("No");
+    m_Game.Tap("No");
+    m_Game.Tap("Yes");
+    EXPECT_EQ(treadmill().StateProgression(), Treadmill::eStateProgression::GameOver);
+    ASSERT_TRUE(m_Game.RunUntil([this] { return !m_Results.empty(); }));
+    m_Game.Run(1);
+    EXPECT_FALSE(Visible("Question"));
+    EXPECT_EQ(m_Results, std::vector{eType::FailRV});
+    EXPECT_EQ(m_Heard, "lost, ");
+    EXPECT_EQ(buff(), before);
+    EXPECT_EQ(treadmill().StateProgression(), Treadmill::eStateProgression::WaitStart);
+}
+
+TEST_F(InTheGym, TheTreadmillIsWonByPulsingNotByHoldingAndRaisesTheBuffOnce) {
+    ASSERT_TRUE(
+        m_Player.PlayUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::Tutorial; }));
+    const int before = buff();
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.6f))));
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+    ASSERT_TRUE(
+        m_Game.RunUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::MiniGame; }));
+    EXPECT_FALSE(treadmill().IsInput()) << "the press that closed the tutorial";
+
+    hold(8);
+    EXPECT_GT(treadmill().Velocity(), 0.95f);
+    EXPECT_EQ(treadmill().StateProgression(), Treadmill::eStateProgression::MiniGame) << "never in the band";
+
+    ASSERT_TRUE(
+        m_Player.PlayUntil([] { return treadmill().StateProgression() != Treadmill::eStateProgression::MiniGame; }));
+    EXPECT_EQ(m_Heard, "won, ");
+    EXPECT_EQ(buff(), before + 1);
+    m_Game.Run(0.4f);
+    EXPECT_NEAR(level().m_CharacterPlayerGymTreadmill->Skin()->BuffBlendShape(),
+                GameConfig::Instance().Settings.Buff.LevelProgression() * 100, 0.01f);
+}
+
+TEST_F(InTheGym, OnePlayGrowsThreeLevelsUpToTheTopAndTheMarkerCountsOnce) {
+    StorageManager::Instance().SetBuffLevel(GameConfig::Instance().Settings.Buff.LevelCount - 2);
+    int sequences = 0;
+    MiniGameGym::OnStateProgressionUpdated.Subscribe([&](MiniGameGym&, MiniGameGym::eStateProgression i_Step) {
+        sequences += i_Step == MiniGameGym::eStateProgression::AnimationMarker;
+    });
+    ASSERT_TRUE(
+        m_Player.PlayUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::Tutorial; }));
+    level().m_PlayerMoveController->Object().SetPosition(level().m_Marker->Object().Position());
+    m_Game.Run(0.5f);
+
+    ASSERT_TRUE(m_Player.EndLevel());
+    EXPECT_EQ(level().State(), MiniGameBase::eState::Completed);
+    EXPECT_EQ(m_Heard, "won, won, won, ");
+    EXPECT_EQ(sequences, 1);
+    EXPECT_EQ(buff(), GameConfig::Instance().Settings.Buff.LevelCount);
+    EXPECT_EQ(level().m_CharacterPlayerGymTreadmill->Animator().GetInteger("BarbellIndex"), GymBarbell::k_NoStep);
+}
+
+} // namespace
+} // namespace Cellblock
