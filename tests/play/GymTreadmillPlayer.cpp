@@ -1,11 +1,10 @@
-#include "play/GymTreadmillPlayer.h"
-
 #include "engine/ui/RectTransform.h"
 #include "minigame/markers/Marker.h"
 #include "minigames/yard/gym/GymBarbell.h"
 #include "minigames/yard/gym/Kettlebell.h"
 #include "minigames/yard/gym/MiniGameGym.h"
 #include "minigames/yard/gym/Treadmill.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 #include "ui/input/BarbellInput.h"
 #include "ui/input/KettlebellInput.h"
@@ -74,5 +73,7 @@ Routine WinGymTreadmill(Finger& i_Finger) {
         co_await lift(i_Finger);
     }
 }
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::GymTreadmill, WinGymTreadmill};
 
 } // namespace Cellblock

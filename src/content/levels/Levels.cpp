@@ -18,6 +18,7 @@
 #include "content/screens/levels/ChangeUpClothScreen.h"
 #include "content/screens/levels/DangerousSmokingScreen.h"
 #include "content/screens/levels/DestroySecurityCameraScreen.h"
+#include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
 #include "content/screens/levels/TestMiniGameScreen.h"
@@ -45,19 +46,8 @@ constexpr LevelRow k_Levels[] = {
     {DangerousSmoking,      BuildDangerousSmoking,      "Screen_DangerousSmoking",      BuildDangerousSmokingScreen},
     {SortPocket,            BuildSortPocket,            "Screen_SortPocket",            BuildSortPocketScreen},
     {UnlockTheDoor,         BuildUnlockTheDoor,         "Screen_UnlockTheDoor",         BuildUnlockTheDoorScreen},
+    {GymTreadmill,          BuildGymTreadmill,          "Screen_GymStrength",           BuildGymStrengthScreen},
     {GymNext,               BuildGymNext},
-    {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
-    {eMiniGameType::BusEnterJail, BuildBusEnterJail},
-    {eMiniGameType::SortPocket, BuildSortPocket},
-    {eMiniGameType::ChangeUpCloth, BuildChangeUpCloth},
-    {eMiniGameType::PhoneBoss, BuildPhoneBoss},
-    {eMiniGameType::Room, BuildRoom},
-    {eMiniGameType::DestroySecurityCamera, BuildDestroySecurityCamera},
-    {eMiniGameType::AssassinInHallway, BuildAssassinInHallway},
-    {eMiniGameType::UnlockTheDoor, BuildUnlockTheDoor},
-    {eMiniGameType::GymTreadmill, BuildGymTreadmill},
-    {eMiniGameType::GymNext, BuildGymNext},
-    {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };
 // clang-format on
 
