@@ -104,6 +104,31 @@ TEST_F(Drawing, TheSunCastsShadowsWithinTheShadowDistanceAndLampsAddLight) {
     EXPECT_NEAR(At({0, -2, 0}).r, lit, 2);
 }
 
+// What stands still is kept in a map of its own between frames, which must never show a shadow where none is now.
+TEST_F(Drawing, AShadowFollowsItsCasterWhenItMovesStopsAndGoes) {
+    Card({}, Color::White(), 6).SetMaterial(Material::Lit(Color::Hex(0x808080)));
+    SceneObject& caster = Card({-1, 0, -1}, k_Red, 0.6f).Object();
+    Scene::Create("Sun").Add<SunLight>().m_Daylight.SunDirection = {1, 0, 1};
+    const Vec3 first(0, 0, 0), second(0, 1.5f, 0);
+    const int lit = At({0, -1.5f, 0}).r;
+    const auto isShaded = [&](Vec3 i_Point) { return At(i_Point).r < lit - 25; };
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(isShaded(first));
+        EXPECT_FALSE(isShaded(second));
+    }
+    caster.SetPosition(caster.Position() + second);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_FALSE(isShaded(first));
+        EXPECT_TRUE(isShaded(second));
+    }
+    Eye.Object().SetPosition({0.5f, 0, -5});
+    EXPECT_TRUE(isShaded(second));
+    caster.SetActive(false);
+    EXPECT_FALSE(isShaded(second));
+}
+
 TEST_F(Drawing, AMaskPaintedLaterHidesItsTexelsAndProgressHidesTheStart) {
     Material& material = Card({}, k_Red).OwnMaterial();
     material.m_Blend = eBlend::Alpha;

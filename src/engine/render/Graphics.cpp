@@ -36,8 +36,8 @@ float blurOf(const Camera& i_Camera) {
 /// long as something with edges to smooth is to come, and from then on to the plain one, which costs less.
 class Graphics::Pipeline final {
 public:
-    const Surface& DrawFrame() {
-        m_Gpu.m_Stats = {};
+    const Surface& DrawFrame(bool i_TimesPasses) {
+        m_Gpu.StartFrame(i_TimesPasses);
         m_Gpu.m_Cache.Sweep();
         m_Screen.Drawn.Resize({Display::Width(), Display::Height()});
         m_Screen.Resolved.Resize(m_Screen.Drawn.Size());
@@ -55,8 +55,12 @@ public:
         }
         for (const Camera* camera : cameras) drawToScreen(*camera);
         drawOverlays();
+        m_Gpu.Enter(ePass::Other);
         return m_Screen.Resolved;
     }
+
+    /// Ends the timing of the frame's last part.
+    void EndFrame() { m_Gpu.Enter(ePass::Other); }
 
     DrawStats Stats() const { return m_Gpu.m_Stats; }
 
@@ -95,6 +99,7 @@ private:
         if (i_Camera.m_ClearsColor) background = i_Camera.BackgroundColor().WithAlpha(1);
         m_Scene.Draw(viewOf(i_Camera), screen(), background);
         if (const float radius = blurOf(i_Camera); radius > 0) {
+            m_Gpu.Enter(ePass::Other);
             resolve();
             m_Blur.Draw(m_Gpu, m_Screen.Resolved, radius);
         }
@@ -115,7 +120,9 @@ private:
         const Vec2 size = Display::Size();
         const Mat4 projection = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -k_OverlayDepth, k_OverlayDepth);
         size_t objectsToCome = m_AmongOverlays.size();
+        m_Gpu.Enter(ePass::Other);
         if (objectsToCome == 0) resolve();
+        m_Gpu.Enter(ePass::Overlays);
         screen().Bind();
         m_Gpu.Upload(m_Overlays);
         for (const Batch::Run& run : m_Overlays.Runs()) {
@@ -128,7 +135,9 @@ private:
                             .Lighting = {.SunDirection = {0.35f, -0.55f, 0.75f}},
                             .HasSceneLights = false};
             m_Scene.Draw(view, screen(), {});
+            m_Gpu.Enter(ePass::Other);
             if (--objectsToCome == 0) resolve();
+            m_Gpu.Enter(ePass::Overlays);
             m_Gpu.Upload(m_Overlays);
         }
     }
@@ -147,17 +156,18 @@ Graphics::Graphics() : m_Pipeline(std::make_unique<Pipeline>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::Draw() {
-    const Surface& frame = m_Pipeline->DrawFrame();
+    const Surface& frame = m_Pipeline->DrawFrame(m_TimesPasses);
     const IVec2 size = frame.Size(), corner(Display::Viewport().Min);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (size != Display::WindowSize()) Gpu::Clear(k_BarColor);
     frame.BindForReading();
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    m_Pipeline->EndFrame();
 }
 
 Picture Graphics::Capture() {
-    const Surface& frame = m_Pipeline->DrawFrame();
+    const Surface& frame = m_Pipeline->DrawFrame(false);
     Picture picture(frame.Size().x, frame.Size().y);
     frame.BindForReading();
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &picture.At(0, 0));

@@ -2,15 +2,21 @@
 
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <memory>
 
 namespace Engine {
+
+/// The parts of a frame, in the order in which each view draws them.
+enum class ePass { Shadows, Opaque, Outlines, Transparent, Overlays, Other, Count };
 
 /// What a frame cost. Shadow maps count towards the calls, and have their own count of triangles.
 struct DrawStats {
     int DrawCalls = 0;
     int Triangles = 0;
     int ShadowTriangles = 0;
+    /// Milliseconds of processor time in each part, all threads together, while Graphics::m_TimesPasses is on.
+    std::array<double, size_t(ePass::Count)> PassTimes{};
 };
 
 /// Draws the running application's scene. It needs one OpenGL ES 3.0 context to be current for its whole life, and may
@@ -28,6 +34,9 @@ public:
     void Finish();
     /// Of the last frame drawn.
     DrawStats Stats() const;
+
+    /// Waits for the GPU at the end of every part of a frame to time it, which makes the frame itself slower.
+    bool m_TimesPasses = false;
 
 private:
     class Pipeline;

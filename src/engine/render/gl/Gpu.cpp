@@ -1,6 +1,7 @@
 #include "engine/render/gl/Gpu.h"
 
 #include <GLES3/gl3.h>
+#include <ctime>
 
 namespace Engine {
 namespace {
@@ -11,6 +12,12 @@ void enable(GLenum i_Feature, bool i_IsOn) {
 
 const void* bufferOffset(size_t i_Bytes) {
     return reinterpret_cast<const void*>(i_Bytes);
+}
+
+double processorMs() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -73,6 +80,22 @@ void Gpu::DrawOverScreen() {
     glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_Stats.DrawCalls;
+}
+
+void Gpu::StartFrame(bool i_TimesPasses) {
+    ++m_Frame;
+    m_Stats = {};
+    m_TimesPasses = i_TimesPasses;
+    m_Pass = ePass::Other;
+    m_PassStart = i_TimesPasses ? processorMs() : 0;
+}
+
+void Gpu::Enter(ePass i_Pass) {
+    if (!m_TimesPasses) return;
+    glFinish();
+    const double now = processorMs();
+    m_Stats.PassTimes[size_t(m_Pass)] += now - std::exchange(m_PassStart, now);
+    m_Pass = i_Pass;
 }
 
 void Gpu::drawIndices(std::uint32_t i_First, std::uint32_t i_Count) {

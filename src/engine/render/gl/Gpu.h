@@ -25,13 +25,22 @@ public:
     void Upload(const Batch& i_Batch);
     void Draw(const Batch::Run& i_Run, const Mat4& i_ViewProjection, bool i_UsesDepth);
     void DrawOverScreen();
+    /// Clears the stats, and starts the timing of the frame's parts if asked to; see Graphics::m_TimesPasses.
+    void StartFrame(bool i_TimesPasses);
+    /// What is drawn from now on counts towards that part of the frame, when it is timed.
+    void Enter(ePass i_Pass);
 
     Shaders m_Shaders;
     GpuCache m_Cache;
     DrawStats m_Stats;
+    std::uint64_t m_Frame = 0; ///< counts the frames started
 
 private:
     void drawIndices(std::uint32_t i_First, std::uint32_t i_Count);
+
+    bool m_TimesPasses = false;
+    ePass m_Pass = ePass::Other;
+    double m_PassStart = 0; ///< milliseconds of processor time
 
     GlObject m_BatchArray{GlObject::eKind::VertexArray}, m_EmptyArray{GlObject::eKind::VertexArray};
     GlObject m_BatchVertices{GlObject::eKind::Buffer}, m_BatchIndices{GlObject::eKind::Buffer};

@@ -35,13 +35,17 @@ void ScenePass::Draw(const View& i_View, const Surface& i_Surface, std::optional
     if (!i_Background && m_Opaque.empty() && m_Transparent.empty()) return;
     chooseLamps(i_View);
     m_Prepared.clear();
+    m_Gpu.Enter(ePass::Shadows);
     m_Shadows.Draw(m_Gpu, i_View, m_Drawables);
 
+    m_Gpu.Enter(ePass::Opaque);
     i_Surface.Bind();
     Gpu::Clear(i_Background);
     for (const Item& item : m_Opaque) drawSection(i_View, item);
+    m_Gpu.Enter(ePass::Outlines);
     for (int mark = 0; const Outline* outline : RenderScene::Current().m_Outlines)
         drawOutline(i_View, *outline, mark++ % 255 + 1);
+    m_Gpu.Enter(ePass::Transparent);
     for (const Item& item : m_Transparent) {
         if (item.Triangles) {
             Guarded("drawing", [&] { item.Triangles->Fill(m_Batch, i_View.Eye); });

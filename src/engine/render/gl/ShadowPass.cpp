@@ -13,6 +13,8 @@ namespace {
 constexpr float k_FadeShare = 0.15f; // of the shadow distance
 constexpr float k_CasterReach = 40; // metres towards the sun
 constexpr float k_SizeStep = 1.15f; // the map's extent changes only by this factor, so that edges do not crawl
+constexpr std::uint64_t k_SettleFrames = 2; // that a caster stands still before it joins the map that is kept
+constexpr std::uint64_t k_ForgetFrames = 120; // after which a caster that was not seen is forgotten
 
 void include(std::optional<Bounds>& io_Bounds, Vec3 i_Point) {
     if (!io_Bounds) io_Bounds = Bounds{i_Point, i_Point};
@@ -64,6 +66,7 @@ void ShadowPass::Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Dr
     const ShadowSettings& settings = ShadowSettings::Current();
     const int texels = 256 << std::clamp(int(settings.Resolution), 0, 3);
     m_Map.Resize(IVec2(texels));
+    m_Sampled = &m_Map;
     m_Fade = Vec4(0);
     std::optional<Bounds> receivers;
     for (const Drawable& drawable : io_Drawables)
@@ -87,21 +90,78 @@ void ShadowPass::Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Dr
     m_Fade = Vec4(-i_View.Eye.Forward, settings.Distance + Dot(i_View.Eye.Forward, i_View.Eye.Position)) /
              (settings.Distance * k_FadeShare);
 
-    m_Map.Bind();
-    Gpu::Clear();
+    // The casters that stood still are drawn only when they, or the map's fit, change; the rest over a copy of them.
+    const std::uint64_t frame = io_Gpu.m_Frame;
+    m_Moving.clear();
+    m_Standing.clear();
+    m_StandingPoses.clear();
+    const Frustum frustum(projection);
+    for (Drawable& drawable : io_Drawables) {
+        if (!castsShadow(*drawable.Source) || !frustum.Touches(drawable.Box)) continue;
+        if (!isStill(drawable, frame)) {
+            m_Moving.push_back(&drawable);
+            continue;
+        }
+        m_Standing.push_back(&drawable);
+        m_StandingPoses.push_back(m_Records.at(drawable.Source).Last);
+    }
+    if (frame % k_ForgetFrames == 0)
+        std::erase_if(m_Records, [&](const auto& i_Entry) { return i_Entry.second.SeenAt + k_ForgetFrames < frame; });
+
+    StillMap& still = stillMapFor(projection, frame);
+    const bool isRefitted = still.Fit != projection || still.Map.Size() != IVec2(texels);
+    if (isRefitted || !still.IsKept || still.Casters != m_StandingPoses) {
+        still.Map.Resize(IVec2(texels));
+        still.Fit = projection;
+        still.Casters = m_StandingPoses;
+        still.IsKept = true;
+        still.Map.Bind();
+        Gpu::Clear();
+        drawCasters(io_Gpu, projection, m_Standing);
+    }
+    m_Sampled = &still.Map;
+    if (m_Moving.empty()) return;
+    if (isRefitted) {
+        // A map that was fitted afresh is likely to be fitted afresh next frame too, as when the camera moves, so
+        // the moving casters go straight into it, and it is not kept.
+        drawCasters(io_Gpu, projection, m_Moving);
+        still.IsKept = false;
+        return;
+    }
+    still.Map.CopyDepthTo(m_Map);
+    drawCasters(io_Gpu, projection, m_Moving);
+    m_Sampled = &m_Map;
+}
+
+bool ShadowPass::isStill(Drawable& io_Caster, std::uint64_t i_Frame) {
+    const Mesh& mesh = io_Caster.PosedMesh();
+    const Pose pose{mesh.Identity(), mesh.Identity().get(), mesh.Version(), io_Caster.Source->DrawMatrix()};
+    auto [found, isNew] = m_Records.try_emplace(io_Caster.Source, Record{pose, i_Frame, i_Frame});
+    Record& record = found->second;
+    if (!(record.Last == pose)) record = {pose, i_Frame, i_Frame};
+    record.SeenAt = i_Frame;
+    return record.ChangedAt + k_SettleFrames <= i_Frame;
+}
+
+ShadowPass::StillMap& ShadowPass::stillMapFor(const Mat4& i_Projection, std::uint64_t i_Frame) {
+    const auto found = std::ranges::find(m_Still, i_Projection, &StillMap::Fit);
+    StillMap& still = found != m_Still.end() ? *found : *std::ranges::min_element(m_Still, {}, &StillMap::UsedAt);
+    still.UsedAt = i_Frame;
+    return still;
+}
+
+void ShadowPass::drawCasters(Gpu& io_Gpu, const Mat4& i_Projection, std::span<Drawable* const> i_Casters) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3);
     Program& program = io_Gpu.m_Shaders.Use("solid");
-    program.Set("u_ViewProjection", projection);
-    const Frustum frustum(projection);
+    program.Set("u_ViewProjection", i_Projection);
     const int seenTriangles = io_Gpu.m_Stats.Triangles;
-    for (Drawable& drawable : io_Drawables) {
-        if (!castsShadow(*drawable.Source) || !frustum.Touches(drawable.Box)) continue;
-        const Mat4 model = drawable.Source->DrawMatrix();
+    for (Drawable* drawable : i_Casters) {
+        const Mat4 model = drawable->Source->DrawMatrix();
         Gpu::SetState(Gpu::eDepth::TestAndWrite, false,
                       IsMirroring(model) ? Gpu::eFaces::Mirrored : Gpu::eFaces::Front);
         program.Set("u_Model", model);
-        io_Gpu.Draw(drawable.PosedMesh());
+        io_Gpu.Draw(drawable->PosedMesh());
     }
     io_Gpu.m_Stats.ShadowTriangles += std::exchange(io_Gpu.m_Stats.Triangles, seenTriangles) - seenTriangles;
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -109,7 +169,7 @@ void ShadowPass::Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Dr
 
 void ShadowPass::Apply(Program& io_Program) const {
     glActiveTexture(GL_TEXTURE0 + GLenum(eSampler::ShadowMap));
-    glBindTexture(GL_TEXTURE_2D, m_Map.TextureName());
+    glBindTexture(GL_TEXTURE_2D, m_Sampled->TextureName());
     io_Program.Set("u_ShadowMatrix", m_WorldToMap);
     io_Program.Set("u_ShadowFade", m_Fade);
     io_Program.Set("u_ShadowOffset", m_TexelSize * 1.3f);

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Draws the sun's shadow map, fitted to just what the view sees within the shadow distance.
+/// Draws the sun's shadow map, fitted to just what the view sees within the shadow distance. What has stood still is
+/// kept in a map of its own from frame to frame, so that a frame redraws only what moves.
 class ShadowPass final {
 public:
     /// Leaves some other surface bound.
@@ -14,7 +15,41 @@ public:
     void Apply(Program& io_Program) const;
 
 private:
+    /// A caster's shape as it was drawn. The weak pointer keeps the mesh's address from being reused.
+    struct Pose {
+        std::weak_ptr<const void> Mesh;
+        const void* MeshAddress = nullptr;
+        std::uint64_t Version = 0;
+        Mat4 Matrix{1};
+
+        bool operator==(const Pose& i_Other) const {
+            return MeshAddress == i_Other.MeshAddress && Version == i_Other.Version && Matrix == i_Other.Matrix;
+        }
+    };
+    /// The map of the casters that stood still, for one fit of the map; a second one serves a second view.
+    struct StillMap {
+        Surface Map{Surface::eKind::Shadow};
+        Mat4 Fit{0}; ///< the sun's projection that it was drawn with
+        std::vector<Pose> Casters;
+        bool IsKept = false; ///< false once casters that move were drawn into it
+        std::uint64_t UsedAt = 0;
+    };
+    struct Record {
+        Pose Last;
+        std::uint64_t ChangedAt = 0, SeenAt = 0; ///< frames
+    };
+
+    /// Whether the caster has kept its pose for a few frames.
+    bool isStill(Drawable& io_Caster, std::uint64_t i_Frame);
+    StillMap& stillMapFor(const Mat4& i_Projection, std::uint64_t i_Frame);
+    void drawCasters(Gpu& io_Gpu, const Mat4& i_Projection, std::span<Drawable* const> i_Casters);
+
     Surface m_Map{Surface::eKind::Shadow};
+    std::array<StillMap, 2> m_Still;
+    const Surface* m_Sampled = &m_Map;
+    std::unordered_map<const MeshRenderer*, Record> m_Records;
+    std::vector<Drawable*> m_Moving, m_Standing;
+    std::vector<Pose> m_StandingPoses;
     Mat4 m_WorldToMap{1};
     Vec4 m_Fade{0};
     float m_TexelSize = 0; ///< metres

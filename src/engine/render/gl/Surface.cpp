@@ -66,4 +66,10 @@ void Surface::CopyTo(const Surface& i_Target) const {
                       m_Size == i_Target.m_Size ? GL_NEAREST : GL_LINEAR);
 }
 
+void Surface::CopyDepthTo(const Surface& i_Target) const {
+    i_Target.Bind();
+    BindForReading();
+    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 } // namespace Engine

@@ -24,6 +24,8 @@ public:
     void BindForReading() const;
     /// Copies the colour over the whole of another surface, which is left bound.
     void CopyTo(const Surface& i_Target) const;
+    /// Copies the depth over the whole of another surface of the same kind and size, which is left bound.
+    void CopyDepthTo(const Surface& i_Target) const;
     unsigned TextureName() const { return m_Image; }
 
 private:
