@@ -78,7 +78,7 @@ TEST(StorageDeathTest, WhatAFrameStoredSurvivesAKill) {
     EXPECT_TRUE(SoundManager::Instance().SFXGameAudioSource->IsMuted);
 }
 
-TEST_F(Storage, TheBalanceIsTheCollectableAndMayGoNegative) {
+TEST_F(Storage, TheBalanceIsTheCollectableAndStopsAtZero) {
     std::vector<std::string> events;
     StorageManager::OnCoinsAmountChanged.Subscribe(
         [&](int i_Amount) { events.push_back("coins " + std::to_string(i_Amount)); });
@@ -88,9 +88,9 @@ TEST_F(Storage, TheBalanceIsTheCollectableAndMayGoNegative) {
 
     storage().SetCoinsAmount(30);
     storage().SubtractCollectable(eCollectableType::Coin, 50);
-    EXPECT_THAT(events, ElementsAre("30 to 30", "coins 30", "-50 to -20"));
-    EXPECT_EQ(storage().CoinsAmount(), -20);
-    EXPECT_EQ(Preferences::GetInt("Coin"), -20);
+    EXPECT_THAT(events, ElementsAre("30 to 30", "coins 30", "-30 to 0"));
+    EXPECT_EQ(storage().CoinsAmount(), 0);
+    EXPECT_EQ(Preferences::GetInt("Coin"), 0);
     EXPECT_EQ(Preferences::GetInt("CoinsAmount"), 30);
 }
 

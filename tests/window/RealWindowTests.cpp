@@ -80,7 +80,7 @@ TEST_F(RealWindow, TakesTheMouseMakesASoundStoresTheChangeAndStandsResizing) {
     ASSERT_TRUE(eventually([&] { return fs::exists(at("cellblock/preferences.copy.db")); })) << contentOf("errors");
     // A busy machine may still show the splash, so the clicks are repeated until they have told.
     EXPECT_TRUE(eventually([&] {
-        return inWindow(muteMusic) && PreferenceFile(at("cellblock")).Load()["IsMusicMuted"] == PreferenceValue(1);
+        return inWindow(muteMusic) && PreferenceFile::Peek(at("cellblock"))["IsMusicMuted"] == PreferenceValue(1);
     }));
     EXPECT_TRUE(inWindow("mousemove --window %1 270 700 mousedown 1 windowsize %1 1 1 sleep 0.3 windowsize %1 1300 500 "
                          "sleep 0.3 mouseup 1"));

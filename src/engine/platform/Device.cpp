@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -50,9 +53,19 @@ void Device::OpenUrl(const std::string& i_Url) {
 
 std::string Device::DataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
     if (data && data[0] == '/') return std::string(data) + "/cellblock";
-    return std::string(home ? home : ".") + "/.local/share/cellblock";
+    std::string home;
+    if (const char* variable = std::getenv("HOME"); variable && variable[0] == '/') {
+        home = variable;
+    } else {
+        passwd entry{};
+        passwd* found = nullptr;
+        std::vector<char> buffer(16384);
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+            found->pw_dir[0] == '/')
+            home = found->pw_dir;
+    }
+    return home.empty() ? std::string() : home + "/.local/share/cellblock";
 }
 
 } // namespace Engine

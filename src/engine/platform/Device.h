@@ -34,7 +34,7 @@ public:
     static void PlayHaptic(eHaptic i_Haptic);
     /// Hands the URL to the desktop, never to a shell.
     static void OpenUrl(const std::string& i_Url);
-    /// The folder for the player's data, `cellblock` in $XDG_DATA_HOME.
+    /// The folder for the player's data, `cellblock` in $XDG_DATA_HOME, or in the user's home; empty if there is none.
     static std::string DataFolder();
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PreferenceFile.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 
@@ -43,12 +45,15 @@ void runFrames(Application& io_Application, Window& io_Window, Graphics& io_Grap
 
 int RunInWindow(const std::string& i_Title, const Action& i_Boot) {
     try {
+        const std::string folder = Device::DataFolder();
+        if (folder.empty()) fmt::print(stderr, "{}: no home folder is known, so progress cannot be kept.\n", i_Title);
+        // Before the window, so that a second run on the same progress shows nothing and ends.
+        const auto lock = folder.empty() ? nullptr : PreferenceFile::LockFolder(folder);
         Window window(i_Title, Window::eKind::OnScreen);
         Graphics graphics;
-        Application application({.Seed = std::random_device()(),
-                                 .WindowSize = window.Size(),
-                                 .DataFolder = Device::DataFolder(),
-                                 .UsesDevices = true});
+        Application application(
+            {.Seed = std::random_device()(), .WindowSize = window.Size(), .DataFolder = folder, .UsesDevices = true});
+        Preferences::Open();
         i_Boot();
         runFrames(application, window, graphics);
         return 0;

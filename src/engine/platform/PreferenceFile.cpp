@@ -3,6 +3,13 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <fcntl.h>
+#include <limits>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace Engine {
 namespace {
 
@@ -28,6 +35,11 @@ std::string textAt(const Statement& i_Statement, int i_Column) {
     return text ? std::string(text, size_t(sqlite3_column_bytes(i_Statement.get(), i_Column))) : std::string();
 }
 
+/// A stored number too large for the game reads as the nearest that it can hold.
+int saturated(sqlite3_int64 i_Number) {
+    return int(std::clamp<sqlite3_int64>(i_Number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 /// SQLite's result code.
 int readRows(sqlite3* i_Database, PreferenceValues& o_Values) {
     o_Values.clear();
@@ -40,7 +52,7 @@ int readRows(sqlite3* i_Database, PreferenceValues& o_Values) {
     int result = SQLITE_OK;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
         switch (sqlite3_column_type(rows.get(), 1)) {
-        case SQLITE_INTEGER: o_Values[textAt(rows, 0)] = sqlite3_column_int(rows.get(), 1); break;
+        case SQLITE_INTEGER: o_Values[textAt(rows, 0)] = saturated(sqlite3_column_int64(rows.get(), 1)); break;
         case SQLITE_FLOAT: o_Values[textAt(rows, 0)] = float(sqlite3_column_double(rows.get(), 1)); break;
         case SQLITE_TEXT: o_Values[textAt(rows, 0)] = textAt(rows, 1); break;
         }
@@ -66,14 +78,73 @@ std::string immutableUri(const fs::path& i_Path) {
     return uri + "?immutable=1";
 }
 
+bool can(const fs::path& i_Path, int i_Access) {
+    return access(i_Path.c_str(), i_Access) == 0;
+}
+
+constexpr std::array k_SideSuffixes{"-wal", "-shm"};
+
+fs::path sideFile(const fs::path& i_Path, const char* i_Suffix) {
+    return i_Path.string() + i_Suffix;
+}
+
+bool hasSideFiles(const fs::path& i_Path) {
+    std::error_code error;
+    return std::ranges::any_of(k_SideSuffixes, [&](const char* i_Suffix) {
+        return fs::symlink_status(sideFile(i_Path, i_Suffix), error).type() != fs::file_type::not_found;
+    });
+}
+
 } // namespace
+
+/// An exclusive lock on the folder itself, so that no file is added to it.
+class PreferenceFile::FolderLock final {
+public:
+    explicit FolderLock(int i_Descriptor) : m_Descriptor(i_Descriptor) {}
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(m_Descriptor); }
+
+private:
+    int m_Descriptor;
+};
+
+std::shared_ptr<PreferenceFile::FolderLock> PreferenceFile::LockFolder(const fs::path& i_Folder) {
+    // A second lock of this process on the same folder would be refused like another run's.
+    static std::map<std::string, std::weak_ptr<FolderLock>> s_Held;
+    std::weak_ptr<FolderLock>& held = s_Held[i_Folder.lexically_normal().string()];
+    if (std::shared_ptr<FolderLock> lock = held.lock()) return lock;
+
+    std::error_code error;
+    fs::create_directories(i_Folder, error);
+    const int descriptor = ::open(i_Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const bool isTaken = errno == EWOULDBLOCK;
+        close(descriptor);
+        if (isTaken) throw StoreInUse(fmt::format("the game is already running on the progress in {}", i_Folder.string()));
+        return nullptr;
+    }
+    auto lock = std::make_shared<FolderLock>(descriptor);
+    held = lock;
+    return lock;
+}
+
+PreferenceValues PreferenceFile::Peek(const fs::path& i_Folder) {
+    PreferenceValues values;
+    if (readRows(open(i_Folder / "preferences.db", SQLITE_OPEN_READONLY).get(), values) != SQLITE_OK) values.clear();
+    return values;
+}
 
 void PreferenceFile::Closer::operator()(sqlite3* i_Database) const {
     sqlite3_close(i_Database);
 }
 
 PreferenceFile::PreferenceFile(fs::path i_Folder)
-    : m_Folder(std::move(i_Folder)), m_Path(m_Folder / "preferences.db"), m_CopyPath(m_Folder / "preferences.copy.db") {
+    : m_Folder(std::move(i_Folder)), m_Path(m_Folder / "preferences.db"), m_CopyPath(m_Folder / "preferences.copy.db"),
+      m_Lock(LockFolder(m_Folder)) {}
+
+PreferenceFile::~PreferenceFile() {
+    m_Database.reset(); // before the lock goes
 }
 
 PreferenceFile::Database PreferenceFile::open(const std::string& i_Name, int i_Flags) {
@@ -85,6 +156,7 @@ PreferenceFile::Database PreferenceFile::open(const std::string& i_Name, int i_F
 
 PreferenceValues PreferenceFile::Load() {
     PreferenceValues values;
+    mendSideFiles();
     eHealth health = read(values);
     // The copy may be damaged too; it is then set aside in its turn.
     for (int attempt = 0; attempt < 2 && health == eHealth::Damaged; ++attempt) {
@@ -92,7 +164,7 @@ PreferenceValues PreferenceFile::Load() {
         health = read(values);
     }
     if (health == eHealth::Good && openForWriting()) makeCopy();
-    if (health == eHealth::Damaged &&
+    if (health != eHealth::Good &&
         readRows(open(immutableUri(m_CopyPath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values) != SQLITE_OK) {
         values.clear();
     }
@@ -102,31 +174,75 @@ PreferenceValues PreferenceFile::Load() {
 PreferenceFile::eHealth PreferenceFile::read(PreferenceValues& o_Values) const {
     o_Values.clear();
     std::error_code error;
-    if (!fs::exists(m_Path, error)) return error ? eHealth::Unreachable : eHealth::Good;
-    if (fs::file_size(m_Path, error) == 0) return eHealth::Damaged;
+    const fs::file_type type = fs::status(m_Path, error).type();
+    // Without its file, a copy or side files are what is left of the player's progress, not the start of a new one.
+    if (type == fs::file_type::not_found)
+        return fs::exists(m_CopyPath, error) || hasSideFiles(m_Path) ? eHealth::Damaged : eHealth::Good;
+    if (error) return eHealth::Unreachable;
+    if (type != fs::file_type::regular || fs::file_size(m_Path, error) == 0) return eHealth::Damaged;
+    const bool isWritable = can(m_Folder, W_OK) && can(m_Path, W_OK);
+    if (!can(m_Path, R_OK)) return can(m_Folder, W_OK) ? eHealth::Damaged : eHealth::Unreachable;
 
     const auto isDamage = [](int i_Result) {
         return i_Result == SQLITE_CORRUPT || i_Result == SQLITE_NOTADB || i_Result == SQLITE_ERROR;
     };
-    const Database database = open(m_Path, SQLITE_OPEN_READWRITE);
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); // a damaged file stays as found
-    int result = readRows(database.get(), o_Values);
+    int result = SQLITE_CANTOPEN;
+    // A store that cannot be written, and has no log to read, is read without making side files that would then be
+    // left behind unwritable.
+    if (isWritable || hasSideFiles(m_Path)) {
+        const Database database = open(m_Path, SQLITE_OPEN_READWRITE);
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); // a damaged file stays as found
+        result = readRows(database.get(), o_Values);
+    }
     if (result != SQLITE_OK && !isDamage(result)) {
         result = readRows(open(immutableUri(m_Path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), o_Values);
-        if (result != SQLITE_OK) return eHealth::Unreachable;
+        if (result != SQLITE_OK && !isDamage(result)) return eHealth::Unreachable;
     }
     return result == SQLITE_OK ? eHealth::Good : eHealth::Damaged;
 }
 
-void PreferenceFile::replaceWithCopy() const {
+void PreferenceFile::mendSideFiles() const {
+    if (!can(m_Folder, W_OK) || !can(m_Path, W_OK)) return;
+    std::error_code error;
+    const fs::perms mode = fs::status(m_Path, error).permissions();
+    for (const char* suffix : k_SideSuffixes) {
+        const fs::path side = sideFile(m_Path, suffix);
+        const fs::file_type type = fs::symlink_status(side, error).type();
+        if (type == fs::file_type::not_found || (type == fs::file_type::regular && can(side, W_OK))) continue;
+        // A readable log keeps what it holds: a writable copy of it takes its place in one step.
+        const fs::path fresh = side.string() + ".new";
+        fs::remove(fresh, error);
+        if (type == fs::file_type::regular && fs::copy_file(side, fresh, error)) {
+            fs::permissions(fresh, mode | fs::perms::owner_read | fs::perms::owner_write, error);
+            fs::rename(fresh, side, error);
+            if (!error) continue;
+        }
+        fs::rename(side, asideName() + suffix, error);
+    }
+}
+
+std::string PreferenceFile::asideName() const {
     std::error_code error;
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    for (int number = 1; aside.empty() || fs::exists(aside, error) || hasSideFiles(aside); ++number) {
         aside = m_Folder / fmt::format("preferences.damaged-{}.db", number);
     }
-    // The file keeps its name until the copy replaces it in one step, so that being killed here loses nothing.
-    if (!fs::copy_file(m_Path, aside, error)) return;
-    for (const char* suffix : {"-wal", "-shm"}) fs::rename(m_Path.string() + suffix, aside + suffix, error);
+    return aside;
+}
+
+void PreferenceFile::replaceWithCopy() const {
+    std::error_code error;
+    const std::string aside = asideName();
+    // A readable file keeps its name until the copy replaces it in one step, so that being killed here loses nothing.
+    // Whatever else is in the way is moved aside.
+    const fs::file_type type = fs::status(m_Path, error).type();
+    if (type == fs::file_type::regular && can(m_Path, R_OK)) {
+        if (!fs::copy_file(m_Path, aside, error)) return;
+    } else if (type != fs::file_type::not_found) {
+        fs::rename(m_Path, aside, error);
+        if (error) return;
+    }
+    for (const char* suffix : k_SideSuffixes) fs::rename(sideFile(m_Path, suffix), aside + suffix, error);
     fs::rename(m_CopyPath, m_Path, error);
     if (error) fs::remove(m_Path, error);
 }
@@ -142,6 +258,11 @@ void PreferenceFile::makeCopy() const {
 
 bool PreferenceFile::openForWriting() {
     if (m_Database) return true;
+    try {
+        if (!m_Lock) m_Lock = LockFolder(m_Folder);
+    } catch (const StoreInUse&) {
+        return false; // another run took the folder while this one could not make it
+    }
     std::error_code error;
     fs::create_directories(m_Folder, error);
     m_Database = open(m_Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

@@ -15,10 +15,12 @@ public:
     PreferenceStore() : m_Folder(Application::Options().DataFolder) {
         if (!m_Folder.empty()) m_Values = m_File.emplace(m_Folder).Load();
     }
-    ~PreferenceStore() override { commit(); }
+    ~PreferenceStore() override {
+        if (!IsHeld) commit();
+    }
 
     void Run(ePhase i_Phase) override {
-        if (i_Phase == ePhase::EndOfFrame && Time::RealNow() >= m_NextTry) commit();
+        if (i_Phase == ePhase::EndOfFrame && !IsHeld && Time::RealNow() >= m_NextTry) commit();
     }
 
     const PreferenceValues& Values() const { return m_Values; }
@@ -40,6 +42,8 @@ public:
     void Delete(std::string i_Key) {
         if (m_Values.erase(i_Key)) m_Changed.insert(std::move(i_Key));
     }
+
+    bool IsHeld = false;
 
 private:
     static constexpr float k_RetryDelay = 1; ///< seconds
@@ -92,6 +96,19 @@ void Preferences::DeleteKey(std::string_view i_Key) {
 
 void Preferences::DeleteAll() {
     while (!store().Values().empty()) store().Delete(store().Values().begin()->first);
+}
+
+void Preferences::Hold() {
+    store().IsHeld = true;
+}
+void Preferences::Release() {
+    store().IsHeld = false;
+}
+bool Preferences::IsHeld() {
+    return store().IsHeld;
+}
+void Preferences::Open() {
+    store();
 }
 
 } // namespace Engine

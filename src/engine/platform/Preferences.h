@@ -19,5 +19,14 @@ bool HasKey(std::string_view i_Key);
 void DeleteKey(std::string_view i_Key);
 void DeleteAll();
 
+/// Keeps what changes from now on out of the file until `Release`, after which it is stored with the rest of that frame
+/// in one transaction. Quitting or being killed in between stores none of it: a set of changes lands whole or not at
+/// all.
+void Hold();
+void Release();
+bool IsHeld();
+/// Reads the store now, so that a store that another run holds ends the launch with `StoreInUse`.
+void Open();
+
 } // namespace Preferences
 } // namespace Engine

@@ -35,7 +35,7 @@ int StorageManager::CoinsAmount() const {
 
 void StorageManager::SetCoinsAmount(int i_Amount) {
     SetCollectable(eCollectableType::Coin, i_Amount);
-    StorageManagerBase::SetCoinsAmount(i_Amount);
+    StorageManagerBase::SetCoinsAmount(CoinsAmount());
 }
 
 std::string StorageManager::PlayerName() const {
@@ -52,7 +52,7 @@ void StorageManager::CheckPlayerNameEmpty() {
 }
 
 int StorageManager::BuffLevel() const {
-    return Preferences::GetInt(k_BuffLevel);
+    return std::max(0, Preferences::GetInt(k_BuffLevel));
 }
 
 void StorageManager::SetBuffLevel(int i_Level) {
@@ -61,7 +61,7 @@ void StorageManager::SetBuffLevel(int i_Level) {
 }
 
 int StorageManager::ArcadeMachineHightscore() const {
-    return Preferences::GetInt(k_ArcadeMachineHightscore);
+    return std::max(0, Preferences::GetInt(k_ArcadeMachineHightscore));
 }
 
 void StorageManager::SetArcadeMachineHightscore(int i_Score) {

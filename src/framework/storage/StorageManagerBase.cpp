@@ -4,6 +4,10 @@
 #include "engine/platform/Device.h"
 #include "framework/storage/StoredFlag.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Cellblock {
 
 namespace {
@@ -22,8 +26,21 @@ constexpr std::string_view k_IsVibrationOn = "IsVibrationOn";
 constexpr std::string_view k_TotalVideosWatched = "TotalVideosWatched";
 constexpr std::string_view k_TotalInterstitialsWatched = "TotalInterstitialsWatched";
 
+/// Leaves room above any level for the callers that add one to it.
+constexpr int k_HighestLevel = std::numeric_limits<int>::max() / 2;
+
+/// A sum as an int holds it: past its ends it stays at them.
+int saturated(std::int64_t i_Sum) {
+    return int(std::clamp<std::int64_t>(i_Sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// A stored count, which any file or earlier version may have left out of range.
+int count(std::string_view i_Key) {
+    return std::max(0, Preferences::GetInt(i_Key));
+}
+
 void increment(std::string_view i_Key) {
-    Preferences::SetInt(i_Key, Preferences::GetInt(i_Key) + 1);
+    Preferences::SetInt(i_Key, saturated(std::int64_t(count(i_Key)) + 1));
 }
 
 } // namespace
@@ -42,7 +59,7 @@ void StorageManagerBase::OnUpdate() {
 }
 
 int StorageManagerBase::GameLaunchCount() const {
-    return Preferences::GetInt(k_GameLaunchCount);
+    return count(k_GameLaunchCount);
 }
 
 void StorageManagerBase::SetGameLaunchCount(int i_Count) {
@@ -58,13 +75,19 @@ void StorageManagerBase::SetIsGDPRConsentGiven(bool i_IsGiven) {
 }
 
 void StorageManagerBase::SetCurrentLevel(int i_Level) {
+    i_Level = std::clamp(i_Level, 1, k_HighestLevel);
     if (i_Level != m_CurrentLevel) Preferences::SetInt(k_CurrentLevelAttempts, 0);
     m_CurrentLevel = i_Level;
     if (i_Level > HighScoreLevel()) Preferences::SetInt(k_HighScoreLevel, i_Level);
 }
 
+void StorageManagerBase::ResumeAtNextLevel() {
+    const int next = std::min(m_CurrentLevel, k_HighestLevel - 1) + 1;
+    if (next > HighScoreLevel()) Preferences::SetInt(k_HighScoreLevel, next);
+}
+
 int StorageManagerBase::HighScoreLevel() const {
-    return Preferences::GetInt(k_HighScoreLevel, DefaultStartlevel);
+    return std::clamp(Preferences::GetInt(k_HighScoreLevel, DefaultStartlevel), 1, k_HighestLevel);
 }
 
 void StorageManagerBase::SetCurrentScore(int i_Score) {
@@ -94,33 +117,34 @@ void StorageManagerBase::SetGameWonSessionAttempts(int i_Count) {
 }
 
 int StorageManagerBase::CurrentLevelAttempts() const {
-    return Preferences::GetInt(k_CurrentLevelAttempts);
+    return count(k_CurrentLevelAttempts);
 }
 
 int StorageManagerBase::TotalAttempts() const {
-    return Preferences::GetInt(k_TotalAttempts);
+    return count(k_TotalAttempts);
 }
 
 int StorageManagerBase::TotalGameWins() const {
-    return Preferences::GetInt(k_TotalGameWins);
+    return count(k_TotalGameWins);
 }
 
 int StorageManagerBase::GetCollectable(eCollectableType i_CollectableType) const {
-    return Preferences::GetInt(EnumName(i_CollectableType));
+    return count(EnumName(i_CollectableType));
 }
 
 void StorageManagerBase::SetCollectable(eCollectableType i_CollectableType, int i_Amount) {
     const int before = GetCollectable(i_CollectableType);
+    i_Amount = std::max(0, i_Amount);
     Preferences::SetInt(EnumName(i_CollectableType), i_Amount);
     OnCollectableAmountChanged.Raise(i_CollectableType, i_Amount - before, i_Amount);
 }
 
 void StorageManagerBase::AddCollectable(eCollectableType i_CollectableType, int i_AddAmount) {
-    SetCollectable(i_CollectableType, GetCollectable(i_CollectableType) + i_AddAmount);
+    SetCollectable(i_CollectableType, saturated(std::int64_t(GetCollectable(i_CollectableType)) + i_AddAmount));
 }
 
 void StorageManagerBase::SubtractCollectable(eCollectableType i_CollectableType, int i_SubtractAmount) {
-    SetCollectable(i_CollectableType, GetCollectable(i_CollectableType) - i_SubtractAmount);
+    SetCollectable(i_CollectableType, saturated(std::int64_t(GetCollectable(i_CollectableType)) - i_SubtractAmount));
 }
 
 int StorageManagerBase::CoinsAmount() const {
@@ -157,7 +181,7 @@ void StorageManagerBase::SetIsVibrationOn(bool i_IsOn) {
 }
 
 int StorageManagerBase::TotalVideosWatched() const {
-    return Preferences::GetInt(k_TotalVideosWatched);
+    return count(k_TotalVideosWatched);
 }
 
 void StorageManagerBase::SetTotalVideosWatched(int i_Count) {
@@ -165,7 +189,7 @@ void StorageManagerBase::SetTotalVideosWatched(int i_Count) {
 }
 
 int StorageManagerBase::TotalInterstitialsWatched() const {
-    return Preferences::GetInt(k_TotalInterstitialsWatched);
+    return count(k_TotalInterstitialsWatched);
 }
 
 void StorageManagerBase::SetTotalInterstitialsWatched(int i_Count) {

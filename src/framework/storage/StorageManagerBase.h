@@ -8,7 +8,8 @@ namespace Cellblock {
 
 class StorageManager;
 
-/// The framework's stored values, read and written at every access, and the counters of the running session.
+/// The framework's stored values, read and written at every access, and the counters of the running session. A value
+/// read is brought into its range, whatever the file held: a level is at least 1, counts and coins at least 0.
 class StorageManagerBase : public Singleton<StorageManager> {
 public:
     /// The new amount. Coins that arrive as collectables do not raise it.
@@ -29,6 +30,9 @@ public:
     virtual int CurrentLevel() const { return m_CurrentLevel; }
     virtual void SetCurrentLevel(int i_Level);
     int HighScoreLevel() const;
+    /// Stores the next level as the one to resume at, while this one is still being played: what has been paid for
+    /// this one is then never paid again.
+    void ResumeAtNextLevel();
     int CurrentScore() const { return m_CurrentScore; }
     void SetCurrentScore(int i_Score);
     int HighScore() const;
@@ -48,7 +52,7 @@ public:
     int GetCollectable(eCollectableType i_CollectableType) const;
     virtual void SetCollectable(eCollectableType i_CollectableType, int i_Amount);
     void AddCollectable(eCollectableType i_CollectableType, int i_AddAmount);
-    /// There is no lower bound: check the balance first.
+    /// The amount does not go below 0: check the balance first.
     void SubtractCollectable(eCollectableType i_CollectableType, int i_SubtractAmount);
     virtual int CoinsAmount() const;
     virtual void SetCoinsAmount(int i_Amount);

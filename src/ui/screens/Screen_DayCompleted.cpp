@@ -1,11 +1,13 @@
 #include "ui/screens/Screen_DayCompleted.h"
 
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/MenuVariablesEditor.h"
 #include "framework/config/SettingsData.h"
 #include "framework/core/AdvanceToNextLevel.h"
+#include "framework/storage/StorageManager.h"
 #include "framework/util/Bound.h"
 #include "services/ads/AdsManager.h"
 #include "ui/screens/BonusMeter.h"
@@ -53,6 +55,11 @@ void Screen_DayCompleted::OnEnable() {
     Listen(m_LooseItButton->OnClick, &Screen_DayCompleted::downLooseIt);
 }
 
+void Screen_DayCompleted::gameResetCallback() {
+    MenuScreenBaseV2::gameResetCallback();
+    Preferences::Release();
+}
+
 void Screen_DayCompleted::Open() {
     m_InputWorks = true;
     m_LateButton.Stop();
@@ -79,7 +86,9 @@ void Screen_DayCompleted::offerItem() {
     const float finish = start + m_MissionCompleteItem.AddProgression;
     m_ItemRewardData.PrizeProgression->StartProgression(m_MissionCompleteItem.ItemType, start, finish);
     m_ItemRewardData.PrizeProgressionBack->StartProgression(m_MissionCompleteItem.ItemType, start, finish);
+    // With the next day to resume at, so that a relaunch does not pay the share again.
     currentReward().SetProgression(finish);
+    StorageManager::Instance().ResumeAtNextLevel();
 }
 
 void Screen_DayCompleted::offerMoney() {
@@ -126,7 +135,11 @@ void Screen_DayCompleted::videoWatchedCallback() {
                                                             currentReward().Progression(), progressWithBonus(),
                                                             Bound(*this, &Screen_DayCompleted::itemBonusShownCallback));
     } else {
+        // The coins land with the next day to resume at, all of them or none.
+        Preferences::Hold();
         m_MoneyRewardData.ClaimPanel->StartClaimAnimation(m_MoneyRewardData.MoneyReward->CoinAmount(), [self] {
+            StorageManager::Instance().ResumeAtNextLevel();
+            Preferences::Release();
             self->loadNextLevel(self->m_DelayToLoadNextLevelAfterRV);
         });
     }
@@ -149,6 +162,7 @@ void Screen_DayCompleted::loadNextLevel(float i_Delay) {
 Routine Screen_DayCompleted::nextDay(float i_Delay) {
     if (i_Delay > 0) co_await Seconds{i_Delay};
     AdvanceToNextLevel(false);
+    Preferences::Release();
 }
 
 const DayRewardsData::DayRewardData& Screen_DayCompleted::currentReward() const {

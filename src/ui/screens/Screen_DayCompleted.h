@@ -55,6 +55,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void gameResetCallback() override;
 
 private:
     static constexpr int k_LastPrizeDay = 5;

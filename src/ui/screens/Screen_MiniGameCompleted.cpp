@@ -1,5 +1,6 @@
 #include "ui/screens/Screen_MiniGameCompleted.h"
 
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -7,6 +8,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "framework/core/AdvanceToNextLevel.h"
+#include "framework/storage/StorageManager.h"
 #include "framework/util/Bound.h"
 #include "services/ads/AdsManager.h"
 #include "ui/screens/ClaimPanel.h"
@@ -24,6 +26,11 @@ void Screen_MiniGameCompleted::OnEnable() {
     Listen(m_TapToContinue->OnClick, &Screen_MiniGameCompleted::tapToContinueDown);
     Listen(m_ClaimItemRV->OnClick, &Screen_MiniGameCompleted::claimItemRVDown);
     Listen(m_LooseItem->OnClick, &Screen_MiniGameCompleted::looseItemDown);
+}
+
+void Screen_MiniGameCompleted::gameResetCallback() {
+    MenuScreenBaseV2::gameResetCallback();
+    Preferences::Release();
 }
 
 void Screen_MiniGameCompleted::Open() {
@@ -61,7 +68,10 @@ void Screen_MiniGameCompleted::claimMoneyRVDownCallback() {
         [self] { self->m_ClaimMoneyWorks = true; });
 }
 
+// The coins, the prize's share and the next level to resume at are stored together once the coins have arrived, so
+// that a relaunch neither pays the mission twice nor loses what it paid.
 void Screen_MiniGameCompleted::startClaim(int i_CoinCount, ClaimPanel& i_ClaimPanel) {
+    Preferences::Hold();
     m_ClaimMoneyWorks = false;
     i_ClaimPanel.StartClaimAnimation(i_CoinCount, Bound(*this, &Screen_MiniGameCompleted::coinsArrivedCallback));
 }
@@ -79,6 +89,8 @@ void Screen_MiniGameCompleted::coinsArrivedCallback() {
     const float start = reward().Progression();
     const float finish = item.IsCompleted ? 1 : start + item.AddProgression;
     reward().SetProgression(finish);
+    StorageManager::Instance().ResumeAtNextLevel();
+    Preferences::Release();
     m_PrizeProgression->StartProgression(item.ItemType, start, finish,
                                          Bound(*this, &Screen_MiniGameCompleted::barFinishedCallback));
 }
@@ -115,6 +127,7 @@ void Screen_MiniGameCompleted::looseItemDown() {
 
 void Screen_MiniGameCompleted::loadNextLevel() {
     AdvanceToNextLevel(!GameConfig::Instance().Levels.IsLastMiniGameInDay());
+    Preferences::Release();
 }
 
 void Screen_MiniGameCompleted::showLater(SceneObject& i_Object, float i_Seconds) {

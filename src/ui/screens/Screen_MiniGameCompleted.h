@@ -53,6 +53,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void gameResetCallback() override;
 
 private:
     void claimMoneySimpleDownCallback();
