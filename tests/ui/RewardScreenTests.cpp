@@ -10,6 +10,8 @@
 #include "ui/screens/Screen_DayCompleted.h"
 #include "ui/screens/Screen_MiniGameCompleted.h"
 
+#include <csignal>
+
 namespace Cellblock {
 
 namespace {
@@ -131,6 +133,72 @@ TEST_F(Rewards, ADaysCoinsFollowTheNeedleAndArePaidOnlyForAVideo) {
         ASSERT_TRUE(reaches(level + 1));
         EXPECT_EQ(RewardGame::Coins(), coins);
         m_Game.JumpToLevel(7);
+    }
+}
+
+/// Where a child process that plays the closing screens of a mission is killed.
+enum class eKill { ClaimTapped, CoinsLanding, CoinsArrived, Continued, DayOpened, BonusLanding, BonusArrived };
+
+struct Stored {
+    int Level;
+    int Coins; ///< -1 for any bonus, which the needle picks
+    float Progress; ///< of the prize that the killed screen works towards
+};
+
+/// Plays level 2 (the cigarettes), 5 (the phone at the end of day 1) or 7 (the coins at the end of day 2) in a child
+/// process up to the moment, kills it, and returns what a relaunch finds.
+Stored storedAfterKill(eKill i_Kill) {
+    GTEST_FLAG_SET(death_test_style, "fast"); // the child must share this process's folder
+    const ScratchFolder folder;
+    HarnessOptions options;
+    options.DataFolder = folder.Path();
+    const bool isDay = i_Kill >= eKill::DayOpened;
+    const auto playAndDie = [&] {
+        RewardGame game(options);
+        game.StartLevel(i_Kill == eKill::DayOpened ? 5 : isDay ? 7 : 2);
+        game.Win();
+        if (i_Kill == eKill::DayOpened) {
+            if (game.RunUntil([] { return CanTap("StopNeedle"); })) std::raise(SIGKILL);
+        } else if (isDay) {
+            game.Tap("StopNeedle");
+            game.Run(0.5f);
+            game.Tap("ClaimBonus");
+            if (game.RunUntil([&] { return RewardGame::Coins() > 0; }) && i_Kill == eKill::BonusLanding) std::raise(SIGKILL);
+            if (game.RunUntil([&] { return RewardGame::Level() == 8; })) std::raise(SIGKILL);
+        } else {
+            game.Tap("ClaimVideo");
+            if (i_Kill == eKill::ClaimTapped) std::raise(SIGKILL);
+            if (game.RunUntil([] { return RewardGame::Coins() > 0; }) && i_Kill == eKill::CoinsLanding) std::raise(SIGKILL);
+            if (game.RunUntil([] { return CanTap("Continue"); }) && i_Kill == eKill::CoinsArrived) std::raise(SIGKILL);
+            game.Tap("Continue");
+            game.Step();
+            std::raise(SIGKILL);
+        }
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    RewardGame game(options);
+    game.Launch();
+    game.Step();
+    return {RewardGame::Level(), RewardGame::Coins(), RewardGame::Prize(isDay ? Phone : Cigs).Progression()};
+}
+
+TEST(RewardsDeathTest, AKillLeavesAMissionEitherUnpaidOrPaidOnceWithTheNextLevel) {
+    struct Case {
+        eKill Kill;
+        Stored Expected;
+    };
+    for (const auto& [kill, expected] : {Case{eKill::ClaimTapped, {2, 0, 0}}, Case{eKill::CoinsLanding, {2, 0, 0}},
+                                         Case{eKill::CoinsArrived, {3, 150, 1 / 3.f}},
+                                         Case{eKill::Continued, {3, 150, 1 / 3.f}}, Case{eKill::DayOpened, {6, 0, 0.5f}},
+                                         Case{eKill::BonusLanding, {7, 0, 0}}, Case{eKill::BonusArrived, {8, -1, 0}}}) {
+        SCOPED_TRACE(int(kill));
+        const Stored stored = storedAfterKill(kill);
+        EXPECT_EQ(stored.Level, expected.Level);
+        const auto bonus = expected.Coins < 0 ? testing::Matcher<int>(testing::AnyOf(29, 50, 75))
+                                              : testing::Matcher<int>(expected.Coins);
+        EXPECT_THAT(stored.Coins, bonus);
+        EXPECT_FLOAT_EQ(stored.Progress, expected.Progress);
     }
 }
 
