@@ -59,6 +59,71 @@ TEST(Preferences, ADamagedFileIsKeptAndTheCopyTakesItsPlace) {
     }
 }
 
+/// Launches on the folder in a child process, as an ordinary user if this one is not, and stores the next number.
+/// Returns the one that it found, or -1 if the child did not end by itself.
+int countLaunchInChild(const fs::path& i_Folder) {
+    constexpr uid_t k_Nobody = 65534;
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(i_Folder))
+            EXPECT_EQ(lchown(entry.path().c_str(), k_Nobody, k_Nobody), 0);
+        EXPECT_EQ(chown(i_Folder.c_str(), k_Nobody, k_Nobody), 0);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(k_Nobody) != 0 || setuid(k_Nobody) != 0)) _exit(99);
+        testing::internal::CaptureStderr(); // a store that cannot be written is said once, and this test knows it
+        _exit(countLaunch(i_Folder));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Preferences, AMissingOrUnreadableFileGivesWayToTheCopy) {
+    const std::function<void(const fs::path&)> losses[] = {
+        [](const fs::path& i_File) { fs::remove(i_File); },
+        [](const fs::path& i_File) { fs::permissions(i_File, fs::perms::none); },
+        [](const fs::path& i_File) {
+            fs::remove(i_File);
+            fs::create_directory(i_File);
+        },
+    };
+    for (const auto& lose : losses) {
+        const ScratchFolder folder;
+        for (int i = 0; i < 3; ++i) countLaunch(folder.Path());
+        lose(folder.Path() / "preferences.db");
+
+        EXPECT_EQ(countLaunchInChild(folder.Path()), 2);
+        EXPECT_EQ(countLaunchInChild(folder.Path()), 3);
+    }
+}
+
+TEST(Preferences, SideFilesThatCannotBeWrittenAreMadeAnewAndKeepWhatTheyHold) {
+    const ScratchFolder folder;
+    const fs::path file = folder.Path() / "preferences.db";
+    countLaunch(folder.Path());
+    // A launch on a store that cannot be written leaves nothing that would keep a later one from saving.
+    fs::permissions(file, fs::perms(0444));
+    EXPECT_EQ(countLaunchInChild(folder.Path()), 1);
+    fs::permissions(file, fs::perms(0644));
+    EXPECT_EQ(countLaunchInChild(folder.Path()), 1);
+    EXPECT_EQ(countLaunchInChild(folder.Path()), 2);
+
+    // A killed run's log still holds its last frames, and was then made read-only, or left by another user.
+    const pid_t child = fork();
+    if (child == 0) {
+        Application app({.DataFolder = folder.Path()});
+        Preferences::SetInt("Launches", 7);
+        app.RunFrame(0.01f);
+        std::raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0);
+    for (const char* side : {"-wal", "-shm"}) fs::permissions(file.string() + side, fs::perms(0444));
+    EXPECT_EQ(countLaunchInChild(folder.Path()), 7);
+    EXPECT_EQ(countLaunchInChild(folder.Path()), 8);
+}
+
 TEST(Preferences, AFolderThatCannotBeWrittenIsReportedOnceAndTriedAgain) {
     const ScratchFolder folder;
     writeFile(folder.Path() / "data", "a file is in the way");
