@@ -2,7 +2,12 @@
 #include "support/Harness.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <random>
+#include <sched.h>
+#include <sstream>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -188,6 +193,82 @@ TEST(Preferences, AKilledProcessLeavesTheValuesOfOneCompletedFrame) {
         EXPECT_GE(stored, lastEnded);
         for (int key = 1; key < 20; ++key) EXPECT_EQ(Preferences::GetInt(std::to_string(key)), stored);
     }
+}
+
+TEST(Preferences, AStoreCopiedAtAnyMomentOfItsWritesLoadsWhole) {
+    const ScratchFolder folder, copies;
+    const pid_t child = fork();
+    if (child == 0) storeForEver(folder.Path(), ::open("/dev/null", O_WRONLY));
+    // What the disk holds when the power goes: the file and its log as they stand, the last write perhaps cut short.
+    // The index beside them lives in memory and is lost.
+    std::mt19937 random(7);
+    for (int cut = 0; cut < 40; ++cut) {
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        kill(child, SIGSTOP);
+        waitpid(child, nullptr, WUNTRACED);
+        const fs::path copy = copies.Path() / std::to_string(cut);
+        fs::create_directory(copy);
+        for (const char* name : {"preferences.db", "preferences.db-wal"}) {
+            std::error_code error;
+            fs::copy_file(folder.Path() / name, copy / name, error);
+        }
+        if (cut % 2 == 1 && fs::exists(copy / "preferences.db-wal"))
+            fs::resize_file(copy / "preferences.db-wal", random() % (fs::file_size(copy / "preferences.db-wal") + 1));
+        kill(child, SIGCONT);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    int highest = 0;
+    for (int cut = 0; cut < 40; ++cut) {
+        const fs::path copy = copies.Path() / std::to_string(cut);
+        const Harness app({.DataFolder = copy});
+        const int stored = Preferences::GetInt("0");
+        highest = std::max(highest, stored);
+        for (int key = 1; key < 20; ++key) EXPECT_EQ(Preferences::GetInt(std::to_string(key)), stored) << cut;
+        EXPECT_FALSE(fs::exists(copy / "preferences.damaged-1.db")) << cut;
+    }
+    EXPECT_GT(highest, 1);
+}
+
+/// Every file's name and content, to tell whether anything wrote to the folder.
+std::string snapshot(const fs::path& i_Folder) {
+    std::ostringstream all;
+    for (const auto& entry : fs::recursive_directory_iterator(i_Folder))
+        all << entry.path() << '\n' << std::ifstream(entry.path(), std::ios::binary).rdbuf() << '\n';
+    return all.str();
+}
+
+/// Makes the folder a read-only mount for this process alone. False where the system allows no such thing.
+bool mountReadOnly(const fs::path& i_Folder) {
+    const bool isRoot = geteuid() == 0;
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string user = fmt::format("0 {} 1", geteuid()), group = fmt::format("0 {} 1", getegid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << user;
+        std::ofstream("/proc/self/gid_map") << group;
+    }
+    static_cast<void>(isRoot);
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(i_Folder.c_str(), i_Folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, i_Folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+TEST(Preferences, AStoreOnAReadOnlyMountIsReadAndNothingIsWritten) {
+    const ScratchFolder folder;
+    countLaunch(folder.Path());
+    countLaunch(folder.Path());
+    const std::string before = snapshot(folder.Path());
+    const pid_t probe = fork();
+    if (probe == 0) _exit(mountReadOnly(folder.Path()) ? 0 : 1);
+    int status = 0;
+    waitpid(probe, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "no read-only mount can be made here";
+
+    EXPECT_EXIT(_exit(mountReadOnly(folder.Path()) ? countLaunch(folder.Path()) : 99), testing::ExitedWithCode(2),
+                "^Progress cannot be saved in [^\n]*\n$");
+    EXPECT_EQ(snapshot(folder.Path()), before);
 }
 
 } // namespace

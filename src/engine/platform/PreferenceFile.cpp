@@ -48,7 +48,13 @@ int readRows(sqlite3* i_Database, PreferenceValues& o_Values) {
     if (textAt(check, 0) != "ok") return SQLITE_CORRUPT;
 
     const Statement rows = prepare(i_Database, "SELECT key, value FROM preferences");
-    if (!rows) return sqlite3_errcode(i_Database);
+    if (!rows) {
+        const int result = sqlite3_errcode(i_Database);
+        // A store cut off before its table was made holds nothing, and is not damaged.
+        const Statement tables = prepare(i_Database, "SELECT count(*) FROM sqlite_master");
+        const bool isNew = tables && sqlite3_step(tables.get()) == SQLITE_ROW && sqlite3_column_int(tables.get(), 0) == 0;
+        return isNew ? SQLITE_OK : result;
+    }
     int result = SQLITE_OK;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
         switch (sqlite3_column_type(rows.get(), 1)) {
@@ -179,7 +185,12 @@ PreferenceFile::eHealth PreferenceFile::read(PreferenceValues& o_Values) const {
     if (type == fs::file_type::not_found)
         return fs::exists(m_CopyPath, error) || hasSideFiles(m_Path) ? eHealth::Damaged : eHealth::Good;
     if (error) return eHealth::Unreachable;
-    if (type != fs::file_type::regular || fs::file_size(m_Path, error) == 0) return eHealth::Damaged;
+    if (type != fs::file_type::regular) return eHealth::Damaged;
+    // Until its first checkpoint a new store is an empty file beside a log that holds everything.
+    std::error_code noLog;
+    const auto logSize = fs::file_size(sideFile(m_Path, "-wal"), noLog);
+    if (fs::file_size(m_Path, error) == 0 && (noLog || logSize == 0))
+        return fs::exists(m_CopyPath, error) ? eHealth::Damaged : eHealth::Good;
     const bool isWritable = can(m_Folder, W_OK) && can(m_Path, W_OK);
     if (!can(m_Path, R_OK)) return can(m_Folder, W_OK) ? eHealth::Damaged : eHealth::Unreachable;
 
