@@ -97,5 +97,33 @@ TEST_F(RealWindow, WhatKeepsItFromStartingIsOneLineAndAFailureCode) {
     expectRefusal(game("SDL_VIDEODRIVER=offscreen", at("alone")), "assets/");
 }
 
+TEST_F(RealWindow, ASecondRunOnTheSameProgressSaysSoAndWritesNothing) {
+    Process first(game("SDL_VIDEODRIVER=offscreen"));
+    ASSERT_TRUE(eventually([&] { return fs::exists(at("cellblock/preferences.copy.db")); })) << contentOf("errors");
+    const auto launches = [&] { return PreferenceFile::Peek(at("cellblock"))["GameLaunchCount"]; };
+    ASSERT_TRUE(eventually([&] { return launches() == PreferenceValue(1); }));
+
+    expectRefusal("timeout 60 " + game("SDL_VIDEODRIVER=offscreen"), "already running");
+    EXPECT_EQ(first.Stop(), 0);
+    EXPECT_EQ(launches(), PreferenceValue(1));
+    EXPECT_EQ(Process(game("SDL_VIDEODRIVER=offscreen timeout --preserve-status -s INT 5")).Wait(), 0)
+        << contentOf("errors");
+    EXPECT_EQ(launches(), PreferenceValue(2)) << "the folder is free again";
+}
+
+TEST_F(RealWindow, WithoutAHomeInItsSettingsItUsesTheUsersAndNeverTheWorkingFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs to run as a user whose home folder cannot be made";
+    fs::create_directory(at("work"));
+    fs::permissions(m_Folder.Path(), fs::perms::all);
+    fs::permissions(at("work"), fs::perms::all);
+    Process program(fmt::format("setpriv --reuid=65534 --regid=65534 --clear-groups env -C '{}' -u HOME "
+                                      "-u XDG_DATA_HOME -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+                                      "ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s INT 5 '{}' 2>'{}'",
+                                      at("work").string(), Assets::PathOf("../cellblock"), at("errors").string()));
+    EXPECT_EQ(program.Wait(), 0) << contentOf("errors");
+    EXPECT_TRUE(fs::is_empty(at("work")));
+    EXPECT_THAT(contentOf("errors"), testing::MatchesRegex("Progress cannot be saved in /nonexistent/[^\n]*\n"));
+}
+
 } // namespace
 } // namespace Cellblock

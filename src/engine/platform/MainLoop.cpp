@@ -9,8 +9,10 @@
 
 #include <fmt/format.h>
 
+#include <new>
 #include <random>
 #include <thread>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -41,9 +43,21 @@ void runFrames(Application& io_Application, Window& io_Window, Graphics& io_Grap
     }
 }
 
+/// Ends at the first allocation that fails, with nothing more allocated and no destructor run: unwinding with no
+/// memory left only raises more failures, in the drivers as much as in the game.
+void endOutOfMemory(const std::string& i_Title) {
+    static std::string s_Line;
+    s_Line = i_Title + ": out of memory\n";
+    std::set_new_handler([] {
+        static_cast<void>(write(STDERR_FILENO, s_Line.data(), s_Line.size()));
+        _exit(1);
+    });
+}
+
 } // namespace
 
 int RunInWindow(const std::string& i_Title, const Action& i_Boot) {
+    endOutOfMemory(i_Title);
     try {
         const std::string folder = Device::DataFolder();
         if (folder.empty()) fmt::print(stderr, "{}: no home folder is known, so progress cannot be kept.\n", i_Title);
@@ -57,6 +71,9 @@ int RunInWindow(const std::string& i_Title, const Action& i_Boot) {
         i_Boot();
         runFrames(application, window, graphics);
         return 0;
+    } catch (const std::bad_alloc&) {
+        fmt::print(stderr, "{}: out of memory\n", i_Title);
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", i_Title, error.what());
         return 1;
