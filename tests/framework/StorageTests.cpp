@@ -1,3 +1,4 @@
+#include "engine/platform/PreferenceFile.h"
 #include "engine/platform/Preferences.h"
 #include "framework/core/GameManager.h"
 #include "framework/core/Managers.h"
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace Cellblock {
 namespace {
@@ -76,6 +78,54 @@ TEST(StorageDeathTest, WhatAFrameStoredSurvivesAKill) {
     EXPECT_EQ(StorageManager::Instance().CurrentLevel(), 3);
     EXPECT_EQ(StorageManager::Instance().CoinsAmount(), 75);
     EXPECT_TRUE(SoundManager::Instance().SFXGameAudioSource->IsMuted);
+}
+
+/// Writes numbers into the store as another program, or a damaged or older file, may have left them.
+void plant(const std::filesystem::path& i_Folder, std::initializer_list<std::pair<const char*, std::int64_t>> i_Rows) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((i_Folder / "preferences.db").c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)", nullptr, nullptr,
+                 nullptr);
+    for (const auto& [key, value] : i_Rows) {
+        const std::string sql = fmt::format("INSERT OR REPLACE INTO preferences VALUES ('{}', {})", key, value);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(database);
+}
+
+TEST(StorageDeathTest, NumbersOutOfRangeInTheStoreAreBroughtIntoItAndSumsStopAtTheEnds) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    constexpr std::int64_t k_Max = std::numeric_limits<int>::max();
+    struct Case {
+        std::int64_t Level, Coins, Launches;
+        int ShownLevel, CoinsAfterClaim, LaunchesAfter;
+    };
+    for (const Case& test : {Case{0, -7, -3, 1, 50, 1}, Case{-5, k_Max - 7, k_Max, 1, int(k_Max), int(k_Max)},
+                             Case{(1ll << 32) + 3, 1ll << 40, 1ll << 33, int(k_Max / 2), int(k_Max), int(k_Max)},
+                             Case{k_Max, 0, 4, int(k_Max / 2), 50, 5}}) {
+        const ScratchFolder folder;
+        plant(folder.Path(), {{"HighScoreLevel", test.Level}, {"Coin", test.Coins}, {"GameLaunchCount", test.Launches}});
+        HarnessOptions options;
+        options.DataFolder = folder.Path();
+        // In a child, so that an overflow caught by the sanitizers ends only it.
+        const auto launchAndClaim = [&] {
+            {
+                GameHarness game(options);
+                game.SetDays({std::vector(5, GameConstants::eMiniGameType::GymNext)}).Launch();
+                game.Step(3);
+                StorageManager::Instance().AddCollectable(eCollectableType::Coin, 50);
+                Preferences::SetInt("ShownLevel", StorageManager::Instance().CurrentLevel());
+                Preferences::SetInt("Launches", StorageManager::Instance().GameLaunchCount());
+            }
+            _exit(0);
+        };
+        EXPECT_EXIT(launchAndClaim(), testing::ExitedWithCode(0), "");
+
+        PreferenceValues stored = PreferenceFile::Peek(folder.Path());
+        EXPECT_EQ(stored["ShownLevel"], PreferenceValue(test.ShownLevel)) << test.Level;
+        EXPECT_EQ(stored["Coin"], PreferenceValue(test.CoinsAfterClaim)) << test.Coins;
+        EXPECT_EQ(stored["Launches"], PreferenceValue(test.LaunchesAfter)) << test.Launches;
+    }
 }
 
 TEST_F(Storage, TheBalanceIsTheCollectableAndStopsAtZero) {
