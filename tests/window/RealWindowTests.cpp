@@ -1,5 +1,6 @@
 #include "engine/core/Display.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/PreferenceFile.h"
 #include "support/GameHarness.h"
 #include "window/Process.h"
@@ -123,6 +124,23 @@ TEST_F(RealWindow, WithoutAHomeInItsSettingsItUsesTheUsersAndNeverTheWorkingFold
     EXPECT_EQ(program.Wait(), 0) << contentOf("errors");
     EXPECT_TRUE(fs::is_empty(at("work")));
     EXPECT_THAT(contentOf("errors"), testing::MatchesRegex("Progress cannot be saved in /nonexistent/[^\n]*\n"));
+}
+
+TEST(OutOfMemoryDeathTest, EndsWithOneLineAtTheFirstAllocationThatFails) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' allocator answers a failed allocation itself";
+#endif
+    const ScratchFolder folder;
+    const auto runOutOfMemory = [&] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+        const int code = Engine::RunInWindow("Cellblock", [] {
+            std::vector<char> all(std::size_t(1) << 50);
+            all.back() = 1;
+        });
+        _exit(code == 0 ? 0 : 2);
+    };
+    EXPECT_EXIT(runOutOfMemory(), testing::ExitedWithCode(1), "^Cellblock: out of memory\n$");
 }
 
 } // namespace
