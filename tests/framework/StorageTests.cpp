@@ -104,7 +104,8 @@ TEST(StorageDeathTest, NumbersOutOfRangeInTheStoreAreBroughtIntoItAndSumsStopAtT
                              Case{(1ll << 32) + 3, 1ll << 40, 1ll << 33, int(k_Max / 2), int(k_Max), int(k_Max)},
                              Case{k_Max, 0, 4, int(k_Max / 2), 50, 5}}) {
         const ScratchFolder folder;
-        plant(folder.Path(), {{"HighScoreLevel", test.Level}, {"Coin", test.Coins}, {"GameLaunchCount", test.Launches}});
+        plant(folder.Path(),
+              {{"HighScoreLevel", test.Level}, {"Coin", test.Coins}, {"GameLaunchCount", test.Launches}});
         HarnessOptions options;
         options.DataFolder = folder.Path();
         // In a child, so that an overflow caught by the sanitizers ends only it.

@@ -163,12 +163,14 @@ Stored storedAfterKill(eKill i_Kill) {
             game.Tap("StopNeedle");
             game.Run(0.5f);
             game.Tap("ClaimBonus");
-            if (game.RunUntil([&] { return RewardGame::Coins() > 0; }) && i_Kill == eKill::BonusLanding) std::raise(SIGKILL);
+            if (game.RunUntil([&] { return RewardGame::Coins() > 0; }) && i_Kill == eKill::BonusLanding)
+                std::raise(SIGKILL);
             if (game.RunUntil([&] { return RewardGame::Level() == 8; })) std::raise(SIGKILL);
         } else {
             game.Tap("ClaimVideo");
             if (i_Kill == eKill::ClaimTapped) std::raise(SIGKILL);
-            if (game.RunUntil([] { return RewardGame::Coins() > 0; }) && i_Kill == eKill::CoinsLanding) std::raise(SIGKILL);
+            if (game.RunUntil([] { return RewardGame::Coins() > 0; }) && i_Kill == eKill::CoinsLanding)
+                std::raise(SIGKILL);
             if (game.RunUntil([] { return CanTap("Continue"); }) && i_Kill == eKill::CoinsArrived) std::raise(SIGKILL);
             game.Tap("Continue");
             game.Step();
@@ -188,10 +190,11 @@ TEST(RewardsDeathTest, AKillLeavesAMissionEitherUnpaidOrPaidOnceWithTheNextLevel
         eKill Kill;
         Stored Expected;
     };
-    for (const auto& [kill, expected] : {Case{eKill::ClaimTapped, {2, 0, 0}}, Case{eKill::CoinsLanding, {2, 0, 0}},
-                                         Case{eKill::CoinsArrived, {3, 150, 1 / 3.f}},
-                                         Case{eKill::Continued, {3, 150, 1 / 3.f}}, Case{eKill::DayOpened, {6, 0, 0.5f}},
-                                         Case{eKill::BonusLanding, {7, 0, 0}}, Case{eKill::BonusArrived, {8, -1, 0}}}) {
+    for (const auto& [kill, expected] :
+         {Case{eKill::ClaimTapped, {2, 0, 0}}, Case{eKill::CoinsLanding, {2, 0, 0}},
+          Case{eKill::CoinsArrived, {3, 150, 1 / 3.f}}, Case{eKill::Continued, {3, 150, 1 / 3.f}},
+          Case{eKill::DayOpened, {6, 0, 0.5f}}, Case{eKill::BonusLanding, {7, 0, 0}},
+          Case{eKill::BonusArrived, {8, -1, 0}}}) {
         SCOPED_TRACE(int(kill));
         const Stored stored = storedAfterKill(kill);
         EXPECT_EQ(stored.Level, expected.Level);

@@ -118,9 +118,9 @@ TEST_F(RealWindow, WithoutAHomeInItsSettingsItUsesTheUsersAndNeverTheWorkingFold
     fs::permissions(m_Folder.Path(), fs::perms::all);
     fs::permissions(at("work"), fs::perms::all);
     Process program(fmt::format("setpriv --reuid=65534 --regid=65534 --clear-groups env -C '{}' -u HOME "
-                                      "-u XDG_DATA_HOME -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
-                                      "ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s INT 5 '{}' 2>'{}'",
-                                      at("work").string(), Assets::PathOf("../cellblock"), at("errors").string()));
+                                "-u XDG_DATA_HOME -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+                                "ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s INT 5 '{}' 2>'{}'",
+                                at("work").string(), Assets::PathOf("../cellblock"), at("errors").string()));
     EXPECT_EQ(program.Wait(), 0) << contentOf("errors");
     EXPECT_TRUE(fs::is_empty(at("work")));
     EXPECT_THAT(contentOf("errors"), testing::MatchesRegex("Progress cannot be saved in /nonexistent/[^\n]*\n"));

@@ -52,7 +52,8 @@ int readRows(sqlite3* i_Database, PreferenceValues& o_Values) {
         const int result = sqlite3_errcode(i_Database);
         // A store cut off before its table was made holds nothing, and is not damaged.
         const Statement tables = prepare(i_Database, "SELECT count(*) FROM sqlite_master");
-        const bool isNew = tables && sqlite3_step(tables.get()) == SQLITE_ROW && sqlite3_column_int(tables.get(), 0) == 0;
+        const bool isNew =
+            tables && sqlite3_step(tables.get()) == SQLITE_ROW && sqlite3_column_int(tables.get(), 0) == 0;
         return isNew ? SQLITE_OK : result;
     }
     int result = SQLITE_OK;
@@ -127,7 +128,8 @@ std::shared_ptr<PreferenceFile::FolderLock> PreferenceFile::LockFolder(const fs:
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const bool isTaken = errno == EWOULDBLOCK;
         close(descriptor);
-        if (isTaken) throw StoreInUse(fmt::format("the game is already running on the progress in {}", i_Folder.string()));
+        if (isTaken)
+            throw StoreInUse(fmt::format("the game is already running on the progress in {}", i_Folder.string()));
         return nullptr;
     }
     auto lock = std::make_shared<FolderLock>(descriptor);
@@ -202,7 +204,8 @@ PreferenceFile::eHealth PreferenceFile::read(PreferenceValues& o_Values) const {
     // left behind unwritable.
     if (isWritable || hasSideFiles(m_Path)) {
         const Database database = open(m_Path, SQLITE_OPEN_READWRITE);
-        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); // a damaged file stays as found
+        // A damaged file stays as found.
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         result = readRows(database.get(), o_Values);
     }
     if (result != SQLITE_OK && !isDamage(result)) {
