@@ -110,7 +110,7 @@ void dressWalls(const Model& i_Set) {
     Props::PottedPlant(left.At({0.3f, 1.5f, -0.18f}, 0, 0.5f).Shadowless());
     Props::Books(left.At({-0.1f, 1.5f, -0.18f}, 90).Shadowless());
     Props::Poster(left.At({1.6f, 2.9f, 0}), "🏝️", "SOMEDAY", k_Sky);
-    Props::Sink(right.At({0.8f, 0.8f, 0}));
+    Props::Sink(i_Set.At(Cell::k_Sink, 90));
     Props::Poster(right.At({-0.9f, 2.2f, 0}), "💪", "NO PAIN");
 }
 

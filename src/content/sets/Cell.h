@@ -13,6 +13,7 @@ struct Cell {
     // Where things stand.
     static constexpr Vec3 k_Bunk{-1.88f, 0, 1.82f}; ///< its pillow is at +z
     static constexpr Vec3 k_Toilet{2.08f, 0, 0.55f};
+    static constexpr Vec3 k_Sink{k_Floor.Max.x, 0.8f, -0.8f}; ///< its rim, on the right wall
     static constexpr Vec3 k_Table{-2.08f, 0, -1.3f};
     static constexpr Vec3 k_Doorway{0, 0, -3};
 
