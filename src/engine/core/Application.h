@@ -41,15 +41,21 @@ public:
     /// Runs the pause or resume hooks on a change.
     void SetPaused(bool i_IsPaused);
 
+    /// What the running application was started with.
     static const ApplicationOptions& Options();
+    /// Whether the keyboard and the debug tools work: as the options say, else as the build was made.
     static bool IsDevelopmentBuild();
     /// True where the caller supplies the time: a worker thread must then be joined at its first poll.
     static bool IsTimeSupplied() { return Options().Date.has_value(); }
+    /// The game's version, as "0.1.0".
     static std::string Version();
+    /// Frames a second that the main loop aims at; 0 or less for as many as it can.
     static int TargetFrameRate();
+    /// Sets the frames a second that the main loop aims at.
     static void SetTargetFrameRate(int i_FramesPerSecond);
     /// Asks whoever runs the frames to stop after this one.
     static void Quit();
+    /// Whether Quit has been called.
     static bool IsQuitRequested();
 
 private:

@@ -18,6 +18,7 @@ struct Collision;
 /// One behaviour of a scene object. The engine calls its hooks; a hook that is not overridden costs nothing.
 class Component : public Referable {
 public:
+    /// Runs no hooks: remove a component with DestroyComponent, which does.
     ~Component() override;
 
     /// The object that owns this. Not yet known in the constructor.
@@ -27,7 +28,9 @@ public:
     /// Each hook runs over all components in ascending order of this.
     virtual int ExecutionOrder() const { return 0; }
 
+    /// The component's own switch, whatever its object's activity.
     bool IsEnabled() const { return m_IsEnabled; }
+    /// On an active object the enable or disable hook runs inside the call.
     void SetEnabled(bool i_IsEnabled);
     /// True from the enable hook to the disable hook.
     bool IsActiveAndEnabled() const { return m_IsLive; }
@@ -37,9 +40,11 @@ public:
     /// Runs the routine up to its first wait. It ends when the object is deactivated; on an inactive one it never
     /// starts.
     RoutineHandle StartRoutine(Routine i_Routine);
+    /// Ends every routine that this component started, at its next wait.
     void StopAllRoutines() { ++m_RoutineEpoch; }
     /// Calls back after seconds of game time, even if the object is inactive by then, but not if it is destroyed.
     RoutineHandle StartTimer(float i_Delay, Action i_Action);
+    /// Cancels every timer that this component started.
     void StopAllTimers() { ++m_TimerEpoch; }
 
     /// Subscribes a method of this component, or a function, until the component is disabled.
@@ -47,6 +52,7 @@ public:
     void Listen(Event<Args...>& i_Event, Handler i_Handler) {
         releaseOnDisable(i_Event.Subscribe(*this, std::move(i_Handler)));
     }
+    /// The same, until the component is destroyed, so that a disabled one still hears it.
     template <class Handler, class... Args>
     void ListenUntilDestroyed(Event<Args...>& i_Event, Handler i_Handler) {
         i_Event.Subscribe(*this, std::move(i_Handler));

@@ -17,6 +17,7 @@ public:
 
     std::vector<Key> Keys; ///< in ascending time
 
+    /// A curve through the keys, in ascending time; without keys it reads 0.
     Curve() = default;
     Curve(std::initializer_list<Key> i_Keys) : Keys(i_Keys) {}
     /// Straight lines through the keys, whatever slopes they were given.

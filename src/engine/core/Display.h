@@ -8,8 +8,11 @@ namespace Engine {
 /// Screen points are pixels from its bottom left, y up. It is never smaller than one pixel.
 namespace Display {
 
+/// The screen's width in pixels, at least 1.
 int Width();
+/// The screen's height in pixels, at least 1.
 int Height();
+/// Width and height in pixels.
 Vec2 Size();
 /// Width over height.
 float Aspect();

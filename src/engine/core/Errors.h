@@ -20,6 +20,7 @@ public:
 /// The errors that the engine caught in the game's code, and went on from. Any of them fails a test.
 namespace Errors {
 
+/// Keeps an error with the frame and the place it came from, as long as fewer than 20 are kept.
 void Record(std::string_view i_Where, std::string_view i_What);
 /// Hands over what was recorded since the last call; only the first few are kept.
 std::vector<std::string> Take();

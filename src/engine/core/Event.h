@@ -15,10 +15,12 @@ namespace Engine {
 /// One listener's place in an event's list.
 class Subscription {
 public:
+    /// Ends nothing by itself: the event keeps its own share until the subscription is released.
     virtual ~Subscription() = default;
 
     /// Takes effect from the next raise; one that is under way still calls the listener.
     void Release();
+    /// Whether Release has been called.
     bool IsReleased() const { return m_ReleasedAt != 0; }
 
 private:
@@ -41,7 +43,9 @@ public:
     }
     /// Removes all of the listener's subscriptions.
     void Unsubscribe(const Referable& i_Listener);
+    /// Removes every subscription; a raise under way still calls them.
     void Clear() { m_List.reset(); }
+    /// Whether a subscription remains that is neither released nor of a destroyed listener.
     bool HasListeners() const;
 
 protected:
@@ -90,6 +94,7 @@ public:
         return add(wrap(std::move(i_Handler)), nullptr, {});
     }
 
+    /// Calls the listeners subscribed when it starts, in order; one that throws is recorded and the rest still run.
     void Raise(Args... i_Arguments) const {
         auto call = [&](Subscription& i_Subscription) { static_cast<Slot&>(i_Subscription).Call(i_Arguments...); };
         raise(

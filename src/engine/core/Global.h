@@ -12,6 +12,7 @@ public:
     GlobalLink(const GlobalLink&) = delete;
     GlobalLink& operator=(const GlobalLink&) = delete;
 
+    /// Puts every Global back to its initial value; the application calls it as it starts and ends.
     static void ResetAll() {
         for (GlobalLink* link = s_Last; link; link = link->m_Previous) link->restore();
     }
@@ -32,8 +33,10 @@ private:
 template <class T>
 class Global final : GlobalLink {
 public:
+    /// Keeps the initial value, to which every reset returns.
     Global(T i_Initial = {}) : m_Initial(i_Initial), m_Value(i_Initial) {}
 
+    /// The present value.
     T& Value() { return m_Value; }
     operator T&() { return m_Value; }
     operator const T&() const { return m_Value; }
@@ -46,6 +49,7 @@ public:
             return &m_Value;
         }
     }
+    /// Whether the value, a pointer or a record that tests as one, is set.
     explicit operator bool() const requires(std::is_class_v<T>) { return bool(m_Value); }
 
 private:
@@ -59,9 +63,11 @@ private:
 template <class T>
 requires(std::is_class_v<T> && !std::is_final_v<T>) class Global<T> final : public T, GlobalLink {
 public:
+    /// Starts from a default value, or from the one given, to which every reset returns.
     Global() : T() {}
     Global(T i_Initial) : T(i_Initial), m_Initial(std::move(i_Initial)) {}
 
+    /// The present value.
     T& Value() { return *this; }
     T& operator=(T i_Value) { return Value() = std::move(i_Value); }
 

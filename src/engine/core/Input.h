@@ -39,25 +39,36 @@ namespace Input {
 
 /// In the order they happened. A Move is reported only between a Down and its Up.
 std::span<const PointerEvent> PointerEvents();
+/// Where the pointer is, or was last, in screen points.
 Vec2 PointerPosition();
+/// Whether a finger or the mouse button is down this frame.
 bool IsPointerDown();
+/// Whether the pointer went down during the frame.
 bool WasPointerPressed();
+/// Whether the pointer came up during the frame.
 bool WasPointerReleased();
 
 /// Keys reach only a development build. A physics step sees every press since the step before.
 bool IsKeyDown(eKey i_Key);
+/// Whether the key went down during the frame.
 bool WasKeyPressed(eKey i_Key);
+/// Whether the key came up during the frame.
 bool WasKeyReleased(eKey i_Key);
 
+/// The text typed during the frame, in order, while text entry is on.
 std::span<const TextEvent> TextEvents();
 /// While set, the platform offers its keyboard, and typing yields text events instead of keys.
 void SetTextEntry(bool i_IsOn);
+/// Whether text entry is on.
 bool IsTextEntryOn();
 
 /// The window, or a test, reports what happened; the game sees it from the next frame.
 void FeedPointer(std::int64_t i_FingerId, ePointerPhase i_Phase, Vec2 i_Position);
+/// Reports a key going down or up.
 void FeedKey(eKey i_Key, bool i_IsDown);
+/// Reports typed text or an edit of it.
 void FeedText(TextEvent i_Event);
+/// Reports that the window lost the input: a finger that was down comes up, and so does every key.
 void FeedFocusLost();
 
 /// The application calls these at the start of a frame and after each physics step.

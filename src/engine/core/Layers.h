@@ -15,6 +15,7 @@ inline constexpr int k_IgnoreRays = 1;
 inline constexpr int k_Ui = 2;
 inline constexpr int k_FirstGameLayer = 8; ///< this and all above are the game's to name
 
+/// The mask that holds that layer alone.
 constexpr LayerMask MaskOf(int i_Layer) {
     return LayerMask(1) << i_Layer;
 }

@@ -16,6 +16,7 @@ std::string ShortTypeName(const std::type_info& i_Type);
 /// Tells whether something is still alive, and may outlive it. For the main thread only.
 class Lifeline final {
 public:
+    /// An empty one, never alive; a copy follows the same life as the original.
     Lifeline() = default;
     Lifeline(const Lifeline& i_Other) : m_Shared(i_Other.m_Shared) {
         if (m_Shared) ++m_Shared->Holders;
@@ -29,6 +30,7 @@ public:
         if (m_Shared) release();
     }
 
+    /// False once its owner has been destroyed, and for an empty one.
     bool IsAlive() const { return m_Shared && m_Shared->IsAlive; }
 
 private:
@@ -46,11 +48,13 @@ private:
 /// The base of whatever a Ref can point at.
 class Referable {
 public:
+    /// Starts alive; destruction ends the life, unless `expire` has ended it already.
     Referable();
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
     virtual ~Referable();
 
+    /// Copy it to learn later whether this still exists.
     const Lifeline& Life() const { return m_Life; }
 
 protected:
@@ -68,6 +72,7 @@ private:
 template <class T>
 class Ref final {
 public:
+    /// Null, or the target for as long as it lives.
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* i_Target) : m_Target(i_Target), m_Life(i_Target ? i_Target->Life() : Lifeline()) {}
@@ -76,8 +81,10 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& i_Other)
         : m_Target(i_Other.Get()), m_Life(i_Other.m_Life) {}
 
+    /// The target, or null once it has been destroyed.
     T* Get() const { return m_Life.IsAlive() ? m_Target : nullptr; }
     operator T*() const { return Get(); }
+    /// The target; throws once it has been destroyed.
     T* operator->() const {
         if (!m_Life.IsAlive()) ThrowNullRef(typeid(T**));
         return m_Target;

@@ -19,9 +19,11 @@ public:
 
     struct promise_type {
         struct Finish : std::suspend_always {
+            /// Hands control back to the awaiting routine, if there is one.
             std::coroutine_handle<> await_suspend(Frame i_Frame) noexcept;
         };
 
+        /// The language's protocol: a routine starts suspended and keeps the error that ends it.
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         Finish final_suspend() noexcept { return {}; }
@@ -33,9 +35,12 @@ public:
         std::exception_ptr Error;
     };
 
+    /// Takes the coroutine over; the other one is left empty.
     Routine(Routine&& i_Other) noexcept : m_Frame(std::exchange(i_Other.m_Frame, {})) {}
+    /// Destroys the coroutine, wherever it stands.
     ~Routine();
 
+    /// Awaiting a routine runs it inside the awaiter's run, and rethrows what it throws.
     bool await_ready() const noexcept { return false; }
     std::coroutine_handle<> await_suspend(Frame i_Caller);
     void await_resume() const;
@@ -52,6 +57,7 @@ class Wait : public std::suspend_always {
 public:
     enum class eKind { Frame, Seconds, RealSeconds, PhysicsStep, EndOfFrame };
 
+    /// Parks the routine's run until the wait is over.
     void await_suspend(Routine::Frame i_Frame) const;
 
 protected:
@@ -90,9 +96,11 @@ struct RealSeconds final : Wait {
 /// Names a started routine or timer. Dropping the handle does not stop it; all of it is harmless on an empty one.
 class RoutineHandle final {
 public:
+    /// An empty one names nothing.
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineRun> i_Run) : m_Run(std::move(i_Run)) {}
 
+    /// False once the routine has ended, been stopped or lost its owner, and for an empty handle.
     bool IsRunning() const;
     /// From inside the routine itself, this takes effect at its next wait.
     void Stop();

@@ -28,25 +28,31 @@ public:
     /// Loads the last scene again when this frame ends.
     static void Reload();
 
+    /// The top-level objects, active or not, as a copy.
     static std::vector<SceneObject*> Roots() { return top().Children(); }
+    /// Every object of the scene, active or not, kept ones included.
     static int ObjectCount();
     /// The first match, depth first.
     template <class T>
     static T* Find(eSearch i_Search = eSearch::ActiveOnly) {
         return top().GetInChildren<T>(i_Search);
     }
+    /// Every match, depth first.
     template <class T>
     static std::vector<T*> FindAll(eSearch i_Search = eSearch::ActiveOnly) {
         return top().GetAllInChildren<T>(i_Search);
     }
+    /// The first object of that name, depth first, or null.
     static SceneObject* FindByName(std::string_view i_Name, eSearch i_Search = eSearch::ActiveOnly);
     /// The active objects that pass the test, depth first.
     static std::vector<SceneObject*> FindWhere(const std::function<bool(const SceneObject&)>& i_Test);
+    /// The active objects with that tag, depth first.
     template <class Tag>
     static std::vector<SceneObject*> FindByTag(Tag i_Tag) {
         return FindWhere([i_Tag](const SceneObject& i_Object) { return i_Object.HasTag(i_Tag); });
     }
 
+    /// The application makes the one scene; there is never another at the same time.
     Scene();
     Scene(const Scene&) = delete;
     ~Scene();

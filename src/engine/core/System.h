@@ -22,6 +22,7 @@ enum class ePhase {
 /// What one of the engine's modules keeps for the running application. It outlives every scene object.
 class System {
 public:
+    /// Destroyed with the application, after its scene.
     virtual ~System() = default;
     /// Called at every phase of every frame, for each system in the order they were made.
     virtual void Run(ePhase) {}

@@ -10,15 +10,18 @@ namespace Engine {
 template <class T = SceneObject>
 class Template {
 public:
+    /// An empty template, or one that builds by the function; another's copies if theirs are Ts.
     Template() = default;
     Template(std::string i_Name, BuildFunction i_Build) : m_Name(std::move(i_Name)), m_Build(std::move(i_Build)) {}
     template <class U>
     requires(std::is_same_v<T, SceneObject> || std::is_convertible_v<U*, T*>) Template(const Template<U>& i_Other)
         : Template(i_Other.Name(), i_Other.Builder()) {}
 
+    /// Whether it has a function to build with.
     explicit operator bool() const { return bool(m_Build); }
     /// The name that each copy gets.
     const std::string& Name() const { return m_Name; }
+    /// The function that fills in each copy.
     const BuildFunction& Builder() const { return m_Build; }
 
 private:
