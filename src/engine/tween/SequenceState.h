@@ -7,13 +7,17 @@ namespace Engine {
 /// The timeline behind a `TweenSequence`.
 class SequenceState final : public TweenState {
 public:
+    /// An empty timeline, linear unless eased.
     SequenceState() : TweenState(0) { m_Ease = eEase::Linear; }
 
     /// Where the last appended step starts, in seconds.
     float m_JoinTime = 0;
 
+    /// Plays the tween, after its delay, from that many seconds in; an endless one plays once.
     void AddTween(float i_Time, std::shared_ptr<TweenState> i_Tween);
+    /// Calls back that many seconds in, on each forward loop.
     void AddCallback(float i_Time, Action i_Callback);
+    /// Lengthens the timeline to at least that many seconds.
     void ExtendTo(float i_Time);
 
 private:

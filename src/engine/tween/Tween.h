@@ -39,6 +39,7 @@ public:
     /// The count for `Loops` that never ends.
     static constexpr int k_Endless = -1;
 
+    /// An empty handle, or one on a tween that `Tweens.h` started.
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenState> i_State) : m_State(std::move(i_State)) {}
 
@@ -56,7 +57,9 @@ public:
     Tween From() const;
     /// Ignores the time scale. Delayed calls do so already; `RealTime(false)` puts them on scaled time.
     Tween RealTime(bool i_IsRealTime = true) const;
+    /// Which of the frame's updates moves it on.
     Tween UpdateIn(eTweenUpdate i_Update) const;
+    /// Names it, so that a kill by id finds it, or spares it.
     Tween Id(TweenId i_Id) const;
     /// Ends silently when `i_Owner` is destroyed, as it does when its target is. Callbacks may then capture the owner.
     Tween Owner(Referable& i_Owner) const;
@@ -87,7 +90,9 @@ public:
     void Kill(bool i_Complete = false) const;
     /// Jumps to the end now and runs the callbacks still due. An endless tween has no end, and is only killed.
     void Complete() const { Kill(true); }
+    /// Holds it where it is until it is resumed.
     void Pause() const;
+    /// Plays a paused one on from where it stood.
     void Resume() const;
     /// Shows the state `i_Seconds` after the delay, skipping callbacks, and plays on from there.
     void Seek(float i_Seconds) const;
@@ -96,6 +101,7 @@ public:
     bool IsAlive() const;
     /// Alive and not paused.
     bool IsPlaying() const;
+    /// The same as IsAlive.
     explicit operator bool() const { return IsAlive(); }
     /// Seconds played since the delay, over all loops; 0 once ended.
     float Elapsed() const;
@@ -123,9 +129,11 @@ public:
     TweenSequence Join(const Tween& i_Tween) const;
     /// Plays `i_Tween` from `i_Seconds` into the sequence.
     TweenSequence Insert(float i_Seconds, const Tween& i_Tween) const;
+    /// Waits that long after everything added so far.
     TweenSequence AppendInterval(float i_Seconds) const;
     /// Calls back after everything added so far, on each forward loop.
     TweenSequence AppendCallback(std::function<void()> i_Callback) const;
+    /// Calls back at `i_Seconds` into the sequence, on each forward loop.
     TweenSequence InsertCallback(float i_Seconds, std::function<void()> i_Callback) const;
 };
 

@@ -17,6 +17,7 @@ public:
     TweenId(const char* i_Text) : m_Value(std::string(i_Text)) {}
     TweenId(const Referable& i_Object) : m_Value(&i_Object) {}
 
+    /// Whether both are the same number, text or object; an empty id matches nothing.
     bool Matches(const TweenId& i_Other) const { return m_Value.index() != 0 && m_Value == i_Other.m_Value; }
 
 private:

@@ -15,6 +15,7 @@ public:
     /// Whether a change of time runs the callbacks that it passes.
     enum class eCallbacks { Run, Skip };
 
+    /// One loop of that many seconds; a negative length counts as 0.
     explicit TweenState(float i_Seconds) : m_Duration(i_Seconds > 0 ? i_Seconds : 0) {}
     virtual ~TweenState() = default;
 
@@ -33,16 +34,24 @@ public:
     Action m_OnStart, m_OnStep, m_OnComplete, m_OnKill;
     std::shared_ptr<const Action> m_OnUpdate; ///< shared, since copying a function every frame would allocate
 
+    /// The thing it changes: killed by target with it, and ended silently when it is destroyed.
     void SetTarget(Referable& i_Target);
+    /// Ends it silently when the owner is destroyed.
     void AddOwner(const Referable& i_Owner) { m_Lifelines.push_back(i_Owner.Life()); }
+    /// Whether it changes that thing.
     bool HasTarget(const Referable& i_Target) const { return m_Target == &i_Target; }
 
+    /// Neither killed nor ended, and its target and owners all alive.
     bool IsAlive() const;
+    /// Whether it played to its end.
     bool IsFinished() const { return m_IsFinished; }
+    /// Whether its delay is over.
     bool HasBegun() const { return m_HasBegun; }
+    /// Seconds of one loop.
     float Duration() const { return m_Duration; }
     /// Seconds of all its loops; of one, if they are endless.
     double Length() const { return double(m_Duration) * (m_Loops > 0 ? m_Loops : 1); }
+    /// Seconds played since the delay, over all loops.
     double Elapsed() const { return m_Elapsed; }
 
     /// Runs its own clock on, delay included.
@@ -51,6 +60,7 @@ public:
     void GoTo(double i_Elapsed, eCallbacks i_Callbacks);
     /// Shows the start again, ready for another loop of its sequence.
     void Rewind();
+    /// Ends it; with `i_Complete`, first at its end with the callbacks still due, unless it is endless.
     void Kill(bool i_Complete);
 
 protected:

@@ -8,8 +8,10 @@ namespace Engine {
 /// Owns the running tweens and advances them in the order they were made.
 class TweenSystem final : public System {
 public:
+    /// Moves on the tweens of each update in its phase, and forgets the ended ones.
     void Run(ePhase i_Phase) override;
 
+    /// Runs the tween from the next update on.
     void Add(std::shared_ptr<TweenState> i_Tween) { m_Tweens.push_back(std::move(i_Tween)); }
 
     /// Kills the matching tweens that are running now; those that their callbacks start are spared.
@@ -21,6 +23,7 @@ public:
         }
     }
 
+    /// Whether a running tween, outside any sequence, changes that thing.
     bool IsTweening(const Referable& i_Target) const;
 
 private:

@@ -15,7 +15,9 @@ namespace Engine::Tweens {
 
 // Objects. `Local` forms work in the parent's space, the others in the world.
 
+/// Moves the object to a world position.
 Tween Move(Ref<SceneObject> i_Object, Vec3 i_To, float i_Seconds);
+/// Moves the object to a position in its parent's space.
 Tween MoveLocal(Ref<SceneObject> i_Object, Vec3 i_To, float i_Seconds);
 /// The one-axis forms leave the other axes free for other tweens.
 Tween MoveX(Ref<SceneObject> i_Object, float i_To, float i_Seconds);
@@ -26,11 +28,13 @@ Tween MoveLocalY(Ref<SceneObject> i_Object, float i_To, float i_Seconds);
 Tween MoveLocalZ(Ref<SceneObject> i_Object, float i_To, float i_Seconds);
 /// One arc that peaks `i_Height` above the middle of the straight line.
 Tween Jump(Ref<SceneObject> i_Object, Vec3 i_To, float i_Height, float i_Seconds);
+/// The same in the parent's space.
 Tween JumpLocal(Ref<SceneObject> i_Object, Vec3 i_To, float i_Height, float i_Seconds);
 
 /// Turns the shortest way. With `Relative`, Euler degrees are added to the present ones and may exceed a half turn.
 Tween Rotate(Ref<SceneObject> i_Object, Vec3 i_Euler, float i_Seconds);
 Tween Rotate(Ref<SceneObject> i_Object, Quat i_To, float i_Seconds);
+/// The same for the local rotation.
 Tween RotateLocal(Ref<SceneObject> i_Object, Vec3 i_Euler, float i_Seconds);
 Tween RotateLocal(Ref<SceneObject> i_Object, Quat i_To, float i_Seconds);
 /// Adds a turn of any size, in Euler degrees about the object's own axes, to its world rotation.
@@ -38,8 +42,10 @@ Tween RotateBy(Ref<SceneObject> i_Object, Vec3 i_Euler, float i_Seconds);
 /// The same, added to its local rotation, so that it follows a turning parent.
 Tween RotateLocalBy(Ref<SceneObject> i_Object, Vec3 i_Euler, float i_Seconds);
 
+/// Scales the object to a local scale; a number scales all three axes alike.
 Tween Scale(Ref<SceneObject> i_Object, Vec3 i_To, float i_Seconds);
 Tween Scale(Ref<SceneObject> i_Object, float i_To, float i_Seconds);
+/// Scales one local axis, leaving the others free for other tweens.
 Tween ScaleX(Ref<SceneObject> i_Object, float i_To, float i_Seconds);
 Tween ScaleY(Ref<SceneObject> i_Object, float i_To, float i_Seconds);
 Tween ScaleZ(Ref<SceneObject> i_Object, float i_To, float i_Seconds);
@@ -47,14 +53,17 @@ Tween ScaleZ(Ref<SceneObject> i_Object, float i_To, float i_Seconds);
 /// Swings the local value out by `i_Punch` and back, ever less, to end where it began. `i_Vibrato` is swings a
 /// second; `i_Elasticity` (0..1) is how far it swings past the start on the way back.
 Tween PunchScale(Ref<SceneObject> i_Object, Vec3 i_Punch, float i_Seconds, int i_Vibrato = 10, float i_Elasticity = 1);
+/// The same for the local position, in metres.
 Tween PunchPosition(Ref<SceneObject> i_Object, Vec3 i_Punch, float i_Seconds, int i_Vibrato = 10,
                     float i_Elasticity = 1);
+/// The same for the local rotation, in Euler degrees.
 Tween PunchRotation(Ref<SceneObject> i_Object, Vec3 i_Punch, float i_Seconds, int i_Vibrato = 10,
                     float i_Elasticity = 1);
 /// Jolts the local value by up to `i_Strength` on each axis, fading out, to end where it began. Each jolt goes
 /// against the last, give or take `i_Randomness` degrees.
 Tween ShakePosition(Ref<SceneObject> i_Object, Vec3 i_Strength, float i_Seconds, int i_Vibrato = 10,
                     float i_Randomness = 90);
+/// The same for the local rotation, in Euler degrees.
 Tween ShakeRotation(Ref<SceneObject> i_Object, Vec3 i_Strength, float i_Seconds, int i_Vibrato = 10,
                     float i_Randomness = 90);
 
@@ -142,8 +151,11 @@ Tween After(float i_Seconds, std::function<void()> i_Callback);
 
 /// Kills the tweens of an object or value target. Delayed calls have no target.
 void KillTarget(const Referable& i_Target, bool i_Complete = false);
+/// Kills every tween started with that id; an empty id matches none.
 void KillId(const TweenId& i_Id, bool i_Complete = false);
+/// Kills every tween and delayed call.
 void KillAll(bool i_Complete = false);
+/// Kills every tween and delayed call but those with one of the ids.
 void KillAllExcept(std::span<const TweenId> i_Spared, bool i_Complete = false);
 
 /// Whether `KillTarget` would find anything.
