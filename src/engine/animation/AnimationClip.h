@@ -54,6 +54,7 @@ public:
         std::string Text;
     };
 
+    /// An empty clip of that many seconds, which plays once or loops.
     explicit AnimationClip(float i_Length, eClipWrap i_Wrap = eClipWrap::Once);
 
     /// Keys the local position.
@@ -80,9 +81,13 @@ public:
     /// Says how many metres of ground one pass of a walk or run covers; see `AnimatorLayer::Gait`.
     AnimationClip& SetStride(float i_Metres);
 
+    /// Seconds of one pass.
     float Length() const { return m_Length; }
+    /// Whether it plays again from the start when it ends.
     bool IsLooping() const { return m_Wrap == eClipWrap::Loop; }
+    /// Metres of ground per pass; 0 for a clip that is not a gait.
     float Stride() const { return m_Stride; }
+    /// Its tracks, in the order they were keyed.
     const std::vector<Track>& Tracks() const { return m_Tracks; }
     /// In time order.
     const std::vector<TimedEvent>& Events() const { return m_Events; }
@@ -103,9 +108,11 @@ private:
 /// A finished clip, cheap to copy and shared by all that play it. The default one is empty: it keys nothing.
 class ClipPtr final {
 public:
+    /// An empty clip, or one that takes the finished clip over.
     ClipPtr();
     ClipPtr(AnimationClip i_Clip);
 
+    /// The clip, never null.
     const AnimationClip& operator*() const { return *m_Clip; }
     const AnimationClip* operator->() const { return m_Clip.get(); }
 

@@ -14,6 +14,7 @@ class AnimationSystem final : public System {
 public:
     /// The animator is dropped again once it is found disabled.
     void Add(Animator& i_Animator);
+    /// In its phase, steps each enabled animator by the frame's game time.
     void Run(ePhase i_Phase) override;
 
 private:

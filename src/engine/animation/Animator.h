@@ -27,11 +27,14 @@ public:
     /// Raised once per layer, with its index, after posing: the moment to set IK goals. They last for that frame.
     Event<int> OnIK;
 
+    /// Starts with an empty graph, which poses nothing.
     Animator();
+    /// Leaves the pose as it last wrote it.
     ~Animator() override;
 
     /// The graph, for adding to. It starts afresh at the next frame; parameters keep their values.
     AnimatorGraph& Graph();
+    /// Replaces the graph, as Graph does; parameters keep their values.
     void SetGraph(AnimatorGraph i_Graph);
     /// Sets a graph of one state, which plays the clip whenever the object becomes active.
     void SetClip(const ClipPtr& i_Clip);
@@ -40,14 +43,19 @@ public:
 
     /// A name that the graph does not use has no effect.
     void SetBool(std::string_view i_Name, bool i_Value);
+    /// The same for a whole number, kept as a number.
     void SetInteger(std::string_view i_Name, int i_Value);
+    /// The same for a number.
     void SetFloat(std::string_view i_Name, float i_Value);
     /// Latches until a transition uses it up. A trigger and a bool of the same name are separate.
     void SetTrigger(std::string_view i_Name);
+    /// Drops a latched trigger unused.
     void ResetTrigger(std::string_view i_Name);
+    /// A parameter's value: the one last set, else the graph's default for it, else 0.
     bool GetBool(std::string_view i_Name) const;
     int GetInteger(std::string_view i_Name) const;
     float GetFloat(std::string_view i_Name) const;
+    /// Whether the trigger is latched and not yet used up.
     bool IsTriggerSet(std::string_view i_Name) const;
     /// Whether the graph uses the name.
     bool HasParameter(std::string_view i_Name) const;
@@ -61,12 +69,15 @@ public:
 
     /// 0 for a missing layer, whose weight cannot be set either.
     float LayerWeight(int i_Layer) const;
+    /// Clamped to 0..1; takes effect at the next pose.
     void SetLayerWeight(int i_Layer, float i_Weight);
     /// Multiplies time; 0 holds the pose.
     float Speed() const { return m_Speed; }
+    /// Sets the multiplier of time.
     void SetSpeed(float i_Speed) { m_Speed = i_Speed; }
     /// Whether the base layer's clips move the object by their root motion.
     bool ApplyRootMotion() const { return m_ApplyRootMotion; }
+    /// Lets the base layer's clips move the object, or keeps it in place.
     void SetApplyRootMotion(bool i_Apply) { m_ApplyRootMotion = i_Apply; }
 
     /// Names the person to pose: tracks look for their targets in this model first. Rebinds.
@@ -78,6 +89,7 @@ public:
 
     /// Goals are in world space; weights run from 0 (as animated) to 1.
     void SetIKPosition(eIKGoal i_Goal, Vec3 i_Position);
+    /// Clamped to 0..1, as every weight below is.
     void SetIKPositionWeight(eIKGoal i_Goal, float i_Weight);
     void SetIKRotation(eIKGoal i_Goal, Quat i_Rotation);
     void SetIKRotationWeight(eIKGoal i_Goal, float i_Weight);

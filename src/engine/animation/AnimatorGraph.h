@@ -53,13 +53,19 @@ struct AnimatorTransition {
     bool WaitsForEnd = false;
     float FadeTime = 0.15f; ///< seconds
 
+    /// Needs the bool to be true; the conditions of one transition must all hold.
     AnimatorTransition& When(std::string i_Bool);
+    /// Needs the bool to be false.
     AnimatorTransition& Unless(std::string i_Bool);
     /// Needs a latched trigger, and uses it up.
     AnimatorTransition& On(std::string i_Trigger);
+    /// Needs the integer to have that value.
     AnimatorTransition& WhenEquals(std::string i_Integer, int i_Value);
+    /// Needs the integer to have another value.
     AnimatorTransition& UnlessEquals(std::string i_Integer, int i_Value);
+    /// Needs the number to be greater than the value.
     AnimatorTransition& WhenAbove(std::string i_Number, float i_Value);
+    /// Needs the number to be less than the value.
     AnimatorTransition& WhenBelow(std::string i_Number, float i_Value);
     /// Waits until the clip has played to its end (a loop: to the end of a pass), so none of its events is lost.
     AnimatorTransition& AtEnd();
@@ -92,7 +98,9 @@ public:
     /// Adds a state named after a trigger, which plays it from any state; at its end the first state follows.
     AnimatorState& OneShot(const std::string& i_Trigger, ClipPtr i_Clip, float i_Fade = 0.1f);
 
+    /// In the order they were added; the first is where the layer starts.
     const std::deque<AnimatorState>& States() const { return m_States; }
+    /// In the order they were added.
     const std::deque<AnimatorTransition>& Transitions() const { return m_Transitions; }
 
     float m_Weight = 1; ///< at the start, and after deactivation
@@ -126,7 +134,9 @@ public:
 
     /// Whether any state or transition reads the parameter.
     bool Uses(std::string_view i_Parameter) const;
+    /// Layer 0 first, each drawn over those before it.
     const std::deque<AnimatorLayer>& Layers() const { return m_Layers; }
+    /// The starting values other than 0, in the order they were given.
     const std::vector<Default>& Defaults() const { return m_Defaults; }
 
 private:

@@ -35,6 +35,7 @@ class Avatar final : public Component {
 public:
     /// Null for a bone that the model lacks.
     SceneObject* Bone(eBone i_Bone) const;
+    /// Names the object that serves as the bone.
     void SetBone(eBone i_Bone, SceneObject& i_Object);
 
 private:

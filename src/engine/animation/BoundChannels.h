@@ -16,6 +16,7 @@ public:
     /// A value for each channel.
     using Values = std::vector<Vec4>;
 
+    /// Channels of an animator with that graph, whose layer masks it reads.
     explicit BoundChannels(const AnimatorGraph& i_Graph) : m_Graph(i_Graph) {}
 
     /// Forgets the clips and takes up the avatar's bones. Channels whose objects live on keep their rest values.
@@ -23,11 +24,13 @@ public:
     /// Adds the channels that a clip keys; due before the rest pose that it is sampled into is taken.
     void Bind(const AnimationClip& i_Clip);
 
+    /// Fills the pose with each channel's rest value.
     void TakeRest(Values& i_Pose) const;
     /// Overwrites the channels that the clip keys.
     void Sample(const AnimationClip& i_Clip, float i_Time, Values& i_Pose) const;
     /// Moves the channels inside a layer's mask towards another pose.
     void Mix(Values& i_Pose, const Values& i_Towards, float i_Factor, int i_Layer) const;
+    /// Writes the pose to the objects that still live.
     void Write(const Values& i_Pose) const;
 
 private:

@@ -6,10 +6,12 @@ namespace Engine {
 
 // Whatever a clip keys travels as a Vec4; these are for the ones that hold a rotation.
 
+/// A quaternion's (x, y, z, w).
 inline Vec4 PackRotation(Quat i_Rotation) {
     return {i_Rotation.x, i_Rotation.y, i_Rotation.z, i_Rotation.w};
 }
 
+/// The quaternion of an (x, y, z, w).
 inline Quat UnpackRotation(Vec4 i_Value) {
     Quat rotation;
     rotation.x = i_Value.x;

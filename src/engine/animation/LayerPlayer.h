@@ -21,13 +21,18 @@ public:
     /// `i_Stagger` is the phase at which staggered states start.
     LayerPlayer(const AnimatorLayer& i_Layer, int i_Index, AnimatorParameters& i_Parameters, float i_Stagger);
 
+    /// Jumps to the state without a fade, that many passes into it; an unknown state is ignored.
     void Play(std::string_view i_State, float i_Progress);
+    /// Plays on by the frame's time, takes the transitions that open, and adds its events to the frame.
     void Advance(Frame& i_Frame);
+    /// Binds the clips of the states that it is playing or fading from.
     void BindClips(BoundChannels& i_Channels) const;
     /// Lays the layer over the pose of those below.
     void Apply(const BoundChannels& i_Channels, float i_Weight, BoundChannels::Values& i_Pose);
 
+    /// The state it is in or fading to; empty before the first.
     std::string StateName() const;
+    /// Passes played of that state's clip, and the share of the present one.
     float Progress() const;
 
 private:
