@@ -29,8 +29,10 @@ public:
     virtual void SetInteractable(bool i_Interactable);
     /// The own flag, and that of every group above.
     bool IsInteractable() const;
+    /// Whether a press that began on it is still down.
     bool IsPressed() const { return m_IsPressed; }
 
+    /// The pointer's events, as the dispatcher delivers them: they press, release and click it.
     void OnPointerDown(const PointerEventData& i_Event) override;
     void OnPointerUp(const PointerEventData& i_Event) override;
     void OnPointerClick(const PointerEventData& i_Event) override;

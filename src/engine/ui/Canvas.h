@@ -22,6 +22,7 @@ public:
     /// The outermost canvas at or above the object, or null.
     static Canvas* RootOf(const SceneObject& i_Object);
 
+    /// Where it is drawn; a change takes effect at the next layout.
     eRenderMode RenderMode() const { return m_RenderMode; }
     void SetRenderMode(eRenderMode i_Mode);
     /// What a world canvas is touched through; the main camera when unset.
@@ -37,7 +38,9 @@ public:
 
     /// Screen pixels per canvas unit; 1 for a world canvas.
     float ScaleFactor() const;
+    /// The rectangle of its object, which a canvas always has.
     RectTransform& Rectangle() const;
+    /// Whether no canvas lies above it.
     bool IsRoot() const { return RootOf(Object()) == this; }
     /// Sizes a root screen canvas to the display. Happens on creation and every frame.
     void FitToDisplay();
@@ -47,6 +50,7 @@ public:
     /// Whether it is drawn and pressed as a layer of its own, rather than as part of the canvas around it.
     bool IsLayer() const { return m_OverrideSorting || IsRoot(); }
 
+    /// Before every other hook, so that its rectangles are sized before anything reads them.
     int ExecutionOrder() const override { return k_ExecutionOrder; }
 
 protected:

@@ -7,6 +7,7 @@ namespace Engine {
 /// Fades, or shuts off from the pointer, its object and all below it.
 class CanvasGroup final : public Component {
 public:
+    /// Multiplies the alpha of every graphic below, nested groups too.
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float i_Alpha) { m_Alpha = i_Alpha; }
     /// When off, presses pass through to whatever lies behind. Alpha has no say in this.

@@ -12,6 +12,7 @@ public:
 
     /// 0 keeps the reference width, 1 the reference height.
     float MatchWidthOrHeight() const { return m_Match; }
+    /// Clamped to 0..1; an enabled canvas beside it is fitted again at once.
     void SetMatchWidthOrHeight(float i_Match);
 
     /// Screen pixels per canvas unit on a display of this size.

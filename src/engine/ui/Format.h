@@ -10,6 +10,7 @@ namespace Engine {
 
 using FormatValue = std::variant<long long, float, double, std::string_view>;
 
+/// The pattern with its placeholders filled, as `Format` below does, from values already converted.
 std::string FormatValues(std::string_view i_Pattern, std::initializer_list<FormatValue> i_Values);
 
 /// Fills "{0}", "{1}"... with numbers and texts. "{0:D2}" and "{0:00}" pad with zeros, "{0:F2}" and "{0:0.00}" fix the

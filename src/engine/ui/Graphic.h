@@ -13,8 +13,10 @@ class UiMesh;
 /// pressed.
 class Graphic : public Component {
 public:
+    /// The authored colour, alpha included.
     Engine::Color Color() const { return m_Color; }
     void SetColor(Engine::Color i_Color) { m_Color = i_Color; }
+    /// The colour's alpha alone.
     float Alpha() const { return m_Color.a; }
     void SetAlpha(float i_Alpha) { m_Color.a = i_Alpha; }
     /// Multiplies the colour without changing it: a button's pressed and disabled looks.
@@ -28,6 +30,7 @@ public:
     bool RaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool i_Target) { m_RaycastTarget = i_Target; }
 
+    /// The rectangle that it is drawn in.
     RectTransform& Rectangle() const;
 
     /// Adds its triangles, in the object's own space. Called only when a frame is drawn.

@@ -8,6 +8,7 @@ namespace Engine {
 /// along +z. They are measured in canvas units, so a 1.8 m figure under a scale of 400 stands 720 high.
 class ModelView final : public Graphic {
 public:
+    /// Adds the renderers on and below its object, to be drawn at this place among the UI.
     void Build(UiMesh& i_Mesh) const override;
 };
 

@@ -14,7 +14,9 @@ class SceneObject;
 /// Follows one press from the widget it lands on to its release, and tells that widget's handlers.
 class PointerDispatcher final {
 public:
+    /// Delivers a frame's pointer events, in order, to the handlers of the widget that each press landed on.
     void Dispatch(std::span<const PointerEvent> i_Events);
+    /// From an OnPointerDown: also press the next widget under the finger, as if this one were not there.
     void PassPressOn() { m_IsPassedOn = true; }
 
 private:

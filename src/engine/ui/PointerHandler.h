@@ -15,12 +15,15 @@ struct PointerEventData {
 /// The nearest object with an enabled handler takes the whole press, wherever the finger then goes.
 class PointerHandler {
 public:
+    /// When the press lands.
     virtual void OnPointerDown(const PointerEventData&) {}
+    /// At the release, wherever the finger is.
     virtual void OnPointerUp(const PointerEventData&) {}
     /// After the release, if the finger is still on the widget.
     virtual void OnPointerClick(const PointerEventData&) {}
     /// Once the finger has strayed a little from the press.
     virtual void OnBeginDrag(const PointerEventData&) {}
+    /// At each move while dragging.
     virtual void OnDrag(const PointerEventData&) {}
     /// After the release and the click.
     virtual void OnEndDrag(const PointerEventData&) {}

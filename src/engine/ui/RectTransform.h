@@ -19,6 +19,7 @@ public:
     Vec2 AnchorMax() const { return m_AnchorMax; }
     /// Keeps the anchored position and the size delta.
     void SetAnchors(Vec2 i_Min, Vec2 i_Max);
+    /// Puts both anchors at one point.
     void SetAnchor(Vec2 i_Anchor) { SetAnchors(i_Anchor, i_Anchor); }
     /// Fills the parent, less a margin at each side.
     void Stretch(Vec2 i_Margin = Vec2(0));
@@ -45,6 +46,7 @@ public:
     /// Screen pixels to the object's own space and back. The canvas knows its camera, so none is passed.
     Vec2 ScreenToLocal(Vec2 i_ScreenPoint) const;
     Vec2 LocalToScreen(Vec2 i_LocalPoint) const;
+    /// Whether a screen point falls inside the rectangle, as the canvas's camera sees it.
     bool ContainsScreenPoint(Vec2 i_ScreenPoint) const;
 
     /// The parent's rectangle, or null.

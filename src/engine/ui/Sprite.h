@@ -15,6 +15,7 @@ struct SpriteArt;
 /// first drawn. Two sprites are equal when their names are; the default one is "none".
 class Sprite final {
 public:
+    /// None: nothing to draw.
     Sprite() = default;
 
     /// The sprite defined under this name, now or later; else the emoji that the name spells ("🔑"). "" is none.
@@ -36,12 +37,14 @@ public:
     /// The same outline filled with white. A name ending in "#white" gives this too.
     Sprite Silhouette() const;
 
+    /// The name it was made with; "" for none.
     const std::string& Name() const;
     /// In canvas units; an emoji is 256 square.
     Vec2 NativeSize() const;
     /// The definition, or null for none and for a name that is neither defined nor an emoji.
     const SpriteArt* Art() const;
 
+    /// Whether it is a sprite at all, rather than none.
     explicit operator bool() const { return m_Entry != nullptr; }
     bool operator==(const Sprite&) const = default;
 

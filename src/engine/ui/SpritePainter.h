@@ -13,11 +13,14 @@ struct Bitmap;
 /// Paints smooth-edged shapes, each over the last. Points are in the sprite's units from its centre, y up.
 class SpritePainter final {
 public:
+    /// Paints into the bitmap, which stands for a sprite of that size in its units.
     SpritePainter(Bitmap& i_Target, Vec2 i_Size);
 
+    /// A filled box whose corners are rounded by the radius.
     void Box(Vec2 i_Centre, Vec2 i_Size, float i_Radius, Color i_Color);
     /// The rim of a box, inside its edge.
     void Frame(Vec2 i_Centre, Vec2 i_Size, float i_Radius, float i_Thickness, Color i_Color);
+    /// A filled disc.
     void Circle(Vec2 i_Centre, float i_Radius, Color i_Color);
     /// The rim of a circle, inside its edge.
     void Ring(Vec2 i_Centre, float i_Radius, float i_Thickness, Color i_Color);

@@ -21,6 +21,7 @@ public:
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int i_Order);
 
+    /// The sprite within `m_Size`, in metres about the object's position.
     void Build(UiMesh& i_Mesh) const override;
 
 protected:

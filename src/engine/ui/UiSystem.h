@@ -20,6 +20,7 @@ public:
     std::vector<Layout*> Layouts;
     PointerDispatcher Pointer;
 
+    /// Fits the canvases and hands on the pointer's events at input; sizes labels and layouts at layout.
     void Run(ePhase i_Phase) override;
 
 private:

@@ -27,6 +27,7 @@ public:
     const Region& Of(const SpriteArt& i_Art, float i_PixelsPerUnit, float i_Desaturation);
     const Region& Of(const Glyph& i_Glyph, float i_PixelsPerEm, float i_OutlinePixels);
 
+    /// At the frame's end, forgets all pages and regions once there are too many pages.
     void Run(ePhase i_Phase) override;
 
 private:

@@ -25,18 +25,22 @@ public:
         Vec2 UV;
     };
 
+    /// An empty mesh; Begin starts each graphic.
     UiMesh();
     ~UiMesh();
 
     /// Starts on a graphic, uncut. The pixels per unit say how finely to paint its sprites and letters.
     void Begin(Batch& i_Batch, const Graphic& i_Graphic, float i_Alpha, float i_PixelsPerUnit);
+    /// From now on, keeps only what lies inside the mask's rounded rectangle.
     void CutTo(const RectMask& i_Mask);
     /// Until the matching PopCut, keeps only the side of a line that its normal points to.
     void PushCut(Vec2 i_Point, Vec2 i_Normal);
+    /// Drops the latest PushCut.
     void PopCut() { m_Cuts.pop_back(); }
 
     /// Colours are multiplied by the graphic's tint and its groups' alpha. A null texture is plain white.
     void AddPolygon(const Texture* i_Texture, std::span<const Corner> i_Corners, Color i_Color);
+    /// A rectangle of the texture, mapped by the UV rectangle.
     void AddQuad(const Texture* i_Texture, const Rect& i_Area, const Rect& i_UV, Color i_Color);
     /// The scale is the size here of one of the sprite's units, which matters to its border.
     void AddSprite(Sprite i_Sprite, const Rect& i_Area, Color i_Color, float i_BorderScale = 1);
@@ -45,6 +49,7 @@ public:
     /// The 3D renderers on and below the object.
     void AddModels(SceneObject& i_Root);
 
+    /// As Begin was given it.
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
 
 private:
