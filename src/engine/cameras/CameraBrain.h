@@ -16,6 +16,7 @@ public:
 
     /// These three change once a frame, after the after-frame hooks.
     bool IsBlending() const { return m_Elapsed < m_Duration; }
+    /// The camera that it shows, or is blending to; null without one.
     VirtualCamera* LiveCamera() const { return m_Live; }
     /// The name of the live camera's object; empty without one.
     std::string LiveName() const;

@@ -14,6 +14,7 @@ public:
     std::vector<CameraBrain*> Brains;
     Ref<VirtualCamera> Solo;
 
+    /// In the camera phase: moves every camera, then shows the solo one, or else the last enabled, on every brain.
     void Run(ePhase i_Phase) override {
         if (i_Phase != ePhase::Cameras) return;
         for (VirtualCamera* camera : Cameras) camera->track();

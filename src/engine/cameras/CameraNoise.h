@@ -11,6 +11,7 @@ public:
     float m_AmplitudeGain = 0; ///< about degrees
     float m_FrequencyGain = 1; ///< about swings a second
 
+    /// This frame's wobble, to be added to the camera's rotation; none with a gain of 0.
     Quat Tilt() const;
 
 protected:

@@ -10,6 +10,7 @@ namespace Engine {
 /// A stroke being matched on a thread of its own. The thread owns all that it touches, so dropping this is safe.
 class StrokeRecognition final {
 public:
+    /// Starts matching the stroke against the patterns at once.
     StrokeRecognition(Stroke i_Stroke, std::vector<StrokePattern> i_Patterns);
 
     /// Never waits, except where the caller supplies the time.

@@ -21,6 +21,7 @@ struct VideoFrame {
 /// Decodes the pictures of an MP4 or WebM file, over and over, a few frames ahead on a thread of its own.
 class VideoDecoder final {
 public:
+    /// Starts decoding the file at once; a missing or broken one yields no frames.
     explicit VideoDecoder(std::string i_Path);
 
     /// None if the next frame is not ready, or the file is not a video. It never waits, unless the application's

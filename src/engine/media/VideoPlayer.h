@@ -16,13 +16,16 @@ public:
 
     /// A "file://" address. It drops the video that it had.
     void SetUrl(std::string i_Url);
+    /// The address last set; empty at first.
     const std::string& Url() const { return m_Url; }
 
     /// Starts to open the file. One that is not a video is never prepared.
     void Prepare();
+    /// Whether the first picture is ready.
     bool IsPrepared() const { return m_IsPrepared; }
     /// Plays as soon as it is prepared; after the end, from the start again.
     void Play();
+    /// Prepared and asked to play.
     bool IsPlaying() const { return m_IsPrepared && m_WantsToPlay; }
 
     /// The picture being shown; null before the first.

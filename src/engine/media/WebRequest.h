@@ -11,6 +11,7 @@ class WebRequest final {
 public:
     static constexpr size_t k_SizeLimit = 64 << 20; ///< bytes; a longer answer is a failure
 
+    /// Starts the download at once.
     explicit WebRequest(std::string i_Url);
 
     /// Never waits, unless the application's time is supplied: it then waits for the end.
