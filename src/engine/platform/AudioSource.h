@@ -13,6 +13,7 @@ struct AudioClip {
 
     std::vector<float> Samples; ///< from -1 to 1
 
+    /// Seconds at the normal pitch.
     float Duration() const { return float(Samples.size()) / k_SampleRate; }
 };
 
@@ -29,11 +30,14 @@ public:
     void Play();
     /// Plays a sound once, over whatever else is playing.
     void PlayOneShot(std::shared_ptr<const AudioClip> i_Clip, float i_VolumeScale = 1);
+    /// Stops every sound that it is playing, one-shots too.
     void Stop();
+    /// Whether any sound of its is playing.
     bool IsPlaying() const;
 
     /// A factor on every source; 0 silences the game.
     static float MasterVolume();
+    /// Sets the factor on every source.
     static void SetMasterVolume(float i_Volume);
 
 protected:

@@ -27,6 +27,7 @@ BOOST_DESCRIBE_ENUM(eHaptic, Selection, Success, Warning, Failure, LightImpact, 
 /// What the game asks of the machine it runs on. Each request is also raised, whether or not a device serves it.
 class Device final {
 public:
+    /// Raised with every haptic and every URL that the game asks for.
     static inline Global<Event<eHaptic>> OnHaptic;
     static inline Global<Event<const std::string&>> OnUrlOpened;
 

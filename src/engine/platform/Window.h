@@ -24,9 +24,11 @@ public:
 
     /// In pixels, which on a dense display are more than the desktop's units.
     IVec2 Size() const;
+    /// Whether the player has minimised it, when nothing need be drawn.
     bool IsMinimised() const;
     /// Passes on the events since the last call. False once the player has closed the window.
     bool PumpEvents();
+    /// Shows what was drawn since the last call.
     void Present();
 
 private:
