@@ -15,7 +15,7 @@ struct LevelRow {
     GameConstants::eMiniGameType Kind;
     void (*Build)(SceneObject& i_Root); ///< puts the kind's `MiniGameBase` on the root, and its world below
     const char* Screen = nullptr; ///< the screen's class, which opens when the kind loads; none for no screen
-    void (*BuildScreen)(SceneObject& i_Screen) = nullptr;
+    void (*BuildScreen)(SceneObject& i_Screen) = nullptr; ///< none for a screen that another row builds
 };
 
 /// Every level, in the order in which their screens cover one another.

@@ -79,7 +79,7 @@ void AddScreens(SceneObject& i_Root) {
     DefinePrizeSprites();
     for (const ScreenRow& row : k_Input) AddScreen(screens, row.Name, row.Build);
     for (const LevelRow& level : LevelRows())
-        if (level.Screen) AddScreen(screens, level.Screen, level.BuildScreen);
+        if (level.BuildScreen) AddScreen(screens, level.Screen, level.BuildScreen);
     for (const ScreenRow& row : k_Screens) AddScreen(screens, row.Name, row.Build);
     AddFade(i_Root);
 }
