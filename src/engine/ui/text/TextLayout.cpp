@@ -94,9 +94,18 @@ std::vector<int> facesOf(std::vector<StyledCharacter>& io_Text) {
     return faces;
 }
 
+/// Whether the character is of a script that reads right to left, or a mark that changes the direction.
+bool mayTurn(char32_t i_Code) {
+    return (i_Code >= 0x590 && i_Code < 0x900) || (i_Code >= 0x200e && i_Code <= 0x200f) ||
+           (i_Code >= 0x202a && i_Code <= 0x202e) || (i_Code >= 0x2066 && i_Code <= 0x2069) ||
+           (i_Code >= 0xfb1d && i_Code < 0xfe00) || (i_Code >= 0xfe70 && i_Code < 0xff00) ||
+           (i_Code >= 0x10800 && i_Code < 0x11000) || (i_Code >= 0x1e800 && i_Code < 0x1f000);
+}
+
 /// The embedding level of each character, each line break ending a paragraph whose direction its text decides.
 std::vector<int> levelsOf(const std::vector<StyledCharacter>& i_Text) {
     std::vector<int> levels(i_Text.size(), 0);
+    if (std::ranges::none_of(i_Text, mayTurn, &StyledCharacter::Code)) return levels;
     for (std::size_t begin = 0; begin < i_Text.size();) {
         std::size_t end = begin;
         while (end < i_Text.size() && i_Text[end].Code != '\n') ++end;
