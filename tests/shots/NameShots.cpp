@@ -14,7 +14,7 @@ struct NameShots : testing::TestWithParam<std::pair<const char*, const char*>> {
 INSTANTIATE_TEST_SUITE_P(, NameShots,
                          testing::Values(std::pair("long", "Maximilian Bartholomew Fitzgerald-Worthington the Third"),
                                          std::pair("hebrew", "דוד בן-גוריון"), std::pair("arabic", "محمد عبد الله"),
-                                         std::pair("mixed", "Ali علي 42 (دوغ)"),
+                                         std::pair("mixed", "Ali علي 42 (دوغ) Jr"),
                                          std::pair("emoji", "Sam 👨‍👩‍👧 👍🏽 🇫🇷🇯🇵 1️⃣"),
                                          std::pair("newline", "Big\nJoe")),
                          [](const auto& i_Case) { return std::string(i_Case.param.first); });
