@@ -2,6 +2,7 @@
 
 #include "content/kit/Skins.h"
 #include "content/levels/assassininhallway/AssassinInHallwayLevel.h"
+#include "content/levels/baseball/YardBaseballLevel.h"
 #include "content/levels/busenterjail/BusEnterJailLevel.h"
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
 #include "content/levels/gym/GymNextLevel.h"
@@ -48,6 +49,18 @@ constexpr LevelRow k_Levels[] = {
     {UnlockTheDoor,         BuildUnlockTheDoor,         "Screen_UnlockTheDoor",         BuildUnlockTheDoorScreen},
     {GymTreadmill,          BuildGymTreadmill,          "Screen_GymStrength",           BuildGymStrengthScreen},
     {GymNext,               BuildGymNext},
+    {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
+    {eMiniGameType::BusEnterJail, BuildBusEnterJail},
+    {eMiniGameType::SortPocket, BuildSortPocket},
+    {eMiniGameType::ChangeUpCloth, BuildChangeUpCloth},
+    {eMiniGameType::PhoneBoss, BuildPhoneBoss},
+    {eMiniGameType::Room, BuildRoom},
+    {eMiniGameType::DestroySecurityCamera, BuildDestroySecurityCamera},
+    {eMiniGameType::AssassinInHallway, BuildAssassinInHallway},
+    {eMiniGameType::UnlockTheDoor, BuildUnlockTheDoor},
+    {eMiniGameType::GymNext, BuildGymNext},
+    {eMiniGameType::YardBaseball, BuildYardBaseball},
+    {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };
 // clang-format on
 

@@ -1,0 +1,63 @@
+#include "play/YardBaseballPlayer.h"
+
+#include "engine/core/Display.h"
+#include "engine/render/Camera.h"
+#include "minigames/yard/baseball/Baseball.h"
+#include "minigames/yard/baseball/Day3Baseball.h"
+#include "play/Steering.h"
+
+namespace Cellblock {
+namespace {
+
+using eTargetType = BaseballTargetBase::eTargetType;
+
+/// The middle of the first standing target of the kind, as the reticle should cover it.
+std::optional<Vec2> aimAt(const Baseball& i_Part, eTargetType i_Type) {
+    for (const Ref<BaseballTargetBase>& target : i_Part.Targets()) {
+        if (!target || target->IsDie() || target->TargetType() != i_Type) continue;
+        const SceneObject* box = target->Object().FindChild("HitBox");
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(box ? box->Position() : target->Object().Position());
+        return Vec2(point) - Vec2(0, 0.35f * Display::Size().x);
+    }
+    return {};
+}
+
+/// Puts the finger down low, carries the reticle onto the target and lets go.
+Routine swingAt(Finger& i_Finger, const Baseball& i_Part, eTargetType i_Type) {
+    i_Finger.Note("aim");
+    const std::optional<Vec2> finger = aimAt(i_Part, i_Type);
+    if (!finger) co_return;
+    co_await i_Finger.React();
+    co_await i_Finger.Press(ScreenAt(0.5f, 0.12f));
+    co_await i_Finger.MoveTo(*finger, 1.2f);
+    co_await i_Finger.React();
+    co_await i_Finger.Release();
+}
+
+Routine play(Finger& i_Finger, eTargetType i_Type) {
+    const Day3Baseball& level = *Scene::Find<Day3Baseball>();
+    switch (level.StateProgression()) {
+    case Day3Baseball::eStateProgression::GotoMarker: co_await WalkToMarker(i_Finger, level.m_BaseballMarker); break;
+    case Day3Baseball::eStateProgression::GotoMiniGame: break;
+    case Day3Baseball::eStateProgression::MiniGame: {
+        const Baseball& part = *level.m_Baseball;
+        using enum Baseball::eStateProgression;
+        if (part.StateProgression() == StartHint) co_await i_Finger.Tap("GotIt");
+        if (part.StateProgression() == AnimationToAim || part.StateProgression() == Aim)
+            co_await swingAt(i_Finger, part, i_Type);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Routine WinYardBaseball(Finger& i_Finger) {
+    return play(i_Finger, eTargetType::Good);
+}
+
+Routine LoseYardBaseball(Finger& i_Finger) {
+    return play(i_Finger, eTargetType::Bad);
+}
+
+} // namespace Cellblock
