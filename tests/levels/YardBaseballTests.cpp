@@ -1,17 +1,29 @@
+#include "content/kit/Markers.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Display.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/screens/MenuManager.h"
+#include "minigame/cameras/UniversalMainCameraController.h"
 #include "minigame/characters/CharacterPlayerRun.h"
+#include "minigame/characters/PlayerMoveController.h"
 #include "minigame/markers/Marker.h"
+#include "minigame/markers/MarkerDay6.h"
 #include "minigame/world/TriggerGameObject.h"
 #include "minigames/yard/baseball/Baseball.h"
+#include "minigames/yard/baseball/BaseballBat.h"
+#include "minigames/yard/baseball/BaseballCompletedController.h"
 #include "minigames/yard/baseball/BaseballTargetLinker.h"
 #include "minigames/yard/baseball/Day3Baseball.h"
 #include "minigames/yard/baseball/PitcherBase.h"
+#include "minigames/yard/baseball/Screen_YardBaseballV2.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
 #include "ui/input/BaseballAim.h"
+#include "ui/screens/MenuObject.h"
+#include "ui/screens/Screen_MiniGameYellowFailEffect.h"
 
 namespace Cellblock {
 namespace {
@@ -30,6 +42,9 @@ protected:
 
     static Day3Baseball& level() { return *Scene::Find<Day3Baseball>(); }
     static Baseball& part() { return *level().m_Baseball; }
+    static bool isOpenYardScreenOpen() {
+        return MenuManager::Instance().GetMenuScreen<Screen_YardBaseballV2>()->IsOpen();
+    }
     static BaseballTargetBase& target(std::string_view i_Name) {
         return *part().Object().FindChild(i_Name)->Get<BaseballTargetBase>();
     }
@@ -60,6 +75,7 @@ protected:
 
 TEST_F(BattingPractice, NeutralTargetsFallWithoutEndingTheRoundAndTheLastRivalWins) {
     reachAim();
+    EXPECT_FALSE(isOpenYardScreenOpen());
     EXPECT_TRUE(target("RivalLeft").m_Marker->IsActiveSelf());
     EXPECT_FALSE(target("Guard").m_Marker);
 
@@ -180,6 +196,64 @@ TEST_F(BattingPractice, StandingOnTheMarkerAgainDuringTheWalkChangesNothing) {
     EXPECT_EQ(steps,
               (std::vector{Day3Baseball::eStateProgression::GotoMiniGame, Day3Baseball::eStateProgression::MiniGame}));
     EXPECT_EQ(level().State(), MiniGameBase::eState::Idle);
+}
+
+// The open yard's pieces, on the level's round: a marker's screen, and what a marker does after the round.
+
+TEST_F(BattingPractice, ARoundThatAMarkerStartedIsLedByTheOpenYardsScreen) {
+    MarkerDay6::OnStarted.Raise(part());
+    ASSERT_TRUE(m_Player.PlayUntil([] { return part().StateProgression() == eStep::StartHint; }));
+    m_Game.Run(0.5f);
+    Screen_YardBaseballV2& screen = *MenuManager::Instance().GetMenuScreen<Screen_YardBaseballV2>();
+    ASSERT_TRUE(screen.IsOpen());
+    ASSERT_TRUE(screen.m_AimHintData.Root->Object().IsActiveSelf());
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap(screen.m_AimHintData.Button->Object())));
+    EXPECT_EQ(part().StateProgression(), eStep::CloseStartHint);
+
+    ASSERT_TRUE(m_Game.RunUntil([] { return part().StateProgression() == eStep::AnimationToAim; }));
+    for (const char* rival : {"RivalLeft", "RivalRight", "RivalFar"}) {
+        swingAt(target(rival));
+        waitForPitch();
+    }
+    EXPECT_FALSE(screen.IsOpen());
+}
+
+TEST_F(BattingPractice, AfterAMarkersRoundTheBatIsPutBackAndThePlayerWalksOn) {
+    using eCompletedType = MiniGamePartBase::eCompletedType;
+    for (const eCompletedType result : {eCompletedType::Victory, eCompletedType::FailGameplay}) {
+        SCOPED_TRACE(int(result));
+        reachAim();
+        SceneObject& root = level().Object();
+        auto& marker = root.AddChild("YardMarker").Add<MarkerDay6>();
+        marker.m_Marker = AddMarker(root, "YardMarkerRing", {-5, 0, -4});
+        marker.m_MiniGame = part();
+        auto& controller = root.AddChild("Completed").Add<BaseballCompletedController>();
+        controller.m_Baseball = part();
+        controller.m_UniversalMainCameraController = level().m_UniversalMainCameraController;
+        controller.m_FailData = {.TimeFailUi = 1, .FailText = "NOT YOUR PAL!"};
+        PlayerMoveController& mover = *level().m_PlayerData.PlayerMoveController;
+        const BaseballBat& bat = *part().BaseballBat();
+        const SceneObject* stand = &part().Object();
+
+        controller.MiniGameCompleted(marker, part(), mover, result);
+        if (result == eCompletedType::Victory) {
+            m_Game.Run(0.6f);
+            EXPECT_FALSE(Visible("ClaimPlain"));
+            ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("ClaimPlain")));
+        } else {
+            auto& failure = *MenuManager::Instance().GetMenuScreen<Screen_MiniGameYellowFailEffect>();
+            EXPECT_TRUE(failure.IsOpen());
+            EXPECT_EQ(failure.m_Text->Text(), "NOT YOUR PAL!");
+        }
+        const Animator& batter = level().m_PlayerData.CharacterPlayerRun->Animator();
+        ASSERT_TRUE(m_Game.RunUntil([&] { return !batter.GetBool("Baseball"); }, 8));
+        EXPECT_TRUE(mover.InputWorks());
+        m_Game.Run(0.5f);
+        EXPECT_EQ(bat.Object().Parent(), stand);
+        m_Game.Relaunch();
+        LevelCase{GameConstants::eMiniGameType::YardBaseball}.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+    }
 }
 
 } // namespace

@@ -65,6 +65,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_SortPocket", BuildSortPocketScreen},
     {"Screen_UnlockTheDoor", BuildUnlockTheDoorScreen},
     {"Screen_YardBaseball", BuildYardBaseballScreen},
+    {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
 
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},

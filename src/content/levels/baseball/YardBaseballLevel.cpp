@@ -59,7 +59,7 @@ Baseball& addPart(SceneObject& i_Root) {
     part.m_CamerasData = {
         .Start = AddCameraPose(
             object, "Start",
-            {.At = k_Batter + Vec3(0, 0.9f, 0), .Pitch = 14, .Yaw = 155, .Distance = 5.5f, .Lift = 0.3f, .Time = 0.9f}),
+            {.At = k_Batter + Vec3(0, 0.9f, 0), .Pitch = 14, .Yaw = 155, .Distance = 6, .Lift = -1.1f, .Time = 0.9f}),
         .Aim = AddCameraPose(
             object, "Aim",
             {.At = k_Plate + Vec3(0, 0.5f, 7.5f), .Pitch = 20, .Distance = 12, .Lift = -0.5f, .Time = 0.8f}),
@@ -82,8 +82,8 @@ std::vector<FollowPlayerData> addFollowers(SceneObject& i_Root, SceneObject& i_P
         int Outfit;
         Vec3 Start, Place;
         float Yaw;
-    } k_Gang[] = {{"Buddy", 1, Yard::k_AtGymDoor + Vec3(-1.2f, 0, -0.6f), k_Plate + Vec3(-3.6f, 0, 1.6f), 60},
-                  {"Sidekick", 4, Yard::k_AtGymDoor + Vec3(1.2f, 0, -0.8f), k_Plate + Vec3(3, 0, -0.6f), -70}};
+    } k_Gang[] = {{"Buddy", 1, Yard::k_AtGymDoor + Vec3(-1.2f, 0, -0.6f), k_Plate + Vec3(-3.4f, 0, 1.2f), 70},
+                  {"Sidekick", 4, Yard::k_AtGymDoor + Vec3(1.2f, 0, -0.8f), k_Plate + Vec3(3.8f, 0, -1.4f), -60}};
     for (const auto& gang : k_Gang) {
         auto& follower =
             AddPerson<CharacterFollowToPlayer>(i_Root, gang.Name, Outfits::k_Prisoners[gang.Outfit], gang.Start);

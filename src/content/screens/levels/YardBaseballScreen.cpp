@@ -3,12 +3,22 @@
 #include "content/screens/LevelScreenKit.h"
 #include "minigames/yard/baseball/BaseballUIRoot.h"
 #include "minigames/yard/baseball/Screen_YardBaseball.h"
+#include "minigames/yard/baseball/Screen_YardBaseballV2.h"
 #include "ui/screens/MenuObject.h"
 
 namespace Cellblock {
 namespace {
 
 constexpr Vec2 k_AimTravel{0, 380}; ///< the finger drags up under the reticle
+
+constexpr const char* k_TargetsText = "Knock down the rivals 🎯\nNever the guard or your pal!";
+
+void addAimLine(WidgetParent i_Parent) {
+    AddGestureHint(i_Parent, "AimHint", "Hold to aim, let go to swing", eHandGesture::Drag, At::Bottom(300),
+                   k_AimTravel)
+        .Object()
+        .SetLocalScale(Vec3(0.8f));
+}
 
 /// The batting: a touch area with its reticle, a card that explains the targets, and a line while aiming.
 BaseballUIRoot& addBatting(SceneObject& i_Root) {
@@ -17,11 +27,8 @@ BaseballUIRoot& addBatting(SceneObject& i_Root) {
     MenuObject& root = AddPanel(group, "BattingRoot");
     ui.m_Root = root;
     ui.m_BaseballAim = AddBaseballArea(root.Object()).m_BaseballAim;
-    AddGestureHint(root, "AimHint", "Hold to aim, let go to swing", eHandGesture::Drag, At::Bottom(300), k_AimTravel)
-        .Object()
-        .SetLocalScale(Vec3(0.8f));
-    const auto card = AddInfoPanel(root, "⚾", "Knock down the rivals 🎯\nNever the guard or your pal!",
-                                   eHandGesture::Drag, k_AimTravel);
+    addAimLine(root);
+    const auto card = AddInfoPanel(root, "⚾", k_TargetsText, eHandGesture::Drag, k_AimTravel);
     ui.m_StartHint = {card.Root, card.Button};
     return ui;
 }
@@ -36,6 +43,15 @@ void BuildYardBaseballScreen(SceneObject& i_Object) {
     screen.m_JoystickInput = walk.Object();
     screen.m_BaseballUIRoot = addBatting(root);
     screen.m_StartHint = AddMoveHint(root, "Walk to the plate");
+}
+
+void BuildYardBaseballV2Screen(SceneObject& i_Object) {
+    auto& screen = AddLevelScreen<Screen_YardBaseballV2>(i_Object);
+    SceneObject& root = *screen.m_Root;
+    screen.m_BaseballAim = AddBaseballArea(root).m_BaseballAim;
+    addAimLine(root);
+    const auto card = AddInfoPanel(root, "⚾", k_TargetsText, eHandGesture::Drag, k_AimTravel);
+    screen.m_AimHintData = {card.Root, card.Button};
 }
 
 } // namespace Cellblock
