@@ -8,6 +8,7 @@
 #include "play/ChangeUpClothPlayer.h"
 #include "play/DangerousSmokingPlayer.h"
 #include "play/DestroySecurityCameraPlayer.h"
+#include "play/DrawFightPlayer.h"
 #include "play/PhoneBossPlayer.h"
 #include "play/RoomPlayer.h"
 #include "play/SortPocketPlayer.h"
@@ -34,6 +35,7 @@ std::span<const LevelPlayer> LevelPlayers() {
         {Kind::DestroySecurityCamera, WinDestroySecurityCamera},
         {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},
         {Kind::YardBaseball, WinYardBaseball, LoseYardBaseball},
+        {Kind::DrawFight, WinDrawFight, LoseDrawFight},
     };
     return s_Players;
 }

@@ -3,6 +3,7 @@
 #include "content/kit/WidgetSprites.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Polyline.h"
 
 namespace Cellblock {
 namespace {
@@ -36,8 +37,31 @@ float periodOf(eHandGesture i_Gesture) {
     case eHandGesture::TapFast: return 0.32f;
     case eHandGesture::Swipe: return 1.15f;
     case eHandGesture::Joystick: return 2.6f;
+    case eHandGesture::Trace: return 2.4f;
     default: return 1.8f;
     }
+}
+
+/// The point that far along the path, as a share of its length.
+Vec2 alongPath(const std::vector<Vec2>& i_Path, float i_Share) {
+    if (i_Path.size() < 2) return i_Path.empty() ? Vec2(0) : i_Path.front();
+    float length = 0;
+    for (std::size_t i = 1; i < i_Path.size(); ++i) length += Distance(i_Path[i - 1], i_Path[i]);
+    float left = Clamp01(i_Share) * length;
+    for (std::size_t i = 1; i < i_Path.size(); ++i) {
+        const float leg = Distance(i_Path[i - 1], i_Path[i]);
+        if (left <= leg && leg > 0) return Lerp(i_Path[i - 1], i_Path[i], left / leg);
+        left -= leg;
+    }
+    return i_Path.back();
+}
+
+/// Presses at the start, draws the path at an even pace, lifts and fades.
+HandPose tracePose(const std::vector<Vec2>& i_Path, float i_Phase) {
+    constexpr float k_Down = 0.12f, k_Up = 0.8f;
+    return {alongPath(i_Path, SmoothStep(k_Down, k_Up, i_Phase) * 0.15f + InverseLerp(k_Down, k_Up, i_Phase) * 0.85f),
+            pulse(i_Phase, 0, k_Down, k_Up, k_Up + 0.08f), InverseLerp(k_Down - 0.05f, 0.5f, i_Phase),
+            Lerp(0.4f, 1, InverseLerp(0, 0.08f, i_Phase)) * InverseLerp(1, 0.9f, i_Phase)};
 }
 
 HandPose poseAt(eHandGesture i_Gesture, float i_Phase, Vec2 i_Travel) {
@@ -58,6 +82,7 @@ HandPose poseAt(eHandGesture i_Gesture, float i_Phase, Vec2 i_Travel) {
     case eHandGesture::Rub: return {i_Travel / 2.f * std::sin(turn)};
     case eHandGesture::Circle: return {Vec2(std::sin(turn), std::cos(turn)) * Length(i_Travel) / 2.f};
     case eHandGesture::Joystick: return {Vec2(std::sin(turn), 0.6f * std::sin(2 * turn)) * k_StickReach};
+    case eHandGesture::Trace: return {};
     }
     return {};
 }
@@ -90,6 +115,12 @@ void addTrack(SceneObject& i_Hand, eHandGesture i_Gesture, Vec2 i_Travel) {
     case eHandGesture::Joystick:
         AddImage(i_Hand, "Base", Sprite::Circle(), At::Centre().Sized(3 * k_StickReach), k_Ink.WithAlpha(0.3f));
         return addRingTrack(i_Hand, 3 * k_StickReach, 14);
+    case eHandGesture::Trace: { // the path is set later, by SetShape
+        auto& line = AddGroup(i_Hand, "Track", At::Centre()).Object().Add<Polyline>();
+        line.m_Width = k_TrackWidth;
+        line.SetColor(k_White.WithAlpha(0.7f));
+        return;
+    }
     default: return addRingTrack(i_Hand, 96, 16);
     }
 }
@@ -117,8 +148,17 @@ void HintHand::OnUpdate() {
     pose();
 }
 
+void HintHand::SetShape(std::span<const Vec2> i_Shape, float i_Side) {
+    m_Path.clear();
+    for (const Vec2& point : i_Shape) m_Path.push_back((point - 0.5f) * i_Side);
+    if (m_Track) m_Track->SetPoints(m_Path);
+    m_Time = 0;
+}
+
 void HintHand::pose() {
-    const HandPose pose = poseAt(m_Gesture, Repeat(m_Time / periodOf(m_Gesture), 1), m_Travel);
+    const float phase = Repeat(m_Time / periodOf(m_Gesture), 1);
+    const HandPose pose =
+        m_Gesture == eHandGesture::Trace ? tracePose(m_Path, phase) : poseAt(m_Gesture, phase, m_Travel);
     m_Fingertip->Object().SetLocalPosition(Vec3(pose.Position, 0));
     m_Fingertip->SetAlpha(pose.Alpha);
     m_Glove->Object().SetLocalPosition(Vec3(k_GloveLift * (1 - pose.Press), 0));
@@ -134,6 +174,7 @@ HintHand& AddHand(WidgetParent i_Parent, eHandGesture i_Gesture, const Placement
     if (i_Gesture == eHandGesture::Joystick) AddImage(fingertip, "Stick", PillSprite(k_White), At::Centre().Sized(128));
 
     auto& hand = root.Add<HintHand>();
+    hand.m_Track = root.GetInChildren<Polyline>(eSearch::IncludeInactive);
     hand.m_Gesture = i_Gesture;
     hand.m_Travel = i_Travel;
     hand.m_Fingertip = fingertip.Add<CanvasGroup>();
@@ -141,6 +182,12 @@ HintHand& AddHand(WidgetParent i_Parent, eHandGesture i_Gesture, const Placement
     hand.m_Glove = AddImage(fingertip, "Glove", IconSprite("hand"), At::Centre().Sized(k_GloveSide));
     hand.m_Glove->Rectangle().SetPivot(k_GloveTip);
     hand.m_Glove->Object().SetLocalEuler({0, 0, k_GloveTilt});
+    return hand;
+}
+
+HintHand& AddTraceHand(WidgetParent i_Parent, std::span<const Vec2> i_Shape, const Placement& i_Place, float i_Side) {
+    HintHand& hand = AddHand(i_Parent, eHandGesture::Trace, i_Place, Vec2(i_Side, 0));
+    hand.SetShape(i_Shape, i_Side);
     return hand;
 }
 

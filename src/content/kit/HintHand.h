@@ -6,6 +6,7 @@ namespace Engine {
 class CanvasGroup;
 class Image;
 class Label;
+class Polyline;
 } // namespace Engine
 
 namespace Cellblock {
@@ -19,6 +20,7 @@ enum class eHandGesture {
     Swipe, ///< a flick along the travel
     Circle, ///< round a circle as wide as the travel
     Joystick, ///< steers a stick in a figure of eight
+    Trace, ///< draws its path with the fingertip, lifts and starts again
 };
 
 /// A cartoon hand that shows a gesture over and over, in real time, centred on its object.
@@ -26,10 +28,15 @@ class HintHand final : public Component {
 public:
     eHandGesture m_Gesture = eHandGesture::Tap;
     Vec2 m_Travel{0}; ///< canvas units, from the gesture's start to its end
+    std::vector<Vec2> m_Path; ///< canvas units about its centre, for `Trace`
 
     Ref<CanvasGroup> m_Fingertip; ///< carries the glove and the ripple
     Ref<Image> m_Glove;
     Ref<Image> m_Ripple;
+    Ref<Polyline> m_Track; ///< the path that `Trace` draws; optional
+
+    /// A new path for `Trace`, given as points of a unit square (y up) and drawn that many units wide.
+    void SetShape(std::span<const Vec2> i_Shape, float i_Side);
 
 protected:
     void OnEnable() override;
@@ -44,6 +51,10 @@ private:
 /// The hand, over a track that shows its path. Its place is where the fingertip works; the glove hangs 230 below.
 HintHand& AddHand(WidgetParent i_Parent, eHandGesture i_Gesture, const Placement& i_Place = At::Bottom(480),
                   Vec2 i_Travel = {400, 0});
+
+/// A hand that draws a shape over and over, on a faint track of it: points of a unit square (y up), that many units
+/// wide.
+HintHand& AddTraceHand(WidgetParent i_Parent, std::span<const Vec2> i_Shape, const Placement& i_Place, float i_Side);
 
 /// One short line on a dark pill that fits itself to the text. The pill is the label's parent object.
 Label& AddHintLine(WidgetParent i_Parent, std::string i_Text, const Placement& i_Place = At::Bottom(720));

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpritePainter.h"
+#include "minigames/yard/drawfight/HealthBar.h"
 
 namespace Cellblock {
 namespace {
@@ -124,6 +125,29 @@ MeshRenderer& AddProgressRing(SceneObject& i_Parent, Vec3 i_Position, Color i_Co
     fill.m_SortingOrder = k_BubbleOrder + 1;
     fill.OwnMaterial().SetFloat(Material::k_Progress, 1);
     return fill;
+}
+
+HealthBar& AddHealthBar(SceneObject& i_Parent, Vec3 i_Position, Color i_Color) {
+    constexpr Vec2 k_Size{0.72f, 0.14f};
+    constexpr float k_Rim = 0.035f;
+    SceneObject& root = i_Parent.AddChild("HealthBar", i_Position);
+    root.Add<FaceCamera>();
+    MeshBuilder builder;
+    const auto upright = [&]() -> MeshBuilder& { return builder.At({}, {-90, 0, 0}); };
+    upright().SetColor(k_Ink).Box({k_Size.x + 2 * k_Rim, 0.01f, k_Size.y + 2 * k_Rim}, k_Rim);
+    builder.At({0, 0, -0.002f}, {-90, 0, 0}).SetColor(Shade(k_Danger, 0.6f)).Box({k_Size.x, 0.01f, k_Size.y});
+    addGlass(root, builder.Build()).m_SortingOrder = k_BubbleOrder;
+
+    // The fill shrinks towards its left end.
+    SceneObject& progress = root.AddChild("Progress", {-k_Size.x / 2, 0, 0});
+    MeshBuilder fill;
+    fill.At({k_Size.x / 2, 0, -0.004f}, {-90, 0, 0}).SetColor(k_White).Box({k_Size.x, 0.01f, k_Size.y});
+    addGlass(progress, fill.Build(), i_Color).m_SortingOrder = k_BubbleOrder + 1;
+
+    auto& bar = root.Add<HealthBar>();
+    bar.m_Progress = progress;
+    root.SetActive(false);
+    return bar;
 }
 
 } // namespace Cellblock

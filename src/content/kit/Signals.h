@@ -12,6 +12,8 @@ class MeshRenderer;
 /// moves by itself; the object returned stays still, free to be moved, scaled or switched off.
 namespace Cellblock {
 
+class HealthBar;
+
 /// A ring on the floor, with a haze rising from it.
 SceneObject& AddMarkerRing(SceneObject& i_Parent, Color i_Color = Palette::k_Go, float i_Radius = 0.7f);
 /// A fat arrow that bounces above a point and points down at it.
@@ -32,5 +34,8 @@ MeshRenderer& AddSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees
 /// A dial that faces the camera, on a child of the object that it adds. It fills as its "_Progress" falls from 1 to 0.
 MeshRenderer& AddProgressRing(SceneObject& i_Parent, Vec3 i_Position, Color i_Color = Palette::k_Danger,
                               float i_Radius = 0.3f);
+
+/// A bar of health that floats over a head and faces the camera. It starts full and hidden.
+HealthBar& AddHealthBar(SceneObject& i_Parent, Vec3 i_Position, Color i_Color = Palette::k_Go);
 
 } // namespace Cellblock

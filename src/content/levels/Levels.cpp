@@ -5,6 +5,7 @@
 #include "content/levels/baseball/YardBaseballLevel.h"
 #include "content/levels/busenterjail/BusEnterJailLevel.h"
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
+#include "content/levels/drawfight/DrawFightLevel.h"
 #include "content/levels/gym/GymNextLevel.h"
 #include "content/levels/gym/GymTreadmillLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
@@ -60,6 +61,7 @@ constexpr LevelRow k_Levels[] = {
     {eMiniGameType::UnlockTheDoor, BuildUnlockTheDoor},
     {eMiniGameType::GymNext, BuildGymNext},
     {eMiniGameType::YardBaseball, BuildYardBaseball},
+    {eMiniGameType::DrawFight, BuildDrawFight},
     {eMiniGameType::TestMiniGame, BuildTestMiniGame},
 };
 // clang-format on

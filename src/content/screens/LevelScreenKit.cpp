@@ -63,7 +63,8 @@ Screen_MiniGameBase::InfoScreenData AddInfoPanel(WidgetParent i_Parent, std::str
     AddText(card, std::move(i_Text), At::Top(145, 100).Sized(640, 210), 60).m_Style.Align = eTextAlign::Left;
     if (i_Gesture) {
         Image& stage = AddBox(card, "Stage", At::Top(440).Sized(860, 340), Palette::k_Corridor);
-        AddHand(stage, *i_Gesture, At::Top(95), i_Travel).Object().SetLocalScale(Vec3(0.8f));
+        const Placement place = *i_Gesture == eHandGesture::Trace ? At::Centre(0, 40) : At::Top(95);
+        AddHand(stage, *i_Gesture, place, i_Travel).Object().SetLocalScale(Vec3(0.8f));
     }
 
     Button& button = AddButton(panel, "GotIt", "GOT IT", At::Bottom(290).Sized(480, 150));

@@ -19,6 +19,7 @@
 #include "content/screens/levels/ChangeUpClothScreen.h"
 #include "content/screens/levels/DangerousSmokingScreen.h"
 #include "content/screens/levels/DestroySecurityCameraScreen.h"
+#include "content/screens/levels/DrawFightScreen.h"
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
 #include "content/screens/levels/TestMiniGameScreen.h"
@@ -66,6 +67,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_UnlockTheDoor", BuildUnlockTheDoorScreen},
     {"Screen_YardBaseball", BuildYardBaseballScreen},
     {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
+    {"Screen_DrawFight", BuildDrawFightScreen},
 
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},

@@ -1,0 +1,63 @@
+#include "content/screens/levels/DrawFightScreen.h"
+
+#include "content/screens/LevelScreenKit.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/SettingsData.h"
+#include "minigames/yard/drawfight/DrawGestureControllerFight.h"
+#include "minigames/yard/drawfight/Screen_DrawFight.h"
+#include "ui/screens/MenuObject.h"
+
+namespace Cellblock {
+namespace {
+
+constexpr float k_ShapeSide = 170; ///< canvas units, as the card draws it
+constexpr float k_HandScale = 0.55f; ///< a small hand, so that the shape shows
+
+/// The first line of a gesture's first pattern, or nothing.
+std::vector<Vec2> shapeOf(eGestureType i_Type) {
+    const GesturesData::GestureData* gesture = GameConfig::Instance().Settings.Gestures.GetGesture(i_Type);
+    if (!gesture || gesture->Patterns.empty() || gesture->Patterns.front().Shape.Lines.empty()) return {};
+    const StrokeLine& line = gesture->Patterns.front().Shape.Lines.front();
+    std::vector<Vec2> points = line.Points;
+    if (line.IsClosed && !points.empty()) points.push_back(points.front());
+    return points;
+}
+
+/// The tutorial's hand draws a shape that the fight asks for.
+Screen_DrawFight::TutorialData addTutorial(SceneObject& i_Root) {
+    const auto panel = AddInfoPanel(i_Root, "🥊", "Draw the shape to punch!\nGet it wrong and he hits you.",
+                                    eHandGesture::Trace, {260, 0});
+    HintHand& hand = *panel.Root->Object().GetInChildren<HintHand>(eSearch::IncludeInactive);
+    hand.SetShape(shapeOf(eGestureType::V_Down), 240);
+    return {panel.Root, panel.Button};
+}
+
+/// The drawing area, the card with the shape, and a hand that draws the shape on the card.
+MenuObject& addDrawing(SceneObject& i_Root) {
+    MenuObject& draw = AddPanel(i_Root, "Draw");
+    AddGestureArea(draw.Object());
+    SceneObject& card = AddGestureModel(draw.Object());
+    HintHand& hand = AddTraceHand(card, {}, At::Centre(0, -20), k_ShapeSide / k_HandScale);
+    hand.Object().SetLocalScale(Vec3(k_HandScale));
+    Ref<HintHand> handRef = hand;
+    DrawGestureControllerFight::OnInitNewGesture.Subscribe(hand, [handRef](eGestureType i_Type) {
+        if (handRef) handRef->SetShape(shapeOf(i_Type), k_ShapeSide / k_HandScale);
+    });
+    AddHintLine(draw, "Draw it anywhere!", At::Bottom(330));
+    return draw;
+}
+
+} // namespace
+
+void BuildDrawFightScreen(SceneObject& i_Object) {
+    auto& screen = AddLevelScreen<Screen_DrawFight>(i_Object, {GameConstants::eMiniGameType::DrawFight});
+    SceneObject& root = *screen.m_Root;
+    MenuObject& walk = AddPanel(root, "Walk");
+    AddJoystick(walk.Object());
+    screen.m_InputJoystick = walk.Object();
+    screen.m_Draw = addDrawing(root);
+    screen.m_TutorialData = addTutorial(root);
+    screen.m_StartHint = AddMoveHint(root, "Go and pick a fight");
+}
+
+} // namespace Cellblock
