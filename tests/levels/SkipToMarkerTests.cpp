@@ -8,8 +8,8 @@ namespace {
 
 TEST(SkipToMarker, TheDevelopersKeySavesTheWalkAndLeavesTheLevelWinnable) {
     using enum GameConstants::eMiniGameType;
-    for (const auto kind :
-         {SortPocket, ChangeUpCloth, PhoneBoss, DangerousSmoking, DestroySecurityCamera, UnlockTheDoor}) {
+    for (const auto kind : {SortPocket, ChangeUpCloth, PhoneBoss, DangerousSmoking, DestroySecurityCamera,
+                            UnlockTheDoor, YardBaseball, DrawFight}) {
         SCOPED_TRACE(EnumName(kind));
         const LevelCase& level = LevelCaseOf(kind);
         GameHarness game;

@@ -157,8 +157,8 @@ void BuildDrawFight(SceneObject& i_Root) {
     const auto rival = AddWalker(i_Root, "Rival", Outfits::k_Rival, k_RivalStart, -120);
     rival.Mover.m_Velocity = 2.4f;
     CharacterDrawFight& enemy = addFighting(rival.Character, false);
-    enemy.m_AiData.DelayToAttack = {3.2f, 4.6f};
-    enemy.m_AiData.DelayAfterGetHit = 1.4f;
+    enemy.m_AiData.DelayToAttack = {3.8f, 5.2f};
+    enemy.m_AiData.DelayAfterGetHit = 1.6f;
     level.m_EnemyData = {.MoveController = rival.Mover, .CharacterDrawFight = enemy};
 
     level.m_Marker = AddMarker(i_Root, "Marker", k_PlayerSpot + Vec3(-0.6f, 0, -2.4f));

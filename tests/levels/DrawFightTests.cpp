@@ -1,0 +1,217 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Display.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/SettingsData.h"
+#include "framework/config/minigames/DrawFightData.h"
+#include "minigame/markers/Marker.h"
+#include "minigames/yard/drawfight/CharacterDrawFight.h"
+#include "minigames/yard/drawfight/DrawFight.h"
+#include "minigames/yard/drawfight/DrawGestureControllerFight.h"
+#include "minigames/yard/drawfight/HealthBar.h"
+#include "minigames/yard/drawfight/KickBottle.h"
+#include "minigames/yard/drawfight/Knife.h"
+#include "minigames/yard/drawfight/YardCrowdController.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+
+namespace Cellblock {
+namespace {
+
+using eStep = DrawFight::eStateProgression;
+
+class YardFight : public testing::Test {
+protected:
+    /// Launches with these healths, and plays until the fight has begun.
+    void reachFight(int i_PlayerHealth = 3, int i_EnemyHealth = 4) {
+        m_Game.Configure([=](GameConfig& io_Config) {
+            io_Config.MiniGames.DrawFight.PlayerHealth = i_PlayerHealth;
+            io_Config.MiniGames.DrawFight.EnemyHealth = i_EnemyHealth;
+        });
+        LevelCase{GameConstants::eMiniGameType::DrawFight}.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+        ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::Fight; }));
+        m_Game.Run(0.5f); // the tutorial card on its way out
+        DrawGestureControllerBase::OnGestureResult.Subscribe(
+            [this](bool i_IsRight) { m_Results.push_back(i_IsRight); });
+        DrawFight::OnPlayerGetHit.Subscribe([this] { ++m_PlayerHits; });
+        MiniGameBase::OnMiniGameCompleted.Subscribe([this] { ++m_Ends; });
+        MiniGameBase::OnMiniGameFail.Subscribe([this] { ++m_Ends; });
+    }
+
+    static DrawFight& level() { return *Scene::Find<DrawFight>(); }
+    static CharacterDrawFight& player() { return level().PlayerFighter(); }
+    static CharacterDrawFight& rival() { return level().EnemyFighter(); }
+    static eGestureType wanted() { return level().m_DrawGestureControllerFight->CurrentGesture(); }
+
+    /// Draws the model of a gesture across the middle of the screen, as a finger would.
+    void draw(eGestureType i_Type) {
+        const auto& line =
+            GameConfig::Instance().Settings.Gestures.GetGesture(i_Type)->Patterns.front().Shape.Lines.front();
+        std::vector<Vec2> points;
+        for (const Vec2& point : line.Points)
+            points.push_back(ScreenAt(0.5f, 0.4f) + (point - 0.5f) * 0.5f * Display::Size().x);
+        if (line.IsClosed) points.push_back(points.front());
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(points.front())));
+        for (std::size_t i = 1; i < points.size(); ++i)
+            ASSERT_TRUE(m_Game.Play(m_Game.Touch().MoveTo(points[i], 1.3f)));
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+        m_Game.Run(0.1f);
+    }
+    void scribble() {
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Drag(ScreenAt(0.3f, 0.3f), ScreenAt(0.34f, 0.32f))));
+        m_Game.Run(0.1f);
+    }
+    /// Keeps the rival from punching on his own.
+    static void calmRival() { rival().m_AiData.DelayToAttackNow = 1000; }
+    /// Until both have played out their punches.
+    void settle() { m_Game.Run(1); }
+
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+    std::vector<bool> m_Results;
+    int m_PlayerHits = 0, m_Ends = 0;
+};
+
+TEST_F(YardFight, ARightShapeIsAPunchAndAWrongOrUnknownOneLetsTheRivalPunch) {
+    reachFight();
+    calmRival();
+    const eGestureType first = wanted();
+    draw(first);
+    settle();
+    EXPECT_EQ(rival().GetHitCount(), 1);
+    EXPECT_NE(wanted(), first);
+    EXPECT_FLOAT_EQ(rival().m_HealthBar->Progress(), 0.75f);
+
+    const eGestureType second = wanted();
+    calmRival();
+    draw(second == eGestureType::LineH ? eGestureType::LineV : eGestureType::LineH);
+    settle();
+    calmRival();
+    scribble();
+    settle();
+    EXPECT_EQ(player().GetHitCount(), 2);
+    EXPECT_EQ(m_PlayerHits, 2);
+    EXPECT_EQ(wanted(), second);
+    EXPECT_EQ(m_Results, (std::vector{true, false, false}));
+    EXPECT_FLOAT_EQ(player().m_HealthBar->Progress(), 1 - 2.f / 3);
+}
+
+// A punch can be on its way when the other fighter's lands: its event comes after the fall, and must change nothing.
+TEST_F(YardFight, APunchThatLandsAfterAFallChangesNothingAndTheLevelEndsOnce) {
+    reachFight(1, 1);
+    calmRival();
+    player().OnHitCreated.Raise(player());
+    EXPECT_TRUE(rival().IsDie());
+    rival().OnHitCreated.Raise(rival());
+    settle();
+    EXPECT_EQ(player().GetHitCount(), 0);
+    EXPECT_EQ(m_PlayerHits, 0);
+    m_Game.Run(3);
+    EXPECT_EQ(m_Ends, 1);
+    EXPECT_EQ(GameHarness::CurrentMiniGame()->State(), MiniGameBase::eState::Completed);
+}
+
+TEST_F(YardFight, AfterThePlayerFallsNothingLandsTheRivalStopsAndTheCrowdClaps) {
+    reachFight(3, 4);
+    rival().m_AiData.DelayToAttack = RangeValue(0.8f);
+    rival().m_AiData.DelayAfterGetHit = 0;
+    int rivalPunches = 0;
+    rival().OnHitCreated.Subscribe([&] { ++rivalPunches; });
+    ASSERT_TRUE(m_Game.RunUntil([] { return player().IsDie(); }, 10));
+    EXPECT_EQ(m_PlayerHits, 3);
+    EXPECT_EQ(level().StateProgression(), eStep::Completed);
+    const int punchesAtFall = rivalPunches;
+
+    m_Game.Run(0.8f);
+    const Vec3 lying = player().Object().Position();
+    draw(wanted());
+    rival().OnHitCreated.Raise(rival());
+    m_Game.Run(2);
+    EXPECT_FALSE(rival().m_CharacterBase->Animator().IsTriggerSet("DrawFightCreateHit")) << "he still swings";
+    EXPECT_EQ(player().Object().Position(), lying);
+    EXPECT_EQ(player().GetHitCount(), 3);
+    EXPECT_EQ(rivalPunches, punchesAtFall + 1);
+    EXPECT_EQ(rival().GetHitCount(), 0);
+    EXPECT_TRUE(m_Results.empty());
+    EXPECT_EQ(m_Ends, 1);
+    EXPECT_EQ(GameHarness::CurrentMiniGame()->State(), MiniGameBase::eState::Fail);
+    for (const Ref<CharacerDrawFightCrowd>& spectator : level().m_YardCrowdController->m_CharacersDrawFightCrowd)
+        EXPECT_TRUE(spectator->Animator().GetBool("Claps"));
+}
+
+TEST_F(YardFight, ARivalJustHitWaitsBeforeHisOwnPunch) {
+    reachFight();
+    rival().m_AiData.DelayToAttack = RangeValue(0.3f);
+    rival().m_AiData.DelayAfterGetHit = 1.5f;
+    rival().m_AiData.DelayToAttackNow = 0.3f;
+    player().StartCreateHitAnimation();
+    float hitAt = -1, punchAt = -1;
+    ASSERT_TRUE(m_Game.RunUntil(
+        [&] {
+            if (hitAt < 0 && rival().GetHitCount() == 1) hitAt = Time::Now();
+            if (hitAt >= 0 && rival().m_CharacterBase->Animator().IsTriggerSet("DrawFightCreateHit"))
+                punchAt = Time::Now();
+            return punchAt >= 0;
+        },
+        5));
+    EXPECT_GE(punchAt - hitAt, 1.5f - 0.05f);
+}
+
+TEST_F(YardFight, ARetryStartsAtTheFightWithEveryoneInPlace) {
+    reachFight();
+    ASSERT_TRUE(m_Player.LoseAndRetry());
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().StateProgression() == eStep::FightTutorial; }));
+    EXPECT_FALSE(level().m_Marker->Object().IsActiveSelf() || Visible("StartHint") || Visible("Joystick"));
+    EXPECT_FALSE(level().m_KickBottleData.KickBottle->Object().IsActiveSelf());
+    EXPECT_LT(Distance(rival().Object().Position(), level().m_StartFightData.EnemyPosition->Position()), 0.01f);
+    EXPECT_LT(Distance(player().Object().Position(), level().m_Marker->Target()->Position()), 0.01f);
+    EXPECT_NEAR(Dot(player().Object().Forward(), rival().Object().Forward()), -1, 0.01f);
+    EXPECT_TRUE(CanTap("GotIt"));
+    EXPECT_TRUE(m_Player.WinLevel());
+}
+
+TEST_F(YardFight, OneGestureAlternatesWithTheCircleAndNoneLeavesOnlyTheCircle) {
+    reachFight();
+    auto& tuning = GameConfig::Instance().MiniGames.DrawFight;
+    DrawGestureControllerFight& controller = *level().m_DrawGestureControllerFight;
+    const auto ask = [&] {
+        controller.InitNewGesture();
+        return controller.CurrentGesture();
+    };
+    tuning.m_Gestures = {eGestureType::Z};
+    eGestureType last = ask();
+    for (int i = 0; i < 4; ++i) {
+        const eGestureType next = ask();
+        EXPECT_EQ(next, last == eGestureType::Z ? eGestureType::Circle : eGestureType::Z);
+        last = next;
+    }
+    tuning.m_Gestures = {};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ask(), eGestureType::Circle);
+}
+
+TEST_F(YardFight, AWandererWithNowhereFarEnoughToGoStays) {
+    reachFight();
+    CharacterCrowd& stroller = *level().m_YardCrowdController->m_CharactersCrowd.front();
+    SceneObject& points = level().Object().AddChild("NearPoints");
+    points.AddChild("Point").SetPosition(stroller.Object().Position() + Vec3(0.3f, 0, 0.2f));
+    stroller.m_Points = points;
+    stroller.StartNewMove();
+    EXPECT_FALSE(stroller.m_IsMove);
+    EXPECT_FALSE(stroller.Animator().GetBool("Walk") && stroller.m_IsMove);
+}
+
+TEST(KnifeSelector, ShowsOneKnifeAndIgnoresAnIndexOutsideTheSet) {
+    const Application application;
+    SceneObject& root = Scene::Create("Knives");
+    auto& selector = root.Add<KnifeSelector>();
+    for (int i = 0; i < 2; ++i) selector.m_Knifes.emplace_back(root.AddChild("Knife").Add<Knife>());
+    selector.SelectItem(1);
+    selector.SelectItem(5);
+    EXPECT_EQ(selector.SelectedKnife(), selector.m_Knifes[1].Get());
+    EXPECT_FALSE(selector.m_Knifes[0]->Object().IsActiveSelf());
+    selector.SelectedKnifeIndex = -1;
+    EXPECT_EQ(selector.SelectedKnife(), nullptr);
+}
+
+} // namespace
+} // namespace Cellblock
