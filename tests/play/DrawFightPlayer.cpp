@@ -1,11 +1,10 @@
-#include "play/DrawFightPlayer.h"
-
 #include "engine/core/Display.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "minigames/yard/drawfight/CharacterDrawFight.h"
 #include "minigames/yard/drawfight/DrawFight.h"
 #include "minigames/yard/drawfight/DrawGestureControllerFight.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -55,14 +54,17 @@ Routine play(Finger& i_Finger, bool i_IsToWin) {
     }
 }
 
-} // namespace
-
+/// Walks to the ring and draws each shape that the fight asks for.
 Routine WinDrawFight(Finger& i_Finger) {
     return play(i_Finger, true);
 }
 
+/// Draws the wrong shapes.
 Routine LoseDrawFight(Finger& i_Finger) {
     return play(i_Finger, false);
 }
 
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::DrawFight, WinDrawFight, LoseDrawFight};
+
+} // namespace
 } // namespace Cellblock

@@ -3,40 +3,12 @@
 #include "framework/config/ConfigCheck.h"
 #include "framework/util/EnumName.h"
 #include "framework/util/FindFirst.h"
-#include "play/AssassinInHallwayPlayer.h"
-#include "play/BusEnterJailPlayer.h"
-#include "play/ChangeUpClothPlayer.h"
-#include "play/DangerousSmokingPlayer.h"
-#include "play/DestroySecurityCameraPlayer.h"
-#include "play/DrawFightPlayer.h"
-#include "play/PhoneBossPlayer.h"
-#include "play/RoomPlayer.h"
-#include "play/SortPocketPlayer.h"
-#include "play/TestMiniGamePlayer.h"
-#include "play/UnlockTheDoorPlayer.h"
-#include "play/YardBaseballPlayer.h"
 
 namespace Cellblock {
 namespace {
 
 std::vector<LevelPlayer>& players() {
     static std::vector<LevelPlayer> s_Players;
-std::span<const LevelPlayer> LevelPlayers() {
-    using Kind = GameConstants::eMiniGameType;
-    static const std::vector<LevelPlayer> s_Players{
-        {Kind::BusEnterJail, WinBusEnterJail},
-        {Kind::SortPocket, WinSortPocket},
-        {Kind::ChangeUpCloth, WinChangeUpCloth},
-        {Kind::PhoneBoss, WinPhoneBoss, LosePhoneBoss},
-        {Kind::Room, WinRoom},
-        {Kind::AssassinInHallway, WinAssassinInHallway, LoseAssassinInHallway},
-        {Kind::UnlockTheDoor, WinUnlockTheDoor},
-        {Kind::TestMiniGame, WinTestMiniGame, LoseTestMiniGame},
-        {Kind::DestroySecurityCamera, WinDestroySecurityCamera},
-        {Kind::DangerousSmoking, WinDangerousSmoking, LoseDangerousSmoking},
-        {Kind::YardBaseball, WinYardBaseball, LoseYardBaseball},
-        {Kind::DrawFight, WinDrawFight, LoseDrawFight},
-    };
     return s_Players;
 }
 

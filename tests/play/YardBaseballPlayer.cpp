@@ -1,9 +1,8 @@
-#include "play/YardBaseballPlayer.h"
-
 #include "engine/core/Display.h"
 #include "engine/render/Camera.h"
 #include "minigames/yard/baseball/Baseball.h"
 #include "minigames/yard/baseball/Day3Baseball.h"
+#include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -50,14 +49,17 @@ Routine play(Finger& i_Finger, eTargetType i_Type) {
     }
 }
 
-} // namespace
-
+/// Walks to the plate and knocks down the rivals one by one.
 Routine WinYardBaseball(Finger& i_Finger) {
     return play(i_Finger, eTargetType::Good);
 }
 
+/// Hits a friend.
 Routine LoseYardBaseball(Finger& i_Finger) {
     return play(i_Finger, eTargetType::Bad);
 }
 
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::YardBaseball, WinYardBaseball, LoseYardBaseball};
+
+} // namespace
 } // namespace Cellblock

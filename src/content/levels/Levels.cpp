@@ -21,10 +21,12 @@
 #include "content/screens/levels/DangerousSmokingScreen.h"
 #include "content/screens/levels/DestroySecurityCameraScreen.h"
 #include "content/screens/levels/GymScreens.h"
+#include "content/screens/levels/DrawFightScreen.h"
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
 #include "content/screens/levels/TestMiniGameScreen.h"
 #include "content/screens/levels/UnlockTheDoorScreen.h"
+#include "content/screens/levels/YardBaseballScreen.h"
 #include "content/screens/welcome/WelcomeScreen.h"
 #include "framework/config/ConfigCheck.h"
 #include "framework/config/PrefabsData.h"
@@ -50,19 +52,8 @@ constexpr LevelRow k_Levels[] = {
     {UnlockTheDoor,         BuildUnlockTheDoor,         "Screen_UnlockTheDoor",         BuildUnlockTheDoorScreen},
     {GymTreadmill,          BuildGymTreadmill,          "Screen_GymStrength",           BuildGymStrengthScreen},
     {GymNext,               BuildGymNext},
-    {eMiniGameType::DangerousSmoking, BuildDangerousSmoking},
-    {eMiniGameType::BusEnterJail, BuildBusEnterJail},
-    {eMiniGameType::SortPocket, BuildSortPocket},
-    {eMiniGameType::ChangeUpCloth, BuildChangeUpCloth},
-    {eMiniGameType::PhoneBoss, BuildPhoneBoss},
-    {eMiniGameType::Room, BuildRoom},
-    {eMiniGameType::DestroySecurityCamera, BuildDestroySecurityCamera},
-    {eMiniGameType::AssassinInHallway, BuildAssassinInHallway},
-    {eMiniGameType::UnlockTheDoor, BuildUnlockTheDoor},
-    {eMiniGameType::GymNext, BuildGymNext},
-    {eMiniGameType::YardBaseball, BuildYardBaseball},
-    {eMiniGameType::DrawFight, BuildDrawFight},
-    {eMiniGameType::TestMiniGame, BuildTestMiniGame},
+    {YardBaseball,          BuildYardBaseball,          "Screen_YardBaseball",          BuildYardBaseballScreen},
+    {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},
 };
 // clang-format on
 

@@ -25,7 +25,6 @@
 #include "content/screens/levels/TestMiniGameScreen.h"
 #include "content/screens/levels/UnlockTheDoorScreen.h"
 #include "content/screens/levels/YardBaseballScreen.h"
-#include "content/screens/welcome/WelcomeScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +71,8 @@ const std::vector<ScreenRow> k_Screens = {
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},
     {"Gear Holder", BuildGear},
+    // The parts that the open yard's markers start
+    {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
     // Offers, chats and results
     {"Screen_CallPhone", BuildCallPhoneScreen},
     {"Screen_MiniGameRV", BuildVideoQuestionScreen},

@@ -70,7 +70,7 @@ ClipPtr kick() {
 }
 
 ClipPtr knockedOut() {
-    const FigurePose dazed = FigurePoses::Lying().Arms(20, 60, 30).Head(0, 25).Face(Faces::k_Hurt);
+    const FigurePose dazed = FigurePoses::Lying().Arms(-10, 30, 15).Head(0, 25).Face(Faces::k_Hurt);
     static const ClipPtr s_Clip = FigureClip::Swaying(1.6f, dazed, dazed.Head(0, -25));
     return s_Clip;
 }
