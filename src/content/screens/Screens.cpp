@@ -14,16 +14,6 @@
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
 #include "content/screens/levels/GymScreens.h"
-#include "content/screens/levels/AssassinInHallwayScreen.h"
-#include "content/screens/levels/BusEnterJailScreen.h"
-#include "content/screens/levels/ChangeUpClothScreen.h"
-#include "content/screens/levels/DangerousSmokingScreen.h"
-#include "content/screens/levels/DestroySecurityCameraScreen.h"
-#include "content/screens/levels/DrawFightScreen.h"
-#include "content/screens/levels/PhoneBossScreen.h"
-#include "content/screens/levels/SortPocketScreen.h"
-#include "content/screens/levels/TestMiniGameScreen.h"
-#include "content/screens/levels/UnlockTheDoorScreen.h"
 #include "content/screens/levels/YardBaseballScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -53,21 +43,6 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_Treadmill", BuildTreadmillScreen},
     {"Screen_Kettlebell", BuildKettlebellScreen},
     {"Screen_GymBarbell", BuildGymBarbellScreen},
-    // The mini-games' screens
-    {"Screen_BusEnterToJail", BuildBusEnterJailScreen},
-    {"Screen_ChangeUpCloth", BuildChangeUpClothScreen},
-    {"Screen_PhoneBoss", BuildPhoneBossScreen},
-    {"Screen_Welcome", BuildWelcomeScreen},
-    {"Screen_AssassinInHallway", BuildAssassinInHallwayScreen},
-    {"Screen_TestMiniGame", BuildTestMiniGameScreen},
-    {"Screen_DestroySecurityCamera", BuildDestroySecurityCameraScreen},
-    {"Screen_DangerousSmoking", BuildDangerousSmokingScreen},
-    {"Screen_SortPocket", BuildSortPocketScreen},
-    {"Screen_UnlockTheDoor", BuildUnlockTheDoorScreen},
-    {"Screen_YardBaseball", BuildYardBaseballScreen},
-    {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
-    {"Screen_DrawFight", BuildDrawFightScreen},
-
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},
     {"Gear Holder", BuildGear},
