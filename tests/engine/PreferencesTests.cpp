@@ -46,6 +46,28 @@ TEST(Preferences, KeepTheirValuesAndTypesAcrossARelaunch) {
     EXPECT_FALSE(Preferences::HasKey("Gone"));
 }
 
+TEST(Preferences, HeldChangesLandWithTheFrameOfTheirReleaseAndAQuitBeforeDropsThem) {
+    Harness app;
+    Preferences::SetInt("Before", 1);
+    app.Step();
+    Preferences::Hold();
+    Preferences::SetInt("Held", 1);
+    app.Step(3);
+    app.Relaunch();
+    EXPECT_TRUE(Preferences::HasKey("Before"));
+    EXPECT_FALSE(Preferences::HasKey("Held"));
+
+    Preferences::Hold();
+    Preferences::SetInt("Held", 2);
+    app.Step(3);
+    Preferences::Release();
+    Preferences::SetInt("After", 3);
+    app.Step();
+    app.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("Held"), 2);
+    EXPECT_EQ(Preferences::GetInt("After"), 3);
+}
+
 TEST(Preferences, ADamagedFileIsKeptAndTheCopyTakesItsPlace) {
     const std::function<void(const fs::path&)> damages[] = {
         [](const fs::path& i_File) { writeFile(i_File, std::string(9000, 'x')); },

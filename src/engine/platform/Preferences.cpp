@@ -104,9 +104,6 @@ void Preferences::Hold() {
 void Preferences::Release() {
     store().IsHeld = false;
 }
-bool Preferences::IsHeld() {
-    return store().IsHeld;
-}
 void Preferences::Open() {
     store();
 }

@@ -24,7 +24,6 @@ void DeleteAll();
 /// all.
 void Hold();
 void Release();
-bool IsHeld();
 /// Reads the store now, so that a store that another run holds ends the launch with `StoreInUse`.
 void Open();
 
