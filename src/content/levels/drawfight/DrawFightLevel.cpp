@@ -11,6 +11,7 @@
 #include "content/sets/Yard.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "minigame/characters/CharacterFollowToPlayer.h"
 #include "minigame/world/Destroyer.h"
 #include "minigames/yard/drawfight/CharacterDrawFight.h"
@@ -87,7 +88,8 @@ YardCrowdController& addCrowd(SceneObject& i_Root) {
     auto& controller = crowd.Add<YardCrowdController>();
     SceneObject& look = AddPoint(crowd, "LookPoint", k_Ring);
     const auto outfit = [](int i) { return Outfits::k_Prisoners[std::size_t(i) % Outfits::k_Prisoners.size()]; };
-    const auto addSpectator = [&](std::string i_Name, int i_Outfit, Vec3 i_At, float i_Yaw, bool i_IsSit) {
+    const auto addSpectator = [&](std::string i_Name, int i_Outfit, Vec3 i_At, float i_Yaw,
+                                  bool i_IsSit) -> CharacerDrawFightCrowd& {
         auto& spectator = AddPerson<CharacerDrawFightCrowd>(crowd, std::move(i_Name), outfit(i_Outfit), i_At, i_Yaw);
         AddSpectatorStates(spectator.Animator().Graph());
         spectator.m_IsSit = i_IsSit;
@@ -95,21 +97,26 @@ YardCrowdController& addCrowd(SceneObject& i_Root) {
         spectator.m_StandAnimationData = {.Delay = {0.9f, 2.2f}, .m_Indexes = indexes(k_CheerVariants)};
         spectator.m_LookPoint = look;
         if (i_IsSit) spectator.Animator().Play("IsSit");
+        return spectator;
     };
     const Vec3 seats = Yard::k_RingBleachers;
     const struct {
         float X;
         int Row;
-    } k_Seated[] = {{-2.4f, 0}, {-0.6f, 0}, {1.5f, 0}, {-1.5f, 1}, {0.6f, 1}, {2.5f, 1}, {-0.2f, 2}};
+    } k_Seated[] = {{-2.2f, 0}, {0.9f, 0}, {-0.8f, 1}, {2.2f, 1}, {0.3f, 2}};
     int next = 0;
     for (const auto& seat : k_Seated) {
         const float row = float(seat.Row);
         const Vec3 at = seats + Vec3(seat.X, 0.05f + Props::k_BleacherRise * row,
                                      Props::k_BleacherDepth * row - FigurePoses::k_SeatBehind);
-        addSpectator("Seated" + std::to_string(next), next, at, 180, true);
+        // Far back and in the shade of their seats: what they cast would cost more than it shows.
+        for (SkinnedMeshRenderer* skin : addSpectator("Seated" + std::to_string(next), next, at, 180, true)
+                                             .Object()
+                                             .GetAllInChildren<SkinnedMeshRenderer>(eSearch::IncludeInactive))
+            skin->m_CastsShadows = false;
         ++next;
     }
-    for (const float degrees : {-15.f, 35.f, 70.f, 110.f, 145.f, 195.f}) {
+    for (const float degrees : {20.f, 60.f, 115.f, 160.f}) {
         const float radians = degrees * k_DegToRad;
         const Vec3 at = k_Ring + Vec3(std::cos(radians) * 3, 0, std::sin(radians) * 2.6f);
         addSpectator("Standing" + std::to_string(next), next, at, 0, false);
