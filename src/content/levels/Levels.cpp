@@ -6,6 +6,8 @@
 #include "content/levels/busenterjail/BusEnterJailLevel.h"
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
 #include "content/levels/drawfight/DrawFightLevel.h"
+#include "content/levels/day3walks/Day3GotoCellAfterGymLevel.h"
+#include "content/levels/exittoyard/ExitToYardDay3Level.h"
 #include "content/levels/gym/GymNextLevel.h"
 #include "content/levels/gym/GymTreadmillLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
@@ -51,6 +53,8 @@ constexpr LevelRow k_Levels[] = {
     {SortPocket,            BuildSortPocket,            "Screen_SortPocket",            BuildSortPocketScreen},
     {UnlockTheDoor,         BuildUnlockTheDoor,         "Screen_UnlockTheDoor",         BuildUnlockTheDoorScreen},
     {GymTreadmill,          BuildGymTreadmill,          "Screen_GymStrength",           BuildGymStrengthScreen},
+    {ExitToYardDay3,        BuildExitToYardDay3,        "Screen_SimpleMove"},
+    {Day3GotoCellAfterGym,  BuildDay3GotoCellAfterGym,  "Screen_SimpleMove"},
     {GymNext,               BuildGymNext},
     {YardBaseball,          BuildYardBaseball,          "Screen_YardBaseball",          BuildYardBaseballScreen},
     {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},

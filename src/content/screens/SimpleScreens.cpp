@@ -1,5 +1,6 @@
 #include "content/screens/SimpleScreens.h"
 
+#include "content/levels/Levels.h"
 #include "content/screens/LevelScreenKit.h"
 #include "ui/screens/Screen_SimpleMove.h"
 #include "ui/screens/Screen_SimpleTap.h"
@@ -7,7 +8,10 @@
 namespace Cellblock {
 
 void BuildSimpleMoveScreen(SceneObject& i_Object) {
-    auto& screen = AddLevelScreen<Screen_SimpleMove>(i_Object);
+    std::vector<GameConstants::eMiniGameType> walks;
+    for (const LevelRow& level : LevelRows())
+        if (level.Screen && std::string_view(level.Screen) == "Screen_SimpleMove") walks.push_back(level.Kind);
+    auto& screen = AddLevelScreen<Screen_SimpleMove>(i_Object, std::move(walks));
     AddJoystick(*screen.m_Root);
     screen.m_StartHint = AddMoveHint(*screen.m_Root);
 }

@@ -5,8 +5,10 @@
 #include "content/kit/Figure.h"
 #include "content/kit/FigureClips.h"
 #include "content/kit/FigureGraph.h"
+#include "content/kit/Markers.h"
 #include "content/kit/Places.h"
 #include "content/kit/Props.h"
+#include "content/kit/Signals.h"
 #include "content/kit/WallProps.h"
 #include "minigames/yard/gym/Treadmill.h"
 
@@ -63,10 +65,20 @@ void addRoom(const Model& i_Set) {
     HazardStripe(i_Set, {k_East - 0.2f, yardDoor + 0.9f}, {k_East - 0.2f, yardDoor - 0.9f});
     i_Set.At({3.2f, 0.01f, 0.4f}, Vec3(90, 0, 0)).Text("GYM", {}, 0.9f, k_Paper.WithAlpha(0.35f));
 
-    // What lies beyond the yard door.
-    Ground(i_Set, {{k_East + 0.24f, -4}, {k_East + 14, 7}}, k_Asphalt);
-    DistantGround(i_Set, {{k_East + 14, -30}, {80, 60}}, k_Grass);
-    Fence(i_Set, {k_East + 9, 7}, {k_East + 9, -4});
+    // What lies beyond the yard door: the corner of the court, and the fence.
+    const float yard = k_East + 0.24f;
+    Ground(i_Set, {{yard, k_Near}, {yard + 14, k_North + 4}}, k_Asphalt);
+    DistantGround(i_Set, {{yard + 14, -40}, {90, 70}}, k_Grass);
+    DistantGround(i_Set, {{yard, k_North + 4}, {yard + 14, 70}}, k_Grass);
+    Stripe(i_Set, {yard + 4, k_Near}, {yard + 4, k_North + 3}, 0.12f, k_Paper);
+    Fence(i_Set, {yard + 11, k_North + 3}, {yard + 11, k_Near});
+    Props::BasketballHoop(i_Set.At({yard + 7.5f, 0, k_North + 1.5f}));
+    Props::Bench(i_Set.At({yard + 2.4f, 0, -2.5f}, 90), 1.8f, k_Prisoner);
+    Props::LampPost(i_Set.At({yard + 1, 0, 5.5f}));
+    Props::Watchtower(i_Set.At({yard + 16, 0, 14}));
+    for (const Vec2& at : {Vec2(yard + 14, -6), Vec2(yard + 15, 4), Vec2(yard + 13.5f, 22)})
+        Props::Tree(i_Set.At({at.x, 0, at.y}, 30 * at.y));
+    i_Set.At({yard + 6, 0.3f, -1.2f}).Ball({}, 0.3f, k_Prisoner);
 }
 
 void addMirrors(const Model& i_Set) {
@@ -228,6 +240,35 @@ Gym BuildGym(SceneObject& i_Parent) {
             .KettlebellStand = addKettlebellStand(root),
             .Bench = addBench(root),
             .Onlookers = addOnlookers(root)};
+}
+
+namespace {
+
+/// Chevrons every 1.6 m from the point to the marker, stopping short of its ring.
+void addArrows(Marker& io_Marker, Vec3 i_From) {
+    const Vec3 to = io_Marker.Object().Position();
+    const Vec3 way = WithY(to - i_From, 0);
+    const float length = Length(way);
+    const float yaw = std::atan2(way.x, way.z) * k_RadToDeg;
+    for (float along = 1; along < length - 1.2f; along += 1.6f) {
+        SceneObject& arrow = AddFloorArrow(io_Marker.Object(), {}, 0);
+        arrow.SetPosition(WithY(i_From + way * (along / length), 0));
+        arrow.SetEulerAngles({0, yaw, 0});
+    }
+}
+
+} // namespace
+
+Marker& AddLockerMarker(SceneObject& i_Parent, Vec3 i_From) {
+    Marker& marker = AddMarker(i_Parent, "LockerMarker", Gym::k_AtLockers, -90);
+    addArrows(marker, i_From);
+    return marker;
+}
+
+Marker& AddWayOutMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, float i_Yaw, Vec3 i_From) {
+    Marker& marker = AddMarker(i_Parent, std::move(i_Name), i_Position, i_Yaw);
+    addArrows(marker, i_From);
+    return marker;
 }
 
 void DriveBelt(const Gym& i_Gym, Treadmill& i_Treadmill) {

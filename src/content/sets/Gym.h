@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/Cameras.h"
+#include "minigame/markers/Marker.h"
 #include "minigame/world/Locker.h"
 
 namespace Cellblock {
@@ -45,6 +46,11 @@ struct Gym {
 };
 
 Gym BuildGym(SceneObject& i_Parent);
+
+/// The marker before the lockers, for a walk that starts at that point, with arrows that lead to it and sink with it.
+Marker& AddLockerMarker(SceneObject& i_Parent, Vec3 i_From);
+/// A marker with arrows that lead to it from that point, hidden until the player has changed.
+Marker& AddWayOutMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, float i_Yaw, Vec3 i_From);
 
 /// Makes the gym's belt run at the speed of that treadmill.
 void DriveBelt(const Gym& i_Gym, Treadmill& i_Treadmill);
