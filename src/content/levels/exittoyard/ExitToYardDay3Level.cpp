@@ -29,7 +29,8 @@ void BuildExitToYardDay3(SceneObject& i_Root) {
 
     // The walk out leads through the yard's trigger, which lies across it well beyond the marker.
     level.m_Marker = AddWayOutMarker(i_Root, "ExitMarker", k_AtDoor, 90, Gym::k_AtLockers);
-    level.m_Marker->m_Target = AddPath(i_Root, "ThroughTheDoor", {Gym::k_YardDoor, Gym::k_YardDoor + Vec3(6, 0, 0)}, 90);
+    level.m_Marker->m_Target =
+        AddPath(i_Root, "ThroughTheDoor", {Gym::k_YardDoor, Gym::k_YardDoor + Vec3(6, 0, 0)}, 90);
     level.m_ExitToYardTrigger = AddTriggerBox(i_Root, "Yard", Gym::k_YardDoor + Vec3(2.4f, 0, 0), {0.6f, 2, 3});
     level.m_DelayToCompleted = 0.8f;
 }
