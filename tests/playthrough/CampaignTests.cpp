@@ -4,6 +4,7 @@
 #include "framework/config/SettingsData.h"
 #include "framework/core/GameManager.h"
 #include "framework/storage/StorageManager.h"
+#include "minigame/core/MiniGameBase.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
 #include "playthrough/Conditions.h"
@@ -23,9 +24,10 @@ int lastLevelPlayed() {
     return CampaignLength() + 2;
 }
 
-/// A level that ends its day is followed by the day's bonus, and every other by a mission's reward.
+/// A level that ends its day is followed by the day's bonus, one that starts the next by itself by nothing, and every
+/// other by a mission's reward. The level must be in sight.
 bool isFollowedByMissionScreen() {
-    return !GameConfig::Instance().Levels.IsLastMiniGameInDay();
+    return !GameConfig::Instance().Levels.IsLastMiniGameInDay() && !GameHarness::CurrentMiniGame()->IsAutoNextStart;
 }
 
 /// The prizes whose chains end among those levels, in the order of the reward records.
@@ -81,6 +83,7 @@ void playThrough(const HarnessOptions& i_Options, bool i_RelaunchesAtEveryLevel 
     int missionScreens = 0;
     for (int level = 1; level <= last; ++level) {
         ASSERT_EQ(CurrentLevel(), level);
+        ASSERT_TRUE(player.ReachLevel());
         missionScreens += isFollowedByMissionScreen();
         ASSERT_TRUE(player.WinLevel());
         if (i_RelaunchesAtEveryLevel) game.Relaunch();
@@ -118,6 +121,7 @@ TEST(PlaythroughVariants, WithoutAnyVideo) {
     player.WatchesVideos = false;
     int missionScreens = 0;
     for (int level = 1; level <= last; ++level) {
+        ASSERT_TRUE(player.ReachLevel());
         missionScreens += isFollowedByMissionScreen();
         ASSERT_TRUE(player.WinLevel());
     }
