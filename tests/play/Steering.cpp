@@ -14,6 +14,7 @@ namespace {
 constexpr float k_StickReach = 0.16f; ///< screen widths
 constexpr float k_CornerNearness = 0.25f; ///< metres
 constexpr float k_Patience = 2; ///< seconds without headway
+constexpr float k_SideStep = 0.7f; ///< seconds of stepping aside when stuck
 constexpr float k_UsualHeight = 0.3f, k_LowHeight = 0.18f; ///< of the stick, in screen heights
 
 Global<float> s_StickHeight(k_UsualHeight);
@@ -82,6 +83,15 @@ Routine SteerTo(Finger& i_Finger, Vec3 i_Goal, float i_Nearness) {
             lastHeadway = Time::RealNow();
         }
         co_await SteerAlong(i_Finger, ahead);
+    }
+    // Stuck against someone who will not move, a person steps aside before trying again; which way depends on the
+    // second, so that a second try goes the other way.
+    const bool isStuck = player && player->InputWorks() && Time::RealNow() - lastHeadway >= k_Patience;
+    if (isStuck) {
+        const Vec3 ahead = flat(way[next] - player->Object().Position());
+        const float side = int(Time::RealNow()) % 2 ? 1.f : -1.f;
+        for (const float until = Time::RealNow() + k_SideStep; player && Time::RealNow() < until;)
+            co_await SteerAlong(i_Finger, Cross(k_Up, ahead) * side - ahead * 0.3f);
     }
     co_await i_Finger.Release();
 }
