@@ -149,6 +149,11 @@ TEST(Preferences, SideFilesThatCannotBeWrittenAreMadeAnewAndKeepWhatTheyHold) {
     for (const char* side : {"-wal", "-shm"}) fs::permissions(file.string() + side, fs::perms(0444));
     EXPECT_EQ(countLaunchInChild(folder.Path()), 7);
     EXPECT_EQ(countLaunchInChild(folder.Path()), 8);
+
+    // Something that is no file at all is moved out of the way.
+    fs::create_directory(file.string() + "-shm");
+    EXPECT_EQ(countLaunchInChild(folder.Path()), 9);
+    EXPECT_EQ(countLaunchInChild(folder.Path()), 10);
 }
 
 TEST(Preferences, AFolderThatCannotBeWrittenIsReportedOnceAndTriedAgain) {
