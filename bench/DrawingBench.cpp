@@ -34,7 +34,8 @@ void drawFrames(benchmark::State& io_State) {
     io_State.counters["shadow_triangles"] = graphics.Stats().ShadowTriangles;
 }
 
-/// One frame of a set with two figures at 540x960, until the GPU has finished it.
+/// One frame of a set with two figures at 540x960, until the GPU has finished it. The levels' own budgets are in
+/// docs/sets.md.
 void DrawSet(benchmark::State& io_State, const BuildFunction& i_Build, const Shot& i_Shot) {
     Harness app;
     SceneObject& root = Scene::Build("Set", i_Build);

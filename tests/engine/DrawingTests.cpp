@@ -79,6 +79,22 @@ TEST_F(Drawing, WhatIsOutOfViewOrOffTheLayersCostsNothing) {
     EXPECT_EQ(Harness::Renderer().Stats().DrawCalls, 0);
 }
 
+TEST_F(Drawing, WhatIsWhollyBehindABackdropThatFillsTheViewIsNotDrawn) {
+    MeshRenderer& backdrop = Card({}, k_Blue, 20);
+    Card({0, 0, 1}, k_Red);
+    MeshRenderer& across = Card({1, 0, 0}, k_Green, 0.5f);
+    across.Object().SetEulerAngles({0, 90, 0});
+    EXPECT_THAT(At({-1, 0, 0}), Shows(k_Blue));
+    EXPECT_EQ(Harness::Renderer().Stats().DrawCalls, 2);
+
+    for (const Vec3& scale : {Vec3(0.05f, 1, 1), Vec3(-1, 1, 1)}) {
+        SCOPED_TRACE(scale.x);
+        backdrop.Object().SetLocalScale(scale);
+        At({});
+        EXPECT_EQ(Harness::Renderer().Stats().DrawCalls, 3);
+    }
+}
+
 TEST_F(Drawing, TransparentThingsGoFromFarToNearUnlessOrdered) {
     MeshRenderer& near = Card({0, 0, -1}, k_Red.WithAlpha(0.5f));
     near.OwnMaterial().m_Blend = eBlend::Alpha;

@@ -28,6 +28,97 @@ unsigned optionsOf(const Material& i_Material, int i_LampCount) {
     return options | Shaders::k_Lit;
 }
 
+constexpr size_t k_MostOccluderVertices = 128;
+
+/// The points on its boundary that turn left, from a point with the least x; 2D, in the order they go round.
+std::vector<Vec2> convexHullOf(std::vector<Vec2> i_Points) {
+    std::ranges::sort(i_Points, [](Vec2 i_A, Vec2 i_B) { return std::pair(i_A.x, i_A.y) < std::pair(i_B.x, i_B.y); });
+    const auto turn = [](Vec2 i_O, Vec2 i_A, Vec2 i_B) {
+        return (i_A.x - i_O.x) * (i_B.y - i_O.y) - (i_A.y - i_O.y) * (i_B.x - i_O.x);
+    };
+    std::vector<Vec2> hull(2 * i_Points.size());
+    size_t count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = count;
+        for (size_t i = 0; i < i_Points.size(); ++i) {
+            const Vec2 point = i_Points[pass ? i_Points.size() - 1 - i : i];
+            while (count >= start + 2 && turn(hull[count - 2], hull[count - 1], point) <= 0) --count;
+            hull[count++] = point;
+        }
+        --count;
+    }
+    hull.resize(count);
+    return hull;
+}
+
+/// The plane of a flat, convex, opaque mesh that fills the whole view, facing away from the eye; what lies wholly
+/// beyond it is hidden, as behind a backdrop in a close-up.
+std::optional<Vec4> hidingPlaneOf(const View& i_View, const Drawable& i_Drawable) {
+    const MeshRenderer& source = *i_Drawable.Source;
+    const Mesh* mesh = source.SharedMesh().get();
+    const Material& material = *source.SharedMaterial();
+    if (mesh->Vertices().size() > k_MostOccluderVertices || !mesh->m_SectionStarts.empty() ||
+        !mesh->m_Weights.empty() || material.IsTransparent() || material.m_Blend != eBlend::Opaque)
+        return {};
+    const Mat4 model = source.DrawMatrix();
+    if (IsMirroring(model)) return {};
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : mesh->Vertices()) points.push_back(Vec3(model * Vec4(vertex.Position, 1)));
+    const std::vector<std::uint32_t>& indices = mesh->Indices();
+    const Vec3 first = points[indices[0]];
+    const Vec3 normal = Normalized(Cross(points[indices[1]] - first, points[indices[2]] - first));
+    const Vec3 eye = i_View.Eye.Position;
+    const float eyeSide = Dot(normal, eye - first);
+    if (std::isnan(eyeSide) || std::abs(eyeSide) < 1e-3f || (eyeSide < 0 && !material.m_IsTwoSided)) return {};
+    const Vec3 away = eyeSide > 0 ? -normal : normal;
+    if (std::ranges::any_of(points, [&](Vec3 i_Point) { return std::abs(Dot(normal, i_Point - first)) > 1e-3f; }))
+        return {};
+
+    // It is convex and whole where its triangles' area is that of the hull around its corners.
+    const Vec3 across = Normalized(Cross(normal, std::abs(normal.y) < 0.9f ? k_Up : k_Right)),
+               along = Cross(normal, across);
+    const auto flat = [&](Vec3 i_Point) { return Vec2(Dot(i_Point - first, across), Dot(i_Point - first, along)); };
+    float area = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = points[indices[i]], b = points[indices[i + 1]], c = points[indices[i + 2]];
+        const Vec3 facing = Cross(b - a, c - a);
+        if (Dot(facing, normal) < 0) return {};
+        area += Length(facing) / 2;
+    }
+    std::vector<Vec2> corners;
+    for (const Vec3& point : points) corners.push_back(flat(point));
+    const std::vector<Vec2> hull = convexHullOf(std::move(corners));
+    float hullArea = 0;
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+        hullArea += (a.x * b.y - a.y * b.x) / 2;
+    }
+    if (hull.size() < 3 || std::abs(area - hullArea) > hullArea * 0.002f) return {};
+
+    // Each corner of the view, from the near plane on, meets it within the hull.
+    const Mat4 toWorld = glm::inverse(i_View.ViewProjection);
+    for (int corner = 0; corner < 4; ++corner) {
+        const auto at = [&](float i_Z) {
+            const Vec4 point = toWorld * Vec4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, i_Z, 1);
+            return Vec3(point) / point.w;
+        };
+        const Vec3 from = at(-1), way = at(1) - from;
+        const float reach = -Dot(normal, from - first) / Dot(normal, way);
+        if (!(reach > 0 && reach < 1)) return {};
+        const Vec2 hit = flat(from + way * reach);
+        for (size_t i = 0; i < hull.size(); ++i) {
+            const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+            if ((b.x - a.x) * (hit.y - a.y) - (b.y - a.y) * (hit.x - a.x) < 0) return {};
+        }
+    }
+    return Vec4(away, -Dot(away, first));
+}
+
+bool liesBeyond(const Bounds& i_Box, const Vec4& i_Plane) {
+    const Vec3 normal(i_Plane);
+    return Dot(normal, i_Box.Center()) - Dot(glm::abs(normal), i_Box.Size()) / 2 + i_Plane.w > 1e-3f;
+}
+
 } // namespace
 
 void ScenePass::Draw(const View& i_View, const Surface& i_Surface, std::optional<Color> i_Background) {
@@ -73,8 +164,13 @@ void ScenePass::gather(const View& i_View) {
         const Bounds box = renderer->WorldBounds();
         if (box.Min != box.Max) m_Drawables.push_back({renderer, box, frustum.Touches(box)});
     }
+    m_HidingPlanes.clear();
+    for (const Drawable& drawable : m_Drawables)
+        if (drawable.IsInView)
+            if (const std::optional<Vec4> plane = hidingPlaneOf(i_View, drawable)) m_HidingPlanes.push_back(*plane);
     for (Drawable& drawable : m_Drawables) {
-        if (!drawable.IsInView) continue;
+        const auto hides = [&](const Vec4& i_Plane) { return liesBeyond(drawable.Box, i_Plane); };
+        if (!drawable.IsInView || std::ranges::any_of(m_HidingPlanes, hides)) continue;
         const MaterialList& materials = drawable.Source->SharedMaterials();
         const float depth = depthOf(drawable.Box.Center());
         for (size_t section = 0; section <= drawable.Source->SharedMesh()->m_SectionStarts.size(); ++section) {

@@ -36,6 +36,7 @@ private:
     ShadowPass m_Shadows;
     std::vector<Drawable> m_Drawables;
     std::vector<Item> m_Opaque, m_Transparent;
+    std::vector<Vec4> m_HidingPlanes; ///< of what fills the view, which hides all beyond it
     std::vector<Program*> m_Prepared; ///< the programs that hold this view's uniforms
     Batch m_Batch;
     int m_LampCount = 0;
