@@ -31,7 +31,7 @@ constexpr Vec3 k_PlayerSpot = k_Ring + Vec3(-0.55f, 0, 0); ///< facing +x
 constexpr Vec3 k_RivalSpot = k_Ring + Vec3(0.5f, 0, 0); ///< facing -x
 constexpr Vec3 k_RivalStart{8.8f, 0, 12.6f}; ///< at the picnic table
 constexpr Vec3 k_Start{0.5f, 0, 5.5f};
-constexpr float k_HealthHeight = 2.3f; ///< metres
+constexpr float k_HealthHeight = 2.1f; ///< metres
 
 std::vector<int> indexes(int i_Count) {
     std::vector<int> all;

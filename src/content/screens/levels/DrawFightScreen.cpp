@@ -12,6 +12,7 @@ namespace {
 
 constexpr float k_ShapeSide = 170; ///< canvas units, as the card draws it
 constexpr float k_HandScale = 0.55f; ///< a small hand, so that the shape shows
+constexpr float k_CardLift = 90; ///< canvas units above the kit's place, under the HUD
 
 /// The first line of a gesture's first pattern, or nothing.
 std::vector<Vec2> shapeOf(eGestureType i_Type) {
@@ -37,6 +38,8 @@ MenuObject& addDrawing(SceneObject& i_Root) {
     MenuObject& draw = AddPanel(i_Root, "Draw");
     AddGestureArea(draw.Object());
     SceneObject& card = AddGestureModel(draw.Object());
+    RectTransform& place = *card.Get<RectTransform>();
+    place.SetAnchoredPosition(place.AnchoredPosition() + Vec2(0, k_CardLift)); // clear of the health bars
     HintHand& hand = AddTraceHand(card, {}, At::Centre(0, -20), k_ShapeSide / k_HandScale);
     hand.Object().SetLocalScale(Vec3(k_HandScale));
     Ref<HintHand> handRef = hand;
