@@ -5,6 +5,9 @@
 #include "framework/config/minigames/UnlockTheDoorData.h"
 #include "minigames/stealth/unlockthedoor/OpenCylindre.h"
 #include "minigames/stealth/unlockthedoor/UnlockSystem.h"
+#include "minigames/stealth/unlockthedoor/UnlockTheDoor.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
 #include "support/GameHarness.h"
 
 namespace Cellblock {
@@ -116,6 +119,25 @@ TEST_F(LockPicking, APinIsFeltEnteringAndLeavingTheLineButNotAsTheLockAppears) {
     slide(5);
     m_Game.Run(0.2f);
     EXPECT_EQ(felt, 2);
+}
+
+TEST(LockPickingLevel, EveryLockAndItsKeyAreWhollyInThePictureOnEveryShapeOfScreenAndNothingDriftsOverThem) {
+    for (const IVec2& window : {IVec2(540, 960), IVec2(432, 1008), IVec2(768, 1024)}) {
+        GameHarness game({.WindowSize = window});
+        LevelCase{GameConstants::eMiniGameType::UnlockTheDoor}.Launch(game);
+        Player player(game);
+        ASSERT_TRUE(player.ReachLevel());
+        const UnlockTheDoor& level = *Scene::Find<UnlockTheDoor>();
+        for (const Ref<UnlockSystem>& lock : level.m_UnlockSystems) {
+            SCOPED_TRACE(
+                fmt::format("{} x {}, {} pins", window.x, window.y, lock->m_OpenCylindresData.Cylindres.size()));
+            ASSERT_TRUE(player.PlayUntil([&] { return lock->IsWork(); }));
+            const Rect seen = ScreenRectOf(lock->Object());
+            EXPECT_GE(seen.Min.x, 0);
+            EXPECT_LE(seen.Max.x, float(window.x));
+            EXPECT_FALSE(Visible("Snores")) << "the guard's snores would drift over it";
+        }
+    }
 }
 
 } // namespace

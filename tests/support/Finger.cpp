@@ -3,6 +3,7 @@
 #include "engine/core/Display.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/RectTransform.h"
 
@@ -113,6 +114,21 @@ Vec2 ScreenPointOf(Vec3 i_WorldPoint) {
 bool IsOnScreen(Vec2 i_Point) {
     return Rect{Vec2(0), Display::Size()}.Contains(i_Point);
 }
+Rect ScreenRectOf(const SceneObject& i_Object) {
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const MeshRenderer* renderer : i_Object.GetAllInChildren<MeshRenderer>()) {
+        const Bounds box = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                             corner & 4 ? box.Max.z : box.Min.z);
+            const Vec2 onScreen = ScreenPointOf(point);
+            seen.Min = glm::min(seen.Min, onScreen);
+            seen.Max = glm::max(seen.Max, onScreen);
+        }
+    }
+    return seen;
+}
+
 bool Visible(std::string_view i_ObjectName) {
     return Scene::FindByName(i_ObjectName) != nullptr;
 }

@@ -70,6 +70,8 @@ Vec2 ScreenAt(float i_X, float i_Y);
 /// Where the main camera shows a point of the world.
 Vec2 ScreenPointOf(Vec3 i_WorldPoint);
 bool IsOnScreen(Vec2 i_Point);
+/// The part of the screen that an object and its children draw on, from their meshes' boxes.
+Rect ScreenRectOf(const SceneObject& i_Object);
 /// Whether an active object has that name.
 bool Visible(std::string_view i_ObjectName);
 /// A point on the screen where a press would reach this widget or something in it; none while it is covered.

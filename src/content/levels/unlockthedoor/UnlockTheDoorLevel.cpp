@@ -13,11 +13,15 @@
 #include "content/kit/WallProps.h"
 #include "content/levels/unlockthedoor/LockCutaway.h"
 #include "content/sets/CellBlock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigames/stealth/unlockthedoor/UnlockSystem.h"
 #include "minigames/stealth/unlockthedoor/UnlockTheDoor.h"
+
+#include <ranges>
 
 namespace Cellblock {
 namespace {
@@ -59,7 +63,8 @@ void addBackdrop(SceneObject& i_Root) {
     wall.Build(i_Root, "Backdrop");
 }
 
-void addSleeper(SceneObject& i_Root) {
+/// Returns his snores.
+SceneObject& addSleeper(SceneObject& i_Root) {
     const FigurePose slumped = FigurePoses::Seated().Hands({0.1f, 0.7f, 0}).Face(Faces::k_Asleep);
     static const ClipPtr s_Snore = FigureClip::Swaying(
         3, slumped.Bend(6).Head(22, 0, 8), slumped.Bend(-8).Head(-18, 0, 12).Face({.Mouth = 0.9f, .Eyes = 0}));
@@ -68,7 +73,18 @@ void addSleeper(SceneObject& i_Root) {
     AddProp(
         post, "Chair", [](Model i_Model) { Props::Chair(i_Model); }, {0, 0, -FigurePoses::k_SeatBehind}, 180);
     AddExtra(post, Outfits::k_Guard).Graph().Base().State("Idle", s_Snore);
-    AddSnores(post, {0, 1.6f, -0.2f}).m_Settings.PlaysOnEnable = true;
+    ParticleSystem& snores = AddSnores(post, {0, 1.6f, -0.2f});
+    snores.m_Settings.PlaysOnEnable = true;
+    return snores.Object();
+}
+
+/// His snores would drift over the cut-aways, so they pause while the locks are picked.
+void hushWhilePicking(UnlockTheDoor& io_Level, SceneObject& io_Snores) {
+    UnlockTheDoor::OnStateProgressionUpdated.Subscribe(io_Snores, [&io_Snores](UnlockTheDoor&, eStep i_Step) {
+        if (i_Step == eStep::UnlockDoor) io_Snores.SetActive(false);
+    });
+    io_Level.m_UnlockSystems.back()->OnUnlockCompleted.Subscribe(io_Snores,
+                                                                 [&io_Snores] { io_Snores.SetActive(true); });
 }
 
 /// Jiggles the padlock at that x, and now and then checks on the guard.
@@ -121,17 +137,65 @@ void modelPadlock(const Model& i_Model, Color i_Color) {
     i_Model.Box({0, -0.03f, 0}, {0.025f, 0.07f, 0.15f}, k_Ink).Round(0);
 }
 
+/// Sizes and centres the cut-away in view so that all of it, key and bow included, is in the picture on any screen.
+class WithinTheWidth final : public Component {
+public:
+    struct Extent {
+        Ref<UnlockSystem> Lock;
+        float Left, Right; ///< in its own units
+    };
+    float m_Distance = 1; ///< metres before the camera
+    float m_Scale = 1; ///< at most this, in metres to a unit
+    float m_Lift = 0; ///< units
+    std::vector<Extent> m_Extents;
+
+protected:
+    void OnLateUpdate() override {
+        const Camera* camera = Camera::Main();
+        const auto shown = std::ranges::find_if(m_Extents | std::views::reverse, [](const Extent& i_Extent) {
+            return i_Extent.Lock && i_Extent.Lock->Object().IsActiveSelf();
+        });
+        if (!camera || shown == m_Extents.rend()) return;
+        constexpr float k_Margin = 0.85f; ///< of the width seen, for the depth of the casing
+        const float seen = 2 * m_Distance * std::tan(camera->FieldOfView() / 2 * k_DegToRad) * camera->Aspect();
+        const float scale = std::min(m_Scale, k_Margin * seen / (shown->Right - shown->Left));
+        Object().SetLocalScale(Vec3(scale));
+        Object().SetLocalPosition(Vec3(-(shown->Left + shown->Right) / 2, m_Lift, 0) * scale + Vec3(0, 0, m_Distance));
+    }
+};
+
+/// How far a cut-away reaches to either side, as it is built.
+WithinTheWidth::Extent extentOf(UnlockSystem& i_Lock) {
+    WithinTheWidth::Extent extent{i_Lock, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const MeshRenderer* renderer : i_Lock.Object().GetAllInChildren<MeshRenderer>(eSearch::IncludeInactive)) {
+        const Bounds box = renderer->WorldBounds();
+        for (const float x : {box.Min.x, box.Max.x}) {
+            for (const float z : {box.Min.z, box.Max.z}) {
+                const float local = i_Lock.Object().InverseTransformPoint({x, box.Min.y, z}).x;
+                extent.Left = std::min(extent.Left, local);
+                extent.Right = std::max(extent.Right, local);
+            }
+        }
+    }
+    return extent;
+}
+
 /// Each padlock on the door has its cut-away before the camera, and drops off when that is picked.
 void addLocks(UnlockTheDoor& io_Level) {
     constexpr float k_Distance = 1.5f, k_PictureWidth = 0.65f * k_Distance; ///< metres
     constexpr float k_Scale = k_PictureWidth / k_CutawayWidth;
     SceneObject& stage = io_Level.m_CameraDatas.Playing->Hand().AddChild("Cutaways", {0, -0.05f * k_Scale, k_Distance});
     stage.SetLocalScale(Vec3(k_Scale));
+    auto& fit = stage.Add<WithinTheWidth>();
+    fit.m_Distance = k_Distance;
+    fit.m_Scale = k_Scale;
+    fit.m_Lift = -0.05f;
 
     for (const PadlockPlan& plan : k_Padlocks) {
         const std::string caption = fmt::format("{}/{}", io_Level.m_UnlockSystems.size() + 1, std::size(k_Padlocks));
         UnlockSystem& lock = AddLockCutaway(stage, plan.PinCount, plan.Color, caption);
         io_Level.m_UnlockSystems.emplace_back(lock);
+        fit.m_Extents.push_back(extentOf(lock));
 
         const auto model = [&](Model i_Model) { modelPadlock(i_Model, plan.Color); };
         SceneObject& padlock = AddProp(io_Level.Object(), "Padlock", model, k_Gate + Vec3(plan.X, k_PadlockHeight, 0));
@@ -177,7 +241,7 @@ void BuildUnlockTheDoor(SceneObject& i_Root) {
     auto& level = i_Root.Add<UnlockTheDoor>();
     const CellBlock block = BuildCellBlock(i_Root);
     addBackdrop(i_Root);
-    addSleeper(i_Root);
+    SceneObject& snores = addSleeper(i_Root);
     level.m_Door = addGate(i_Root);
 
     const auto player = AddPlayer(i_Root, k_Start, -15);
@@ -195,6 +259,7 @@ void BuildUnlockTheDoor(SceneObject& i_Root) {
         .Playing = AddCameraPose(i_Root, "Playing", k_CloseUp),
     };
     addLocks(level);
+    hushWhilePicking(level, snores);
     holdCloseUp(level);
     addEnding(level);
 
