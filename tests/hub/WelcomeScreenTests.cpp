@@ -1,13 +1,16 @@
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextField.h"
 #include "framework/storage/StorageManager.h"
+#include "hub/welcome/NewDayAnimation.h"
 #include "hub/welcome/StashUIContainer.h"
 #include "hub/welcome/StashUIGraphics.h"
 #include "hub/welcome/WelcomeRoomClaimPrize.h"
 #include "hub/welcome/WelcomeTextAnimation.h"
 #include "sdk/local/LocalAdNetwork.h"
 #include "support/CellGame.h"
+#include "ui/screens/MenuObject.h"
 #include "ui/screens/TextTypeAnimation.h"
 
 namespace Cellblock {
@@ -76,13 +79,21 @@ TEST(PrizeBanner, WaitsForTheFirstWordsAndLeadsSeveralPrizesToTheVault) {
     EXPECT_TRUE(Visible("ClaimPrize"));
 }
 
-TEST(NewDay, TypesTheDateOfThatDayOfTheSentence) {
+TEST(NewDay, TypesTheDateOfThatDayOfTheSentenceBeforeTheNightLifts) {
     CellGame game;
     game.Configure(
         R"({"Settings": {"StartDate": {"m_UseCurrentDay": false, "m_Year": 2024, "m_Month": 2, "m_Day": 28}}})");
     game.OpenAt(CellGame::k_Morning);
     const Ref<WelcomeTextAnimation> writing(Scene::Find<WelcomeTextAnimation>(eSearch::IncludeInactive));
-    ASSERT_TRUE(game.RunUntil([] { return !Visible("NewDay"); }));
+    // The night stays dark behind the date until it is all there to read.
+    const Ref<CanvasGroup> night(
+        Scene::Find<NewDayAnimation>(eSearch::IncludeInactive)->m_Background->Object().Get<CanvasGroup>());
+    while (Visible("NewDay")) {
+        game.Run(0.05f);
+        if (writing->m_Date->Text() != "Thursday, February 29") {
+            ASSERT_EQ(night->Alpha(), 1);
+        }
+    }
     EXPECT_EQ(writing->m_Date->Text(), "Thursday, February 29");
 }
 

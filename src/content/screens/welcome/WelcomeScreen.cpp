@@ -51,7 +51,7 @@ SceneObject& addNewDay(Screen_Welcome& io_Screen) {
     newDay.m_Background->m_HideAnimation.Time = 0.7f;
     panel.m_ShowAnimation.Time = newDay.m_Background->m_ShowAnimation.Time = 0;
     newDay.m_DelayToShowTextes = 0.2f;
-    newDay.m_DelayToHideBG = 1.5f;
+    newDay.m_DelayToHideBG = 2.2f; // half a second after the date is typed, which the texts then follow
 
     SceneObject& texts = AddGroup(panel, "Texts", At::Centre(0, -40)).Object();
     newDay.m_TextesRoot = texts;
