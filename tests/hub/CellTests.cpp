@@ -1,5 +1,7 @@
+#include "engine/core/Display.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/GameManager.h"
 #include "framework/storage/StorageManager.h"
 #include "hub/room/CharacterPlayerWelcomeRoom.h"
@@ -11,6 +13,7 @@
 #include "play/RandomTouches.h"
 #include "play/Steering.h"
 #include "support/CellGame.h"
+#include "ui/screens/FollowUIToTransform.h"
 
 namespace Cellblock {
 namespace {
@@ -225,6 +228,33 @@ TEST(ACellFullOfThingsToDo, CanAlwaysBeFinishedAfterRandomTouches) {
         TouchAtRandom(game, random, 60);
         game.Cell().FindSpot(eSpot::Bed)->IsWork = true; // only now, or the touches would soon have ended the visit
         EXPECT_TRUE(Player(game).WinLevel());
+    }
+}
+
+} // namespace
+} // namespace Cellblock
+namespace Cellblock {
+namespace {
+
+TEST(CellPrompts, APromptStaysWhollyOnTheScreenHoweverNearTheEdgeItsSpotIsSeen) {
+    CellGame game({.WindowSize = {432, 1008}});
+    game.OpenAt(CellGame::k_Morning);
+    ASSERT_TRUE(game.WaitFor(RestInBed));
+    game.TapFloor();
+    ASSERT_TRUE(game.WaitFor(Idle));
+    ASSERT_TRUE(game.RunUntil([] { return Visible("UseDoor"); }));
+
+    SceneObject& button = *Scene::FindByName("UseDoor");
+    auto* follow = button.GetInParent<FollowUIToTransform>();
+    ASSERT_TRUE(follow);
+    SceneObject& spot = Scene::Create("Spot");
+    follow->SetTarget(spot);
+    for (const Vec2& edge : {Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 0), Vec2(0.5f, 1)}) {
+        spot.SetPosition(Camera::Main()->ViewportToWorldPoint({edge, 6}));
+        game.Step(2);
+        const Rect seen = RectTransform::Of(button).ScreenRect();
+        EXPECT_TRUE(Rect({}, Display::Size()).Contains(seen.Min) && Rect({}, Display::Size()).Contains(seen.Max))
+            << edge.x << ", " << edge.y;
     }
 }
 

@@ -1,9 +1,11 @@
 #include "content/boot/ScreenCanvas.h"
 #include "content/kit/HintHand.h"
+#include "content/kit/Signals.h"
 #include "content/kit/Widgets.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/text/TextLayout.h"
+#include "support/Finger.h"
 #include "support/Harness.h"
 
 namespace Cellblock {
@@ -46,6 +48,26 @@ TEST(Widgets, UnsizedTextTakesTheRoomThatItsPlaceAllows) {
     EXPECT_EQ(inPoint->Layout().Scale, 1);
     EXPECT_LT(onCard->TextSize().x, 400);
     EXPECT_LT(inRow->Rectangle().Size().x, 100);
+}
+
+TEST(Widgets, ASpeechBubbleNearAnEdgeSlidesOverItsTailIntoThePicture) {
+    for (const IVec2& window : {IVec2(540, 960), IVec2(432, 1008), IVec2(768, 1024)}) {
+        Harness harness({.WindowSize = window});
+        std::vector<Ref<SceneObject>> bubbles;
+        Scene::Load([&](SceneObject& i_Root) {
+            i_Root.AddChild("Camera").Add<Camera>();
+            for (const float x : {-1.f, 1.f}) {
+                const Vec3 tip(x * 2.6f * float(window.x) / float(window.y), 0, 6); // a quarter in from either edge
+                bubbles.emplace_back(AddSpeechBubble(i_Root, tip, "Home sweet home.\nTime for a nap!").Root);
+            }
+        });
+        harness.Step(3);
+        for (const Ref<SceneObject>& bubble : bubbles) {
+            const Rect seen = ScreenRectOf(*bubble);
+            EXPECT_GE(seen.Min.x, 0) << window.x << " x " << window.y;
+            EXPECT_LE(seen.Max.x, float(window.x)) << window.x << " x " << window.y;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRenderer.h"
 
 #include <fmt/format.h>
 
@@ -116,16 +117,22 @@ bool IsOnScreen(Vec2 i_Point) {
 }
 Rect ScreenRectOf(const SceneObject& i_Object) {
     Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto include = [&](Vec3 i_Point) {
+        const Vec2 onScreen = ScreenPointOf(i_Point);
+        seen.Min = glm::min(seen.Min, onScreen);
+        seen.Max = glm::max(seen.Max, onScreen);
+    };
     for (const MeshRenderer* renderer : i_Object.GetAllInChildren<MeshRenderer>()) {
         const Bounds box = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
-                             corner & 4 ? box.Max.z : box.Min.z);
-            const Vec2 onScreen = ScreenPointOf(point);
-            seen.Min = glm::min(seen.Min, onScreen);
-            seen.Max = glm::max(seen.Max, onScreen);
-        }
+        for (int corner = 0; corner < 8; ++corner)
+            include({corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                     corner & 4 ? box.Max.z : box.Min.z});
     }
+    for (const SpriteRenderer* sprite : i_Object.GetAllInChildren<SpriteRenderer>())
+        for (const float x : {-0.5f, 0.5f})
+            for (const float y : {-0.5f, 0.5f})
+                include(sprite->Object().TransformPoint(Vec3(Vec2(x, y) * sprite->m_Size, 0)));
+    if (seen.Min.x > seen.Max.x) throw std::runtime_error(i_Object.Name() + " draws nothing");
     return seen;
 }
 

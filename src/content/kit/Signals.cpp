@@ -4,6 +4,7 @@
 #include "content/kit/Motions.h"
 #include "content/kit/WorldWidgets.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,34 @@ Sprite bubbleTail() {
         io_Painter.Polygon({{-42, 47}, {42, 47}, {0, -30}}, 3, k_White);
     });
 }
+
+/// Slides a bubble sideways over its tail, as far as the tail allows, to keep it clear of the screen's edges.
+class WithinThePicture final : public Component {
+public:
+    float m_HalfWidth = 1; ///< in its parent's units
+    float m_Slack = 0; ///< the most that it may slide either way
+
+protected:
+    void OnLateUpdate() override {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const SceneObject& facing = *Object().Parent();
+        const Vec3 middle = WithX(Object().LocalPosition(), 0), across(m_HalfWidth, 0, 0);
+        const Vec3 left = camera->WorldToScreenPoint(facing.TransformPoint(middle - across));
+        const Vec3 right = camera->WorldToScreenPoint(facing.TransformPoint(middle + across));
+        if (left.z <= 0 || right.z <= 0 || left.x == right.x) return;
+
+        const float width = float(camera->PixelWidth()), margin = 0.02f * width;
+        const float low = std::min(left.x, right.x), high = std::max(left.x, right.x);
+        float shift = 0; // pixels
+        if (low < margin)
+            shift = margin - low;
+        else if (high > width - margin)
+            shift = width - margin - high;
+        const float perUnit = (right.x - left.x) / (2 * m_HalfWidth);
+        Object().SetLocalPosition(WithX(middle, std::clamp(shift / perUnit, -m_Slack, m_Slack)));
+    }
+};
 
 } // namespace
 
@@ -86,6 +115,9 @@ SpeechBubble AddSpeechBubble(SceneObject& i_Parent, Vec3 i_Tip, std::string i_Te
     SceneObject& facing = root.AddChild("Facing");
     facing.Add<FaceCamera>();
     SceneObject& content = facing.AddChild("Content", {0, k_Tail * 0.82f + i_Size.y / 2, 0});
+    auto& within = content.Add<WithinThePicture>();
+    within.m_HalfWidth = i_Size.x / 2 + k_Rim;
+    within.m_Slack = std::max(0.f, i_Size.x / 2 - k_Corner - k_Tail / 4);
     AddWorldPlate(content, {}, i_Size + 2 * k_Rim, k_Ink, k_Corner + k_Rim).SetSortingOrder(k_BubbleOrder);
     AddWorldPlate(content, {}, i_Size, k_White, k_Corner).SetSortingOrder(k_BubbleOrder + 1);
     AddWorldIcon(facing, bubbleTail().Name(), {0, k_Tail / 2, 0}, k_Tail).SetSortingOrder(k_BubbleOrder + 2);

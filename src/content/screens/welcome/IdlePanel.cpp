@@ -5,6 +5,7 @@
 #include "content/kit/Widgets.h"
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/PlayerWidgets.h"
+#include "engine/ui/RectTransform.h"
 #include "hub/welcome/ButtonInteractiveObject.h"
 #include "hub/welcome/DragToMoveHint.h"
 #include "hub/welcome/Screen_Welcome.h"
@@ -19,6 +20,23 @@ using eSpot = WelcomeRoomActiveObjects::eType;
 
 constexpr Vec2 k_OfferSize{340, 140};
 constexpr float k_OfferIn = 200, k_OfferUp = 270; // from the screen's lower corners
+
+/// Keeps a prompt that follows its spot wholly on the screen, however near the edge the spot is seen.
+class OnTheScreen final : public Component {
+public:
+    Vec2 m_HalfSize{0}; ///< with the emoji on top
+    /// After the following, which puts it over the spot.
+    int ExecutionOrder() const override { return 1; }
+
+protected:
+    void OnLateUpdate() override {
+        RectTransform& self = RectTransform::Of(Object());
+        const Rect room = self.Parent()->LocalRect();
+        const Vec2 low = room.Min + m_HalfSize, high = room.Max - m_HalfSize;
+        if (low.x > high.x || low.y > high.y) return;
+        self.SetAnchoredPosition(glm::clamp(self.AnchoredPosition(), low, high));
+    }
+};
 
 /// A pill with a rocking emoji perched on it.
 Button& addBadgedButton(WidgetParent i_Parent, std::string i_Name, std::string_view i_Emoji, std::string i_Text,
@@ -46,6 +64,7 @@ void addPrompts(Screen_Welcome& io_Screen, WidgetParent i_Panel) {
         prompt.Type = plan.Type;
         prompt.Root = AddPopIn(holder);
         prompt.FollowUIToTransform = holder.Add<FollowUIToTransform>();
+        holder.Add<OnTheScreen>().m_HalfSize = {160, 130};
         prompt.Button = addBadgedButton(holder, plan.Name, plan.Emoji, plan.Text, {290, 135}, plan.Look);
         io_Screen.m_SimpleScreenData.m_InteractiveObjectButtons.emplace_back(prompt);
     }
