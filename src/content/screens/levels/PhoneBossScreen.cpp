@@ -19,7 +19,7 @@ MenuObject& addPickUpHint(Screen_PhoneBoss& io_Screen) {
     Button& button = AddButton(hint, "PickUp", "📞 PICK UP", At::Bottom(470));
     TakeTapsAnywhere(button);
     button.OnClick.Subscribe(io_Screen, &Screen_PhoneBoss::DownHintPhone);
-    AddHand(hint, eHandGesture::Tap, At::Bottom(430, 200));
+    AddHand(hint, eHandGesture::Tap, At::Bottom(410, 285)); // at the end of the pill, clear of its words
     return hint;
 }
 
