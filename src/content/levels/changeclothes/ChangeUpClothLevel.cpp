@@ -62,8 +62,9 @@ void BuildChangeUpCloth(SceneObject& i_Root) {
     level.m_CamerasData = {
         .Start = AddCameraPose(i_Root, "Start",
                                {.At = k_Start, .Pitch = 42, .Yaw = -8, .Distance = 8.5f, .Lift = 1.4f, .Time = 0}),
-        .Playing01 =
-            AddCameraPose(i_Root, "Playing01", {.At = {-0.4f, 0.5f, 4.2f}, .Pitch = 48, .Distance = 6, .Time = 1.3f}),
+        // Far enough inside the showers to leave the wall with the door below and behind the picture.
+        .Playing01 = AddCameraPose(i_Root, "Playing01",
+                                   {.At = {-0.2f, 0.5f, 4.8f}, .Pitch = 45, .Distance = 5.2f, .Time = 1.3f}),
         .Playing02 = AddCameraPose(i_Root, "Playing02",
                                    {.At = k_WashingPlace + k_Up * 1.1f, .Pitch = 12, .Distance = 3.8f, .Time = 1}),
     };
