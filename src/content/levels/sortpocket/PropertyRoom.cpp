@@ -66,7 +66,7 @@ void suitcase(Model i_Model, Color i_Color) {
 }
 
 void dressWalls(Model i_Room) {
-    Props::Sign(i_Room.At({0, 2.75f, k_Far}), "PROPERTY DESK", k_GuardDark, 0.38f);
+    Props::Sign(i_Room.At({0, 2.42f, k_Far}), "PROPERTY DESK", k_GuardDark, 0.38f); // just over the cartons
     Props::Clock(i_Room.At({2.4f, 2.75f, k_Far}));
     Props::SecurityCamera(i_Room.At({-2.5f, 3.2f, k_Far}));
     Props::WallPipe(i_Room.At({0, 3.7f, k_Far}), 2 * k_Side);
