@@ -25,9 +25,8 @@ protected:
         eye.SetPosition({0, 0, -3});
         eye.Add<Camera>();
         m_Dirt.Object().Add<MeshRenderer>().SetMaterial(Material::Unlit());
-        m_Grid.m_BublePrefab = Template<SoapBubble>("Bubble", [](SceneObject& i_Root) {
-            i_Root.Add<SoapBubble>().m_Root = i_Root.AddChild("Look");
-        });
+        m_Grid.m_BublePrefab = Template<SoapBubble>(
+            "Bubble", [](SceneObject& i_Root) { i_Root.Add<SoapBubble>().m_Root = i_Root.AddChild("Look"); });
     }
 
     template <class TTool>
@@ -85,9 +84,9 @@ TEST_F(WindowWash, ACellIsSoapedOnceOnlyAndOnlyNearTheAim) {
         Vec3 Aim;
         int Soaped;
     } cases[] = {
-        {{0, 0, 0}, 9},       // a whole block of three by three
-        {{0, 0, 0}, 0},       // the same cells again
-        {{0.6f, 0, 0}, 6},    // past the edge, only the cells within reach
+        {{0, 0, 0}, 9}, // a whole block of three by three
+        {{0, 0, 0}, 0}, // the same cells again
+        {{0.6f, 0, 0}, 6}, // past the edge, only the cells within reach
         {{0.9f, 0.3f, 0}, 0}, // too far off
     };
     m_Grid.Init(1, 1.5f);

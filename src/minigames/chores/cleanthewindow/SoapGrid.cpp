@@ -111,9 +111,8 @@ void SoapGrid::RemoveAllBubles() {
 
 float SoapGrid::Progression() const {
     if (!m_SizeData.WasInit || m_SizeData.CountX * m_SizeData.CountY == 0) return 0;
-    const auto live = std::count_if(m_Bubles.begin(), m_Bubles.end(), [](const Ref<SoapBubble>& i_Bubble) {
-        return i_Bubble && i_Bubble->IsLive;
-    });
+    const auto live = std::count_if(m_Bubles.begin(), m_Bubles.end(),
+                                    [](const Ref<SoapBubble>& i_Bubble) { return i_Bubble && i_Bubble->IsLive; });
     return float(live) / float(m_SizeData.CountX * m_SizeData.CountY);
 }
 

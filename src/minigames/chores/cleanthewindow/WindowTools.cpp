@@ -38,8 +38,8 @@ void WindowToolBase::OnCreate() {
 
 void WindowToolBase::OnUpdate() {
     const Vec3 position = Object().LocalPosition();
-    Object().SetLocalPosition(position + (m_TargetPosition - position) *
-                                             std::clamp(m_MoveLerpPower * Time::Delta(), 0.f, 1.f));
+    Object().SetLocalPosition(position +
+                              (m_TargetPosition - position) * std::clamp(m_MoveLerpPower * Time::Delta(), 0.f, 1.f));
 }
 
 void WindowToolBase::StartAttack() {
@@ -122,8 +122,9 @@ void CleanTheWindowWashGun::Hide(bool i_IsAnimation) {
         m_Root->SetLocalScale(Vec3(0));
         return m_Root->SetActive(false);
     }
-    m_ShowHideTween =
-        Tweens::Scale(m_Root, 0, k_ShowTime).Ease(eEase::OutSine).OnComplete([root = m_Root] { root->SetActive(false); });
+    m_ShowHideTween = Tweens::Scale(m_Root, 0, k_ShowTime).Ease(eEase::OutSine).OnComplete([root = m_Root] {
+        root->SetActive(false);
+    });
 }
 
 void CleanTheWindowWashGun::StartAttack() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Game.h"
 #include "engine/tween/Tween.h"
+#include "framework/Game.h"
 
 #include <vector>
 
