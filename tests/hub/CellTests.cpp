@@ -1,3 +1,4 @@
+#include "content/sets/Cell.h"
 #include "engine/core/Display.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
@@ -217,6 +218,36 @@ TEST_F(InTheCell, APrizeClaimedAsAStoryCallBeginsDoesNotCutIntoIt) {
     EXPECT_EQ(cell.StateProgression(), PhoneCall);
     ASSERT_TRUE(Game.Play(PlayChat(Game.Touch(), true)));
     EXPECT_TRUE(Game.WaitFor(Idle));
+}
+
+/// A finger that drags a little way from the middle of the screen, holds, and lets go.
+Routine shortDrag(Finger& i_Finger, Vec2 i_Way, float i_Hold) {
+    const Vec2 from = ScreenAt(0.5f, 0.4f);
+    co_await i_Finger.Press(from);
+    co_await i_Finger.MoveTo(from + i_Way * ScreenAt(0.06f, 0).x);
+    co_await RealSeconds{i_Hold};
+    co_await i_Finger.Release();
+}
+
+TEST_F(InTheCell, AShortDragTakesHimAShortWayWhereItPointsAndHeStopsWhenTheFingerLifts) {
+    Game.OpenAt(CellGame::k_Noon);
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    SceneObject& player = Game.Cell().m_CharacterPlayerWelcomeRoom->Object();
+    const SceneObject& camera = Camera::Main()->Object();
+    const Vec3 right = Normalized(WithY(camera.Right(), 0)), up = Cross(right, k_Up);
+    // Each drag turns him round, or half round, from the way he faces.
+    for (const float turn : {180.f, 90.f, -90.f}) {
+        player.SetPosition(Cell::k_Middle);
+        const Vec3 way = Euler(0, turn, 0) * player.Forward();
+        ASSERT_TRUE(Game.Play(shortDrag(Game.Touch(), {Dot(way, right), Dot(way, up)}, 0.3f)));
+        const Vec3 walked = WithY(player.Position() - Cell::k_Middle, 0);
+        EXPECT_LT(Angle(walked, way), 25) << turn;
+        EXPECT_GT(Length(walked), 0.3f) << turn;
+        EXPECT_LT(Length(walked), 1.2f) << turn;
+        const Vec3 stop = player.Position();
+        Game.Run(0.5f);
+        EXPECT_LT(Distance(player.Position(), stop), 0.01f) << turn;
+    }
 }
 
 TEST(ACellFullOfThingsToDo, CanAlwaysBeFinishedAfterRandomTouches) {

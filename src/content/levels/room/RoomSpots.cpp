@@ -24,6 +24,9 @@ using namespace Palette;
 using eSpot = WelcomeRoomActiveObjects::eType;
 
 constexpr float k_TopBunk = 1.85f; ///< metres
+/// Metres. A spot counts once his body reaches its ring, and an overshoot at the speed of the cell still ends on it: the
+/// ring is seen round his feet, and not only behind him where he hides it.
+constexpr float k_RingRadius = 0.6f, k_SpotSide = 0.9f;
 
 struct SpotPlan {
     eSpot Type;
@@ -69,12 +72,12 @@ void addSign(Room& io_Room, WelcomeRoomActiveObjects& io_Spot) {
     sign.m_Room = io_Room;
     sign.m_Spot = io_Spot;
     sign.m_Sign = io_Spot.Object().AddChild("Sign");
-    AddMarkerRing(*sign.m_Sign, k_Go, 0.45f);
+    AddMarkerRing(*sign.m_Sign, k_Go, k_RingRadius);
     AddGuideArrow(*sign.m_Sign, {0, 0.45f, 0}, k_Go, 0.55f);
 }
 
 void addDoor(Room& io_Room, const Cell& i_Cell) {
-    addSign(io_Room, addSpot(io_Room, {eSpot::LevelDoor, "DoorSpot", {-0.1f, 0, -2.35f}, {1, 0.7f}, {0, 0.2f, -3.2f}},
+    addSign(io_Room, addSpot(io_Room, {eSpot::LevelDoor, "DoorSpot", {-0.1f, 0, -2.35f}, {1.2f, k_SpotSide}, {0, 0.2f, -3.2f}},
                              i_Cell.Door));
     io_Room.m_MiniGameSequenceData.PlayerPosition = AddPoint(io_Room.Object(), "Arrival", {-0.2f, 0, -1.2f}, 170);
 }
@@ -82,7 +85,7 @@ void addDoor(Room& io_Room, const Cell& i_Cell) {
 /// He has the top bunk, and jumps down from it.
 void addBed(Room& io_Room, const Cell& i_Cell) {
     auto& spot =
-        addSpot(io_Room, {eSpot::Bed, "BedSpot", Cell::k_Bedside, {0.7f, 1.2f}, {-1.5f, 2, 1.2f}}, i_Cell.Bunk);
+        addSpot(io_Room, {eSpot::Bed, "BedSpot", Cell::k_Bedside, {k_SpotSide, 1.2f}, {-1.5f, 2, 1.2f}}, i_Cell.Bunk);
     spot.IsWork = false;
     addSign(io_Room, spot);
 
@@ -161,13 +164,13 @@ void addSmokingCorner(Room& io_Room) {
     AddProp(root, "Ashtray", modelAshtray, crate, 8);
 
     SceneObject& offer = root.AddChild("SmokeOffer", place);
-    AddMarkerRing(offer, k_Reward, 0.45f);
+    AddMarkerRing(offer, k_Reward, k_RingRadius);
     const Model model;
     ModelPrize(model.At({}, {0, 0, -12}, 1.3f), GameConstants::eItemType::Cigs);
     SceneObject& packet = model.Build(offer, "Packet", crate - place + Vec3(0.1f, 0.68f, 0));
     packet.Add<Wobble>().m_Bob = {0, 0.05f, 0};
 
-    addSpot(io_Room, {eSpot::Smoke, "SmokeSpot", place, {0.7f, 0.8f}, {0.45f, 0, 0.85f}}, packet).IsWork = false;
+    addSpot(io_Room, {eSpot::Smoke, "SmokeSpot", place, Vec2(k_SpotSide), {0.45f, 0, 0.85f}}, packet).IsWork = false;
     io_Room.m_SmokeData = {offer, AddPoint(root, "SmokingPlace", place, 175),
                            AddPoint(root, "InAshtray", crate + Vec3(0.1f, 0.58f, 0), -120), 0.35f};
     io_Room.m_CamerasData.Smoke = AddCameraPose(
