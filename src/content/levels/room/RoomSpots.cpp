@@ -24,8 +24,8 @@ using namespace Palette;
 using eSpot = WelcomeRoomActiveObjects::eType;
 
 constexpr float k_TopBunk = 1.85f; ///< metres
-/// Metres. A spot counts once his body reaches its ring, and an overshoot at the speed of the cell still ends on it: the
-/// ring is seen round his feet, and not only behind him where he hides it.
+/// Metres. A spot counts once his body reaches its ring, and an overshoot at the speed of the cell still ends on it:
+/// the ring is seen round his feet, and not only behind him where he hides it.
 constexpr float k_RingRadius = 0.6f, k_SpotSide = 0.9f;
 
 struct SpotPlan {
@@ -77,8 +77,9 @@ void addSign(Room& io_Room, WelcomeRoomActiveObjects& io_Spot) {
 }
 
 void addDoor(Room& io_Room, const Cell& i_Cell) {
-    addSign(io_Room, addSpot(io_Room, {eSpot::LevelDoor, "DoorSpot", {-0.1f, 0, -2.35f}, {1.2f, k_SpotSide}, {0, 0.2f, -3.2f}},
-                             i_Cell.Door));
+    addSign(io_Room,
+            addSpot(io_Room, {eSpot::LevelDoor, "DoorSpot", {-0.1f, 0, -2.35f}, {1.2f, k_SpotSide}, {0, 0.2f, -3.2f}},
+                    i_Cell.Door));
     io_Room.m_MiniGameSequenceData.PlayerPosition = AddPoint(io_Room.Object(), "Arrival", {-0.2f, 0, -1.2f}, 170);
 }
 
