@@ -74,7 +74,7 @@ Baseball& addPart(SceneObject& i_Root) {
     return part;
 }
 
-/// Two of his gang walk out with him, and go to watch from the side when he takes the bat.
+/// One of his gang walks out with him, and goes to watch from the side when he takes the bat.
 std::vector<FollowPlayerData> addFollowers(SceneObject& i_Root, SceneObject& i_Player) {
     std::vector<FollowPlayerData> followers;
     const struct {
@@ -82,8 +82,7 @@ std::vector<FollowPlayerData> addFollowers(SceneObject& i_Root, SceneObject& i_P
         int Outfit;
         Vec3 Start, Place;
         float Yaw;
-    } k_Gang[] = {{"Buddy", 1, Yard::k_AtGymDoor + Vec3(-1.2f, 0, -0.6f), k_Plate + Vec3(-3.4f, 0, 1.2f), 70},
-                  {"Sidekick", 4, Yard::k_AtGymDoor + Vec3(1.2f, 0, -0.8f), k_Plate + Vec3(3.8f, 0, -1.4f), -60}};
+    } k_Gang[] = {{"Buddy", 1, Yard::k_AtGymDoor + Vec3(-1.2f, 0, -0.6f), k_Plate + Vec3(-3.4f, 0, 1.2f), 70}};
     for (const auto& gang : k_Gang) {
         auto& follower =
             AddPerson<CharacterFollowToPlayer>(i_Root, gang.Name, Outfits::k_Prisoners[gang.Outfit], gang.Start);

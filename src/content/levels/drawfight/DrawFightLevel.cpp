@@ -131,6 +131,9 @@ YardCrowdController& addCrowd(SceneObject& i_Root) {
         wanderer.m_Agent = AddNavAgent(wanderer, 1.3f);
         wanderer.m_IsHaveDelayToMoveNextPoint = true;
         wanderer.m_DelayToMoveNextPoint = {1, 3};
+        for (SkinnedMeshRenderer* skin :
+             wanderer.Object().GetAllInChildren<SkinnedMeshRenderer>(eSearch::IncludeInactive))
+            skin->m_CastsShadows = false; // seldom in view, and always far off
     };
     addWanderer("StrollerEast", 2, {{13, 0, 10}, {9, 0, 3}, {15, 0, 6}, {11, 0, 18}});
     addWanderer("StrollerWest", 4, {{-7, 0, 9}, {-4, 0, 20}, {-9, 0, 14}});
@@ -156,6 +159,7 @@ void BuildDrawFight(SceneObject& i_Root) {
     const Yard yard = BuildYard(i_Root);
     level.m_UniversalMainCameraController = yard.Zones;
     level.m_BackgroundColorData = {.IsWork = true, .Color = k_Sky};
+    level.m_ShadowStartData.m_Distance = 18; // the fight is seen from close by, and the map need reach no further
 
     const auto player = AddPlayer(i_Root, k_Start);
     level.m_PlayerData = {.PlayerMoveController = player.Mover,
