@@ -1,0 +1,113 @@
+#include "content/kit/Cameras.h"
+#include "content/kit/Markers.h"
+#include "content/kit/People.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "minigame/characters/CharacterPlayerRun.h"
+#include "minigame/characters/PlayerMoveController.h"
+#include "minigame/characters/SkinBase.h"
+#include "minigame/world/SimpleShowHIdeObject.h"
+#include "minigames/chores/cleanthewindow/CharacterPhoneCallController.h"
+#include "minigames/chores/cleanthewindow/Day04CleanTheWindow.h"
+#include "support/GameHarness.h"
+#include "ui/chat/Screen_CallPhone.h"
+
+#include <gtest/gtest.h>
+
+namespace Cellblock {
+namespace {
+
+using eKind = GameConstants::eMiniGameType;
+using enum Day04CleanTheWindow::eStateProgression;
+
+constexpr Vec3 k_AtWindow{0, 0, 3}, k_AtPhone{3, 0, 3}, k_AtExit{6, 0, 0};
+
+/// The level's flow with no window to wash: a floor, the player with his phone, and the three markers.
+void buildCorridor(SceneObject& i_Root) {
+    auto& level = i_Root.Add<Day04CleanTheWindow>();
+    i_Root.AddChild("Floor").Add<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
+    const auto player = AddPlayer(i_Root, {}, 0);
+    auto& phone = player.Character.Object().AddChild("Phone").Add<SmartPhone>();
+    phone.m_Root = phone.Object().AddChild("Look");
+    auto& caller = player.Character.Object().Add<CharacterPhoneCallController>();
+    caller.m_Character = player.Character;
+    caller.m_SmartPhone = phone;
+
+    level.m_PlayerData = {player.Mover, player.Character, caller};
+    level.m_CleanTheWindowData.Marker = AddMarker(i_Root, "WindowMarker", k_AtWindow);
+    level.m_PhoneData = {AddMarker(i_Root, "PhoneMarker", k_AtPhone), 0.2f};
+    level.m_Exit.Marker = AddMarker(i_Root, "ExitMarker", k_AtExit);
+    level.m_CamerasData.Default = AddCameraPose(i_Root, "Default", {.At = {0, 1, 0}, .Pitch = 30, .Distance = 6});
+    level.m_DelayToCompleted = 0.5f;
+}
+
+class WindowLevel : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Game.SetDays({{eKind::Day04CleanTheWindow, eKind::Day04CleanTheWindow}})
+            .Configure(R"({"Levels": {"m_Days": [{"m_Missions": [
+                {"GameType": "Day04CleanTheWindow", "Dialogue": "boss_rival"},
+                {"GameType": "Day04CleanTheWindow", "Dialogue": "boss_rival"}]}]}})")
+            .SetTemplate(eKind::Day04CleanTheWindow, buildCorridor);
+        m_Game.Launch();
+        ASSERT_TRUE(m_Game.WaitForMiniGame(eKind::Day04CleanTheWindow));
+    }
+
+    static Day04CleanTheWindow& level() { return *Scene::Find<Day04CleanTheWindow>(); }
+    static SceneObject& player() { return level().m_PlayerData.CharacterPlayerRun->Object(); }
+    static bool inputWorks() { return level().m_PlayerData.PlayerMoveController->InputWorks(); }
+    void stepOnto(Vec3 i_Point) {
+        player().SetPosition(i_Point);
+        m_Game.Run(0.3f);
+    }
+
+    GameHarness m_Game;
+};
+
+TEST_F(WindowLevel, WithNoWindowsLeftTheCallComesAndALostChatStillLeadsOut) {
+    EXPECT_FALSE(level().m_PhoneData.Marker->Object().IsActiveSelf());
+    EXPECT_FALSE(level().m_Exit.Marker->Object().IsActiveSelf());
+    stepOnto(k_AtPhone);
+    EXPECT_EQ(level().StateProgression(), WalkToWindow) << "the phone is not there yet";
+
+    stepOnto(k_AtWindow);
+    EXPECT_EQ(level().StateProgression(), WalkToPhone);
+    EXPECT_TRUE(inputWorks());
+    stepOnto(k_AtPhone);
+    EXPECT_EQ(level().StateProgression(), Phone);
+    ASSERT_TRUE(
+        m_Game.RunUntil([] { return level().m_PlayerData.CharacterPhoneCallController->Animator().GetBool("Phone"); }));
+
+    Screen_CallPhone::OnChatCompleted.Raise(false, nullptr);
+    EXPECT_EQ(level().StateProgression(), WalkToExit);
+    EXPECT_FALSE(level().m_PlayerData.CharacterPhoneCallController->Animator().GetBool("Phone"));
+    EXPECT_FALSE(inputWorks()) << "he cannot walk while he puts the phone away";
+    level().m_PlayerData.CharacterPlayerRun->OnAnimationV1.Raise(*level().m_PlayerData.CharacterPlayerRun,
+                                                                 "PhoneToPocket");
+    EXPECT_TRUE(inputWorks());
+
+    stepOnto(k_AtExit);
+    EXPECT_EQ(level().StateProgression(), Completed);
+    EXPECT_FALSE(inputWorks());
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == MiniGameBase::eState::Completed; }));
+}
+
+TEST_F(WindowLevel, ThePhoneGoesIntoTheRightHandAndBack) {
+    CharacterPhoneCallController& caller = *level().m_PlayerData.CharacterPhoneCallController;
+    CharacterPlayerRun& character = *level().m_PlayerData.CharacterPlayerRun;
+    EXPECT_FALSE(caller.m_SmartPhone->m_Root->IsActiveSelf()) << "hidden at the start";
+    character.OnAnimationV1.Raise(character, "EquipPhone");
+    m_Game.Run(0.5f);
+    EXPECT_TRUE(caller.m_SmartPhone->m_Root->IsActiveSelf());
+    EXPECT_EQ(caller.m_SmartPhone->Object().Parent(), character.Skin()->HandRightSimpleEquip.Get());
+
+    int pocketed = 0;
+    caller.OnPhoneToPocketFinished.Subscribe(caller, [&pocketed] { ++pocketed; });
+    character.OnAnimationV1.Raise(character, "PhoneToPocket");
+    m_Game.Run(0.5f);
+    EXPECT_EQ(pocketed, 1);
+    EXPECT_FALSE(caller.m_SmartPhone->m_Root->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Cellblock
