@@ -64,7 +64,7 @@ void BuildChangeUpCloth(SceneObject& i_Root) {
                                {.At = k_Start, .Pitch = 42, .Yaw = -8, .Distance = 8.5f, .Lift = 2.1f, .Time = 0}),
         // Far enough inside the showers to leave the wall with the door below and behind the picture.
         .Playing01 = AddCameraPose(i_Root, "Playing01",
-                                   {.At = {-0.2f, 0.5f, 4.8f}, .Pitch = 45, .Distance = 5.2f, .Time = 1.3f}),
+                                   {.At = {-0.2f, 0.9f, 4.8f}, .Pitch = 45, .Distance = 5.2f, .Time = 1.3f}),
         .Playing02 = AddCameraPose(i_Root, "Playing02",
                                    {.At = k_WashingPlace + k_Up * 1.1f, .Pitch = 12, .Distance = 3.8f, .Time = 1}),
     };
