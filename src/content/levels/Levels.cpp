@@ -7,6 +7,7 @@
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
 #include "content/levels/day3walks/Day3GotoCellAfterGymLevel.h"
 #include "content/levels/drawfight/DrawFightLevel.h"
+#include "content/levels/exam/ExamLevel.h"
 #include "content/levels/exittoyard/ExitToYardDay3Level.h"
 #include "content/levels/gym/GymNextLevel.h"
 #include "content/levels/gym/GymTreadmillLevel.h"
@@ -58,6 +59,7 @@ constexpr LevelRow k_Levels[] = {
     {GymNext,               BuildGymNext},
     {YardBaseball,          BuildYardBaseball,          "Screen_YardBaseball",          BuildYardBaseballScreen},
     {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},
+    {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove"},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "content/screens/PrizeSprites.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
+#include "content/screens/levels/ExamScreen.h"
 #include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/YardBaseballScreen.h"
 #include "engine/render/Camera.h"
@@ -48,6 +49,8 @@ const std::vector<ScreenRow> k_Screens = {
     {"Gear Holder", BuildGear},
     // The parts that the open yard's markers start
     {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
+    // The exam, over the walk's screen, which stays open under it
+    {"Screen_Exam", BuildExamScreen},
     // Offers, chats and results
     {"Screen_CallPhone", BuildCallPhoneScreen},
     {"Screen_MiniGameRV", BuildVideoQuestionScreen},

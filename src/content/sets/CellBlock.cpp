@@ -199,12 +199,12 @@ SceneObject& addInmates(SceneObject& i_Root) {
 
 } // namespace
 
-CellBlock BuildCellBlock(SceneObject& i_Parent) {
+CellBlock BuildCellBlock(SceneObject& i_Parent, bool i_WithGuardRoom) {
     const Model set;
     addWing(set);
     addDayRoom(set);
     addHallway(set);
-    addGuardRoom(set);
+    if (i_WithGuardRoom) addGuardRoom(set);
     addGrounds(set);
     SceneObject& root = set.Build(i_Parent, "CellBlock");
     SceneObject& phone = AddProp(root, "Phone", Props::WallPhone, CellBlock::k_Phone);

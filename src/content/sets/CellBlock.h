@@ -46,6 +46,7 @@ struct CellBlock {
     SceneObject& Inmates; ///< onlookers in other cells; deactivate them where a level brings a crowd of its own
 };
 
-CellBlock BuildCellBlock(SceneObject& i_Parent);
+/// Without the guard room, its place beyond the exit door is left for a room of the level's own.
+CellBlock BuildCellBlock(SceneObject& i_Parent, bool i_WithGuardRoom = true);
 
 } // namespace Cellblock

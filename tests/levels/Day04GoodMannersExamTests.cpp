@@ -1,0 +1,63 @@
+#include "minigame/cameras/UniversalMainCameraController.h"
+#include "minigame/characters/CharacterPlayerRun.h"
+#include "minigame/characters/PlayerMoveController.h"
+#include "minigame/markers/Marker.h"
+#include "minigame/world/TriggerGameObject.h"
+#include "minigames/chores/exam/Day04GoodMannersExam.h"
+#include "minigames/chores/exam/Exam.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+
+namespace Cellblock {
+namespace {
+
+using eStep = Day04GoodMannersExam::eStateProgression;
+
+class TheExam : public testing::Test {
+protected:
+    void SetUp() override {
+        LevelCase{GameConstants::eMiniGameType::Day04GoodMannersExam}.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+        Exam::OnStateProgressionUpdated.Subscribe(exam(), [this](Exam&, Exam::eStateProgression i_Step) {
+            m_Starts += i_Step == Exam::eStateProgression::AnimationToTutorial;
+        });
+    }
+
+    static Day04GoodMannersExam& level() { return *Scene::Find<Day04GoodMannersExam>(); }
+    static Exam& exam() { return *level().m_GoodMannersExamData.Exam; }
+
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+    int m_Starts = 0;
+};
+
+TEST_F(TheExam, TheMarkerStartsTheExamOnceAndAFailKeepsTheLevelAtTheDesk) {
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame; }));
+    EXPECT_FALSE(level().m_Camera->IsWork);
+    TriggerGameObject& marker = *level().m_GoodMannersExamData.Marker->Trigger();
+    SceneObject& player = level().m_PlayerData.CharacterPlayerRun->Object();
+    marker.OnTriggerUpdated.Raise(marker, false, player);
+    marker.OnTriggerUpdated.Raise(marker, true, player);
+    ASSERT_TRUE(m_Player.PlayUntil([] { return exam().StateProgression() == Exam::eStateProgression::MiniGame; }));
+    EXPECT_EQ(m_Starts, 1);
+
+    m_Player.TriesToLose = true;
+    ASSERT_TRUE(m_Player.PlayUntil([] { return exam().StateProgression() == Exam::eStateProgression::Completed; }));
+    EXPECT_EQ(level().StateProgression(), eStep::MiniGame);
+    EXPECT_EQ(level().State(), MiniGameBase::eState::Playing) << "the fail waits for its delay";
+}
+
+TEST_F(TheExam, ARetryStartsAtTheDeskWithTheExamsCamera) {
+    m_Player.TriesToLose = true;
+    ASSERT_TRUE(m_Player.LoseAndRetry());
+    ASSERT_TRUE(m_Game.RunUntil([] { return Scene::Find<Day04GoodMannersExam>(); }));
+    EXPECT_FALSE(level().m_GoodMannersExamData.Marker->Object().IsActiveSelf());
+    EXPECT_FALSE(level().m_PlayerData.PlayerMoveController->InputWorks());
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().StateProgression() == eStep::MiniGame; }, 1)) << "with no walk";
+    ASSERT_TRUE(m_Game.RunUntil([] { return exam().StateProgression() == Exam::eStateProgression::Tutorial; }));
+    m_Player.TriesToLose = false;
+    ASSERT_TRUE(m_Player.WinLevel());
+}
+
+} // namespace
+} // namespace Cellblock
