@@ -1,6 +1,7 @@
 #include "content/kit/Cameras.h"
 #include "content/kit/Markers.h"
 #include "content/kit/People.h"
+#include "content/kit/Placement.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "minigame/characters/CharacterPlayerRun.h"
@@ -8,7 +9,9 @@
 #include "minigame/characters/SkinBase.h"
 #include "minigame/world/SimpleShowHIdeObject.h"
 #include "minigames/chores/cleanthewindow/CharacterPhoneCallController.h"
+#include "minigames/chores/cleanthewindow/CleanTheWindow.h"
 #include "minigames/chores/cleanthewindow/Day04CleanTheWindow.h"
+#include "minigames/chores/cleanthewindow/Screen_CleanTheWindow.h"
 #include "support/GameHarness.h"
 #include "ui/chat/Screen_CallPhone.h"
 
@@ -41,14 +44,27 @@ void buildCorridor(SceneObject& i_Root) {
     level.m_DelayToCompleted = 0.5f;
 }
 
+/// The same with two windows that have no steps, each washed from its own spot.
+void buildCorridorWithWindows(SceneObject& i_Root) {
+    buildCorridor(i_Root);
+    auto& level = *i_Root.Get<Day04CleanTheWindow>();
+    for (const float x : {-1.f, 1.f}) {
+        auto& window = i_Root.AddChild("Window").Add<CleanTheWindow>();
+        window.m_PlayerPosition = AddPoint(i_Root, "WashingSpot", k_AtWindow + Vec3(x, 0, 1), 0);
+        level.m_CleanTheWindowData.CleanTheWindows.emplace_back(window);
+    }
+}
+
 class WindowLevel : public testing::Test {
 protected:
+    virtual BuildFunction corridor() const { return buildCorridor; }
+
     void SetUp() override {
         m_Game.SetDays({{eKind::Day04CleanTheWindow, eKind::Day04CleanTheWindow}})
             .Configure(R"({"Levels": {"m_Days": [{"m_Missions": [
                 {"GameType": "Day04CleanTheWindow", "Dialogue": "boss_rival"},
                 {"GameType": "Day04CleanTheWindow", "Dialogue": "boss_rival"}]}]}})")
-            .SetTemplate(eKind::Day04CleanTheWindow, buildCorridor);
+            .SetTemplate(eKind::Day04CleanTheWindow, corridor());
         m_Game.Launch();
         ASSERT_TRUE(m_Game.WaitForMiniGame(eKind::Day04CleanTheWindow));
     }
@@ -107,6 +123,33 @@ TEST_F(WindowLevel, ThePhoneGoesIntoTheRightHandAndBack) {
     m_Game.Run(0.5f);
     EXPECT_EQ(pocketed, 1);
     EXPECT_FALSE(caller.m_SmartPhone->m_Root->IsActiveSelf());
+}
+
+class WindowLevelWithWindows : public WindowLevel {
+protected:
+    BuildFunction corridor() const override { return buildCorridorWithWindows; }
+};
+
+TEST_F(WindowLevelWithWindows, OnlyTheFirstWindowWaitsForItsTutorial) {
+    std::vector<CleanTheWindow::eStateProgression> steps;
+    CleanTheWindow::OnStateProgressionUpdated.Subscribe(
+        level(), [&steps](CleanTheWindow&, CleanTheWindow::eStateProgression i_Step) { steps.push_back(i_Step); });
+    Screen_CleanTheWindow::OnTutorialClosed.Raise();
+    stepOnto(k_AtWindow);
+    const CleanTheWindow& first = *level().m_CleanTheWindowData.CleanTheWindows[0];
+    ASSERT_TRUE(
+        m_Game.RunUntil([&] { return first.StateProgression() == CleanTheWindow::eStateProgression::Tutorial; }));
+    EXPECT_EQ(level().StateProgression(), MiniGame);
+    m_Game.Run(1);
+    EXPECT_EQ(first.StateProgression(), CleanTheWindow::eStateProgression::Tutorial) << "it waits for the button";
+
+    Screen_CleanTheWindow::OnTutorialClosed.Raise();
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().StateProgression() == WalkToPhone; }));
+    using enum CleanTheWindow::eStateProgression;
+    const std::vector<CleanTheWindow::eStateProgression> expected{AnimationToTutorial, Tutorial, MiniGame, Completed,
+                                                                  AnimationToTutorial, MiniGame, Completed};
+    EXPECT_EQ(steps, expected) << "the second window shows no tutorial";
+    EXPECT_LT(Distance(player().Position(), k_AtWindow + Vec3(1, 0, 1)), 0.3f) << "he washed the last from its spot";
 }
 
 } // namespace
