@@ -16,6 +16,7 @@
 #include "content/levels/securitycamera/DestroySecurityCameraLevel.h"
 #include "content/levels/smoking/DangerousSmokingLevel.h"
 #include "content/levels/sortpocket/SortPocketLevel.h"
+#include "content/levels/stealthmaster/StealthMasterLevel.h"
 #include "content/levels/testminigame/TestMiniGameLevel.h"
 #include "content/levels/unlockthedoor/UnlockTheDoorLevel.h"
 #include "content/screens/levels/AssassinInHallwayScreen.h"
@@ -27,6 +28,7 @@
 #include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
+#include "content/screens/levels/StealthMasterScreen.h"
 #include "content/screens/levels/TestMiniGameScreen.h"
 #include "content/screens/levels/UnlockTheDoorScreen.h"
 #include "content/screens/levels/YardBaseballScreen.h"
@@ -60,6 +62,7 @@ constexpr LevelRow k_Levels[] = {
     {YardBaseball,          BuildYardBaseball,          "Screen_YardBaseball",          BuildYardBaseballScreen},
     {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},
     {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove"},
+    {StealthMaster,         BuildStealthMaster,         "Screen_Day3_StealthMaster",    BuildStealthMasterScreen},
 };
 // clang-format on
 

@@ -1,0 +1,103 @@
+#include "engine/navigation/NavAgent.h"
+#include "minigame/characters/PlayerMoveController.h"
+#include "minigames/stealth/stealthmaster/CharacterStealthMasterPlayer.h"
+#include "minigames/stealth/stealthmaster/StealthMaster.h"
+#include "minigames/stealth/stealthmaster/StealthMasterBoss.h"
+#include "play/LevelPlayers.h"
+#include "play/Steering.h"
+
+#include <algorithm>
+
+namespace Cellblock {
+namespace {
+
+using Guard = CharacterStealthMasterEnemy;
+
+constexpr float k_Behind = 0.5f; ///< metres behind a guard's back to make for
+constexpr float k_Watched = 3.4f; ///< metres from a guard within which he may turn and see
+constexpr float k_Wide = 0.55f; ///< the cosine of the widest angle off a guard's nose that is still in his sight
+constexpr float k_Patience = 0.4f; ///< seconds of one dash before looking again
+
+StealthMaster& level() {
+    return *Scene::Find<StealthMaster>();
+}
+
+Vec3 here() {
+    return level().m_Player->Object().Position();
+}
+
+int stage() {
+    using enum StealthMaster::eStateProgression;
+    switch (level().StateProgression()) {
+    case MiniGame_1: return 0;
+    case MiniGame_2: return 1;
+    case MiniGame_3: return 2;
+    case MiniGame_4: return 3;
+    default: return -1;
+    }
+}
+
+bool isStanding(const Guard& i_Guard) {
+    return i_Guard.Object().IsActiveInHierarchy() && i_Guard.State() == Guard::eState::Idle;
+}
+
+/// The cosine of the angle between a guard's nose and the player.
+float facing(const Guard& i_Guard) {
+    Vec3 toPlayer = here() - i_Guard.Object().Position();
+    toPlayer.y = 0;
+    return Dot(i_Guard.Object().Forward(), Normalized(toPlayer));
+}
+
+/// The nearest guard of the stage who still stands.
+const Guard* nextGuard() {
+    const Guard* nearest = nullptr;
+    for (const Ref<Guard>& guard : level().StageEnemies(stage()))
+        if (guard && isStanding(*guard) &&
+            (!nearest || Distance(guard->Object().Position(), here()) < Distance(nearest->Object().Position(), here())))
+            nearest = guard.get();
+    return nearest;
+}
+
+Routine dash(Finger& i_Finger, Vec3 i_Goal) {
+    const float giveUp = Time::RealNow() + k_Patience;
+    while (level().m_PlayerMoveController->InputWorks() && Distance(here(), i_Goal) > 0.15f &&
+           Time::RealNow() < giveUp)
+        co_await SteerAlong(i_Finger, i_Goal - here());
+}
+
+Routine closePanels(Finger& i_Finger) {
+    co_await i_Finger.Release();
+    if (CanTap("InfoPanel")) co_await i_Finger.Tap("InfoPanel");
+}
+
+} // namespace
+
+/// Creeps up behind each guard of the stage while his back is turned, stabs him, and goes on to the boss; in the last
+/// stage it waits for the boss to stand his ground before going for him.
+Routine WinStealthMaster(Finger& i_Finger) {
+    if (!level().m_PlayerMoveController->InputWorks()) co_return co_await closePanels(i_Finger);
+    if (const Guard* guard = nextGuard()) {
+        const float cosine = facing(*guard);
+        const Vec3 at = guard->Object().Position();
+        if (cosine < -0.2f) co_return co_await dash(i_Finger, at - guard->Object().Forward() * k_Behind);
+        if (Distance(at, here()) < k_Watched && cosine > k_Wide - 0.35f)
+            co_return co_await dash(i_Finger, here() + Normalized(here() - at)); // back off out of his sight
+        co_return co_await i_Finger.Release();
+    }
+    const StealthMasterBoss& boss = *level().m_Boss;
+    if (stage() == 3 && !boss.IsHitEnabled && Distance(boss.Object().Position(), here()) < 2.5f)
+        co_return co_await i_Finger.Release();
+    co_await dash(i_Finger, boss.Object().Position());
+}
+
+/// Walks straight into the nearest guard's sight.
+Routine LoseStealthMaster(Finger& i_Finger) {
+    if (!level().m_PlayerMoveController->InputWorks()) co_return co_await closePanels(i_Finger);
+    const Guard* guard = nextGuard();
+    if (!guard) co_return co_await i_Finger.Release();
+    co_await dash(i_Finger, guard->Object().Position() + guard->Object().Forward() * 1.5f);
+}
+
+const RegisteredPlayer k_Player{GameConstants::eMiniGameType::StealthMaster, WinStealthMaster, LoseStealthMaster};
+
+} // namespace Cellblock
