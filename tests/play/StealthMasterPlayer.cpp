@@ -1,6 +1,8 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/ui/Button.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigames/stealth/stealthmaster/CharacterStealthMasterPlayer.h"
+#include "minigames/stealth/stealthmaster/Screen_Day3_StealthMaster.h"
 #include "minigames/stealth/stealthmaster/StealthMaster.h"
 #include "minigames/stealth/stealthmaster/StealthMasterBoss.h"
 #include "play/LevelPlayers.h"
@@ -17,6 +19,7 @@ constexpr float k_Behind = 0.5f; ///< metres behind a guard's back to make for
 constexpr float k_Watched = 3.4f; ///< metres from a guard within which he may turn and see
 constexpr float k_Wide = 0.55f; ///< the cosine of the widest angle off a guard's nose that is still in his sight
 constexpr float k_Patience = 0.4f; ///< seconds of one dash before looking again
+constexpr float k_InSight = 2.4f; ///< metres ahead of a guard: in his sight, and beyond the knife's reach
 
 StealthMaster& level() {
     return *Scene::Find<StealthMaster>();
@@ -54,20 +57,36 @@ const Guard* nextGuard() {
     for (const Ref<Guard>& guard : level().StageEnemies(stage()))
         if (guard && isStanding(*guard) &&
             (!nearest || Distance(guard->Object().Position(), here()) < Distance(nearest->Object().Position(), here())))
-            nearest = guard.get();
+            nearest = guard.Get();
     return nearest;
 }
 
 Routine dash(Finger& i_Finger, Vec3 i_Goal) {
+    // A press that went to a panel on its way out moves nobody: lift the finger and press again.
+    if (i_Finger.IsDown() && !level().m_Player->IsWalk()) co_await i_Finger.Release();
     const float giveUp = Time::RealNow() + k_Patience;
-    while (level().m_PlayerMoveController->InputWorks() && Distance(here(), i_Goal) > 0.15f &&
-           Time::RealNow() < giveUp)
+    while (level().m_PlayerMoveController->InputWorks() && Distance(here(), i_Goal) > 0.15f && Time::RealNow() < giveUp)
         co_await SteerAlong(i_Finger, i_Goal - here());
 }
 
+/// Taps away the info panel that is up, if one is: one that is on its way in or out may not take a tap.
 Routine closePanels(Finger& i_Finger) {
     co_await i_Finger.Release();
-    if (CanTap("InfoPanel")) co_await i_Finger.Tap("InfoPanel");
+    const auto* screen = Scene::Find<Screen_Day3_StealthMaster>();
+    if (!screen) co_return;
+    for (const Screen_MiniGameBase::InfoScreenData& panel : screen->m_InfoScreenData)
+        if (!panel.IsClosed && panel.Button && TapPointOf(&panel.Button->Object()))
+            co_return co_await i_Finger.Tap(panel.Button->Object());
+}
+
+Routine goForBoss(Finger& i_Finger) {
+    const StealthMasterBoss& boss = *level().m_Boss;
+    const Vec3 at = boss.Object().Position();
+    if (stage() == 3 && !boss.IsHitEnabled) { // the knife would pass him by: wait a step away until it would not
+        if (Distance(at, here()) < 2.5f) co_return co_await i_Finger.Release();
+        co_return co_await SteerTo(i_Finger, at + Normalized(here() - at) * 2.f, 0.3f);
+    }
+    co_await SteerTo(i_Finger, at, 0.3f); // round the wall, through the gap he took
 }
 
 } // namespace
@@ -84,10 +103,7 @@ Routine WinStealthMaster(Finger& i_Finger) {
             co_return co_await dash(i_Finger, here() + Normalized(here() - at)); // back off out of his sight
         co_return co_await i_Finger.Release();
     }
-    const StealthMasterBoss& boss = *level().m_Boss;
-    if (stage() == 3 && !boss.IsHitEnabled && Distance(boss.Object().Position(), here()) < 2.5f)
-        co_return co_await i_Finger.Release();
-    co_await dash(i_Finger, boss.Object().Position());
+    co_await goForBoss(i_Finger);
 }
 
 /// Walks straight into the nearest guard's sight.

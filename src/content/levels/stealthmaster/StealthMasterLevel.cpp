@@ -40,6 +40,7 @@ using Guard = CharacterStealthMasterEnemy;
 constexpr float k_South = 21.6f, k_North = 31; ///< the bays' ends
 constexpr float k_Walls[] = {-11.7f, -15.6f, -19.5f}; ///< x of the walls between the bays
 constexpr float k_Bays[] = {-9.9f, -13.65f, -17.55f, -21.5f}; ///< x of each bay's middle
+constexpr float k_Back = 32; ///< the yard's wall, against which the bays' walls run
 constexpr float k_Gap = 2.4f; ///< metres of each wall left open, at alternate ends
 constexpr float k_SightRange = 2.6f, k_SightDegrees = 70; ///< of a guard's view
 constexpr float k_StabReach = 0.55f; ///< metres ahead of the player's middle
@@ -55,8 +56,8 @@ ClipPtr stab() {
     const FigurePose ready = FigurePose().Hand(Right, {0.25f, 1.05f, 0.15f}).Grip(Right).Face(Faces::k_Angry);
     const FigurePose thrust =
         ready.Bend(14, -25).Shift(0, 0.1f).Hand(Right, {0.05f, 1.1f, 0.75f}).Face(Faces::k_Shouting);
-    static const ClipPtr s_Clip = FigureClip(0.5f).Key(0.08f, ready).Key(0.18f, thrust, eEase::OutQuad).Wait(0.3f)
-                                      .Key(0.5f, {});
+    static const ClipPtr s_Clip =
+        FigureClip(0.5f).Key(0.08f, ready).Key(0.18f, thrust, eEase::OutQuad).Wait(0.3f).Key(0.5f, {});
     return s_Clip;
 }
 
@@ -75,8 +76,8 @@ ClipPtr taunt() {
     const FigurePose arms = FigurePoses::HandsOnHips().Face(Faces::k_Sly);
     const FigurePose wave =
         FigurePose().Hand(Right, {0.3f, 1.6f, 0.3f}).Finger(Right).Head(-10).Face(Faces::k_Shouting);
-    static const ClipPtr s_Clip = FigureClip(1.4f).Key(0.2f, wave).Key(0.5f, wave.Bend(-6)).Key(0.8f, wave)
-                                      .Key(1.4f, arms);
+    static const ClipPtr s_Clip =
+        FigureClip(1.4f).Key(0.2f, wave).Key(0.5f, wave.Bend(-6)).Key(0.8f, wave).Key(1.4f, arms);
     return s_Clip;
 }
 
@@ -105,21 +106,26 @@ void buildCorner(SceneObject& i_Root) {
     const WallStyle low{.Height = 1.3f, .Upper = k_Concrete, .Lower = k_WallLower, .Thickness = 0.3f};
     for (int i = 0; i < 3; ++i) {
         const float x = k_Walls[i];
-        if (i % 2 == 0) Wall(set, {x, 21}, {x, k_North + 0.5f - k_Gap}, low);
-        else Wall(set, {x, 21 + k_Gap}, {x, k_North + 0.5f}, low);
+        if (i % 2 == 0)
+            Wall(set, {x, 21}, {x, k_Back - k_Gap}, low);
+        else
+            Wall(set, {x, 21 + k_Gap}, {x, k_Back}, low);
     }
-    Wall(set, {-8.1f, 21}, {-8.1f, 31.5f}, low); // the yard side of the first bay
+    Wall(set, {-8.1f, 21}, {-8.1f, k_Back}, low); // the yard side of the first bay
+    Wall(set, {-24, 21}, {k_Walls[0], 21}, low); // the front of the others; the first is entered from the yard
     const struct {
         Vec2 At;
         float Yaw;
         bool IsBarrel;
-    } k_Cover[] = {{{-10.9f, 24}, 10, false}, {{-8.8f, 27.6f}, 0, true},  {{-14.6f, 26.8f}, -8, false},
-                   {{-12.5f, 24.2f}, 0, true}, {{-18.6f, 25.6f}, 14, false}, {{-16.4f, 28.2f}, 0, true},
+    } k_Cover[] = {{{-10.9f, 24}, 10, false},   {{-8.8f, 27.6f}, 0, true},    {{-14.6f, 26.8f}, -8, false},
+                   {{-12.5f, 24.2f}, 0, true},  {{-18.6f, 25.6f}, 14, false}, {{-16.4f, 28.2f}, 0, true},
                    {{-22.6f, 26.5f}, 5, false}, {{-20.4f, 27.8f}, 0, true}};
     for (const auto& cover : k_Cover) {
         const Model at = set.At({cover.At.x, 0, cover.At.y}, cover.Yaw);
-        if (cover.IsBarrel) Props::Barrel(at, k_Danger);
-        else Props::Crate(at, 0.9f);
+        if (cover.IsBarrel)
+            Props::Barrel(at, k_Danger);
+        else
+            Props::Crate(at, 0.9f);
     }
     set.Build(i_Root, "SneakCorner");
 }
@@ -189,7 +195,8 @@ Guard& addPatrol(SceneObject& i_Root, int i_Stage, int i_Index, Vec3 i_From, Vec
     addLook(guard.Object(), guard);
     guard.ChangePositionPeriodRange = i_Period;
     SceneObject& beat = i_Root.AddChild(name + "Beat");
-    for (const Vec3& point : {i_From, i_To}) guard.m_MovePoints.push_back(AddPoint(beat, "Point", point).Add<StealthMasterMovePoint>());
+    for (const Vec3& point : {i_From, i_To})
+        guard.m_MovePoints.push_back(AddPoint(beat, "Point", point).Add<StealthMasterMovePoint>());
     return guard;
 }
 
@@ -278,7 +285,8 @@ void BuildStealthMaster(SceneObject& i_Root) {
                              addPatrol(i_Root, 3, 1, {-22.9f, 0, 24.8f}, {-20.1f, 0, 24.8f}, {2.6f, 3.4f})};
 
     for (int i = 0; i < 4; ++i)
-        level.m_CheckPoints.push_back(AddPoint(i_Root, "CheckPoint" + std::to_string(i), k_CheckPoints[i], k_CheckYaws[i]));
+        level.m_CheckPoints.push_back(
+            AddPoint(i_Root, "CheckPoint" + std::to_string(i), k_CheckPoints[i], k_CheckYaws[i]));
     level.m_EnemyExitPoint = AddPoint(i_Root, "GuardsLeave", {-6, 0, 20});
     const auto addBlock = [&](const char* i_Name, Vec3 i_At) -> Ref<SceneObject> {
         SceneObject& object = AddProp(i_Root, i_Name, block, i_At);
@@ -286,9 +294,9 @@ void BuildStealthMaster(SceneObject& i_Root) {
         return object;
     };
     const float gapMiddle = k_Gap / 2;
-    level.m_BlocksData = {.Block01 = addBlock("Block01", {k_Walls[0] + 0.5f, 0, k_North + 0.5f - gapMiddle}),
+    level.m_BlocksData = {.Block01 = addBlock("Block01", {k_Walls[0] + 0.5f, 0, k_Back - 0.2f - gapMiddle}),
                           .Block02 = addBlock("Block02", {k_Walls[1] + 0.5f, 0, 21 + gapMiddle}),
-                          .Block03 = addBlock("Block03", {k_Walls[2] + 0.5f, 0, k_North + 0.5f - gapMiddle})};
+                          .Block03 = addBlock("Block03", {k_Walls[2] + 0.5f, 0, k_Back - 0.2f - gapMiddle})};
     level.m_FailYellowMarker = {.DelayToRestart = 2, .FailText = "Spotted!"};
     addCameras(i_Root, level, player.Object());
     i_Root.Add<NavMesh>();

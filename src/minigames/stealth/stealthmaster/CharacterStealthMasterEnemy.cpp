@@ -135,11 +135,12 @@ void CharacterStealthMasterEnemy::enterState() {
 void CharacterStealthMasterEnemy::changePositionIdle() {
     if (m_MovePoints.empty()) return;
     m_ChangePositionTween.Kill();
-    m_ChangePositionTween = Tweens::After(*this, m_ChangePositionPeriod, &CharacterStealthMasterEnemy::changePositionIdle)
-                                .OnUpdate(*this, [this] {
-                                    if (Agent && Agent->IsEnabled())
-                                        Animator().SetBool("Walk", Agent->RemainingDistance() > k_WalkRemaining);
-                                });
+    m_ChangePositionTween =
+        Tweens::After(*this, m_ChangePositionPeriod, &CharacterStealthMasterEnemy::changePositionIdle)
+            .OnUpdate(*this, [this] {
+                if (Agent && Agent->IsEnabled())
+                    Animator().SetBool("Walk", Agent->RemainingDistance() > k_WalkRemaining);
+            });
     std::vector<Ref<StealthMasterMovePoint>> candidates;
     for (const Ref<StealthMasterMovePoint>& point : m_MovePoints)
         if (point && point != m_CurrentMovePoint) candidates.push_back(point);

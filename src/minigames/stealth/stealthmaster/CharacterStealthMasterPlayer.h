@@ -30,7 +30,8 @@ public:
     std::vector<int> m_StabAnimationTypes; ///< values of "StabType"
     float m_DashDuration = 0.2f; ///< seconds from the start of a strike to the kill
     float m_DelayAfterStab = 0.3f; ///< seconds after the kill before the next strike
-    float m_KillEnemyCameraShakeAmplitude = 1, m_KillEnemyCameraShakeDrequency = 1, m_KillEnemyCameraShakeDuration = 0.2f;
+    float m_KillEnemyCameraShakeAmplitude = 1, m_KillEnemyCameraShakeDrequency = 1,
+          m_KillEnemyCameraShakeDuration = 0.2f;
     Ref<SceneObject> m_Knife;
     Ref<NewParentAnimation> m_NewParentKnifeAnimation;
     HitAccelerationData m_HitAccelerationData;

@@ -21,7 +21,7 @@ void Screen_Day3_StealthMaster::setMarks() {
 }
 
 void Screen_Day3_StealthMaster::stateProgressionUpdatedCallback(StealthMaster&,
-                                                                 StealthMaster::eStateProgression i_Progression) {
+                                                                StealthMaster::eStateProgression i_Progression) {
     using enum StealthMaster::eStateProgression;
     const auto joystick = [this](bool i_IsShown) {
         if (m_InputJoystick) m_InputJoystick->SetActive(i_IsShown);

@@ -81,8 +81,8 @@ void StealthMaster::setStateProgression(eStateProgression i_Progression) {
 }
 
 void StealthMaster::activateCamera(eCameraType i_Type) {
-    const Ref<VirtualCamera> cameras[] = {m_ShowBossCamera, m_Minigame_1,  m_From_1_to_2,   m_Minigame_2,
-                                          m_From_2_to_3,    m_Minigame_3,  m_From_3_to_4,   m_Minigame_4,
+    const Ref<VirtualCamera> cameras[] = {m_ShowBossCamera, m_Minigame_1,          m_From_1_to_2, m_Minigame_2,
+                                          m_From_2_to_3,    m_Minigame_3,          m_From_3_to_4, m_Minigame_4,
                                           m_BossKillCamera, m_SilentMoveAwayCamera};
     for (const Ref<VirtualCamera>& camera : cameras)
         if (camera) camera->Object().SetActive(false);

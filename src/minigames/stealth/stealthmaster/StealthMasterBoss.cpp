@@ -36,7 +36,7 @@ void StealthMasterBoss::runTo(const Ref<SceneObject>& i_Point) {
 }
 
 void StealthMasterBoss::miniGameStateProgressionUpdatedCallback(StealthMaster&,
-                                                                 StealthMaster::eStateProgression i_Step) {
+                                                                StealthMaster::eStateProgression i_Step) {
     using enum StealthMaster::eStateProgression;
     switch (i_Step) {
     case ShowBossMoveCamera:

@@ -1,0 +1,119 @@
+#include "framework/storage/StorageManager.h"
+#include "minigame/characters/PlayerMoveController.h"
+#include "minigames/stealth/stealthmaster/CharacterStealthMasterEnemy.h"
+#include "minigames/stealth/stealthmaster/CharacterStealthMasterPlayer.h"
+#include "minigames/stealth/stealthmaster/StealthMaster.h"
+#include "minigames/stealth/stealthmaster/StealthMasterBoss.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+
+namespace Cellblock {
+namespace {
+
+using eStep = StealthMaster::eStateProgression;
+using eGuard = CharacterStealthMasterEnemy::eState;
+
+class Sneak : public testing::Test {
+protected:
+    void launch() {
+        LevelCase{GameConstants::eMiniGameType::StealthMaster}.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+        StealthMaster::OnStateProgressionUpdated.Subscribe(
+            [this](StealthMaster&, eStep i_Step) { m_Steps.push_back(i_Step); });
+        MiniGameBase::OnMiniGameFail.Subscribe([this] { ++m_Fails; });
+    }
+
+    static StealthMaster& level() { return *Scene::Find<StealthMaster>(); }
+    static CharacterStealthMasterEnemy& guard(int i_Stage, int i_Index = 0) {
+        return *level().StageEnemies(i_Stage)[std::size_t(i_Index)];
+    }
+    static StealthMasterEnemyViewArea& view(int i_Stage, int i_Index = 0) { return *guard(i_Stage, i_Index).ViewArea; }
+    /// Puts the player where the guard's view reaches, straight ahead of him.
+    static void standInSight(int i_Stage, int i_Index = 0) {
+        const SceneObject& looker = guard(i_Stage, i_Index).Object();
+        level().m_Player->Object().SetPosition(looker.Position() + looker.Forward() * 1.2f);
+    }
+    int count(eStep i_Step) const { return int(std::ranges::count(m_Steps, i_Step)); }
+
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+    std::vector<eStep> m_Steps;
+    int m_Fails = 0;
+};
+
+TEST_F(Sneak, TheIntroductionWaitsForBothPanelsAndTheFirstStageResumesAfterALoss) {
+    launch();
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::DontGetCaughtInfoScreen; }));
+    EXPECT_FALSE(level().m_PlayerMoveController->InputWorks());
+    EXPECT_EQ(StorageManager::Instance().StealthMasterCompletedStage(), 0);
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame_1; }));
+    EXPECT_TRUE(level().m_PlayerMoveController->InputWorks());
+    EXPECT_EQ(MiniGameBase::s_LastCheckPoint, MiniGameBase::eCheckPoint::CheckPoint_01);
+
+    ASSERT_TRUE(m_Player.LoseAndRetry());
+    EXPECT_EQ(level().StateProgression(), eStep::MiniGame_1) << "no introduction on a retry";
+    EXPECT_TRUE(level().m_PlayerMoveController->InputWorks());
+}
+
+// Standing in two views at once, or being seen during the pause between stages, makes one loss: the player falls
+// once, the level fails once, and the pause does not start the next stage.
+TEST_F(Sneak, ACatchIsFinalWhoeverElseSeesHimAndWhateverPauseEnds) {
+    launch();
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame_1; }));
+    level().m_Boss->Object().SetPosition(level().m_Player->Object().Position());
+    m_Game.Run(0.1f);
+    ASSERT_EQ(level().StateProgression(), eStep::From_1_To_2);
+
+    int falls = 0;
+    StealthMasterEnemyViewArea::OnTrigger.Subscribe([&falls] { ++falls; });
+    standInSight(2, 0);
+    m_Game.Run(0.7f);
+    standInSight(2, 1);
+    m_Game.Run(4);
+    EXPECT_EQ(falls, 2) << "both views report";
+    EXPECT_EQ(count(eStep::Lose), 1);
+    EXPECT_EQ(count(eStep::MiniGame_2), 0) << "the pause ended after the catch";
+    EXPECT_EQ(level().StateProgression(), eStep::Lose);
+    EXPECT_TRUE(level().m_Player->m_IsDie);
+    EXPECT_EQ(m_Fails, 1);
+    EXPECT_EQ(StorageManager::Instance().StealthMasterCompletedStage(), 1) << "kept for the retry";
+}
+
+// A view reports once its time reaches the full time, also when the frames land on it exactly.
+TEST_F(Sneak, AViewReportsAtItsFullTime) {
+    launch();
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame_1; }));
+    StealthMasterEnemyViewArea& area = view(3);
+    int reports = 0;
+    area.OnTriggerLocal.Subscribe([&reports] { ++reports; });
+    area.m_ProgressionData.Time = 0.25f;
+    area.m_ProgressionData.TimeAttention = 0.25f;
+    area.m_TriggerCount = 1; // as if the player stood inside, without taking him out of stage 1
+    area.m_ProgressionData.TimeNow = 0.4375f; // one frame of 0.0625 s short of the full time, both exact
+    m_Game.StepBy(0.0625f);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(guard(3).State(), eGuard::FoundPlayer);
+    m_Game.StepBy(0.0625f);
+    EXPECT_EQ(reports, 1) << "once while he stays";
+}
+
+TEST_F(Sneak, TheBossMayBeStabbedOnlyFromAWhileIntoTheLastStageAndHisDeathWins) {
+    launch();
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame_1; }));
+    StorageManager::Instance().SetStealthMasterCompletedStage(3); // as if caught in the last stage
+    ASSERT_TRUE(m_Player.LoseAndRetry());
+    EXPECT_EQ(level().StateProgression(), eStep::MiniGame_4);
+    for (int stage = 0; stage < 3; ++stage)
+        for (const auto& enemy : level().StageEnemies(stage)) {
+            EXPECT_EQ(enemy->State(), eGuard::Dead);
+            EXPECT_FALSE(enemy->Object().IsActiveSelf()) << "gone without a trace";
+        }
+    EXPECT_FALSE(level().m_Boss->IsHitEnabled);
+    m_Game.Run(StealthMasterBoss::k_ArmDelay + 0.1f);
+    EXPECT_TRUE(level().m_Boss->IsHitEnabled);
+    ASSERT_TRUE(m_Player.WinLevel());
+    EXPECT_EQ(StorageManager::Instance().StealthMasterCompletedStage(), -1);
+}
+
+} // namespace
+} // namespace Cellblock
