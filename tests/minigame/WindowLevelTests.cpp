@@ -4,6 +4,9 @@
 #include "content/kit/Placement.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/GamePlayVariablesEditor.h"
+#include "framework/config/LevelsVariablesEditor.h"
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/characters/SkinBase.h"
@@ -61,9 +64,11 @@ protected:
 
     void SetUp() override {
         m_Game.SetDays({{eKind::Day04CleanTheWindow, eKind::Day04CleanTheWindow}})
-            .Configure(R"({"Levels": {"m_Days": [{"m_Missions": [
-                {"GameType": "Day04CleanTheWindow", "Dialogue": "boss_rival"},
-                {"GameType": "Day04CleanTheWindow", "Dialogue": "boss_rival"}]}]}})")
+            .Configure([](GameConfig& io_Config) {
+                // Any call will do: the test ends the chat itself.
+                for (auto& mission : io_Config.Levels.m_Days.front().m_Missions)
+                    mission.Dialogue = io_Config.GamePlay.GirlPosterCall.Dialogue;
+            })
             .SetTemplate(eKind::Day04CleanTheWindow, corridor());
         m_Game.Launch();
         ASSERT_TRUE(m_Game.WaitForMiniGame(eKind::Day04CleanTheWindow));
