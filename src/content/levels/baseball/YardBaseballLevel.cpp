@@ -111,6 +111,8 @@ void BuildYardBaseball(SceneObject& i_Root) {
     level.m_Baseball = addPart(i_Root);
 
     level.m_BaseballMarker = AddMarker(i_Root, "Marker", k_Plate + Vec3(3.4f, 0, -1.6f));
+    // The plate is out of the first picture, so arrows lead to it. They sink with the marker.
+    for (const float x : {8.4f, 5.f}) AddFloorArrow(level.m_BaseballMarker->Object(), {x, 0, -0.05f * x}, -90);
     level.m_PlayerData.FollowPlayerDatas = addFollowers(i_Root, player.Object());
     i_Root.Add<NavMesh>();
 }

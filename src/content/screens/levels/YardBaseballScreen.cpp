@@ -10,14 +10,21 @@ namespace Cellblock {
 namespace {
 
 constexpr Vec2 k_AimTravel{0, 380}; ///< the finger drags up under the reticle
+constexpr Vec2 k_CardTravel{0, 200}; ///< the same within the card
 
 constexpr const char* k_TargetsText = "Knock down the rivals 🎯\nNever the guard or your pal!";
 
+/// A reminder under the batter, from the first pitch on; the card says the same until then.
 void addAimLine(WidgetParent i_Parent) {
-    AddGestureHint(i_Parent, "AimHint", "Hold to aim, let go to swing", eHandGesture::Drag, At::Bottom(300),
-                   k_AimTravel)
-        .Object()
-        .SetLocalScale(Vec3(0.8f));
+    SceneObject& line = AddGestureHint(i_Parent, "AimHint", "Hold to aim, let go to swing", eHandGesture::Drag,
+                                       At::Bottom(300), k_AimTravel)
+                            .Object();
+    line.SetLocalScale(Vec3(0.8f));
+    line.SetActive(false);
+    Baseball::OnStateProgressionUpdated.Subscribe(line, [&line](Baseball&, Baseball::eStateProgression i_Step) {
+        if (i_Step == Baseball::eStateProgression::AnimationToAim) line.SetActive(true);
+        if (i_Step == Baseball::eStateProgression::StartHint) line.SetActive(false);
+    });
 }
 
 /// The batting: a touch area with its reticle, a card that explains the targets, and a line while aiming.
@@ -28,7 +35,7 @@ BaseballUIRoot& addBatting(SceneObject& i_Root) {
     ui.m_Root = root;
     ui.m_BaseballAim = AddBaseballArea(root.Object()).m_BaseballAim;
     addAimLine(root);
-    const auto card = AddInfoPanel(root, "⚾", k_TargetsText, eHandGesture::Drag, k_AimTravel);
+    const auto card = AddInfoPanel(root, "⚾", k_TargetsText, eHandGesture::Drag, k_CardTravel);
     ui.m_StartHint = {card.Root, card.Button};
     return ui;
 }
@@ -50,7 +57,7 @@ void BuildYardBaseballV2Screen(SceneObject& i_Object) {
     SceneObject& root = *screen.m_Root;
     screen.m_BaseballAim = AddBaseballArea(root).m_BaseballAim;
     addAimLine(root);
-    const auto card = AddInfoPanel(root, "⚾", k_TargetsText, eHandGesture::Drag, k_AimTravel);
+    const auto card = AddInfoPanel(root, "⚾", k_TargetsText, eHandGesture::Drag, k_CardTravel);
     screen.m_AimHintData = {card.Root, card.Button};
 }
 
