@@ -128,7 +128,7 @@ void BuildDay04GoodMannersExam(SceneObject& i_Root) {
     auto& level = i_Root.Add<Day04GoodMannersExam>();
     const CellBlock block = BuildCellBlock(i_Root, false);
     BuildClassroom(i_Root);
-    block.ExitDoor.SetLocalEuler({0, -100, 0});
+    block.ExitDoor.SetLocalEuler({0, 100, 0}); // into the hallway, clear of the desks
     const auto player = AddPlayer(i_Root, CellBlock::k_InCell, 180);
     player.Object().Add<AnimatorWeightSetter>();
     addPlayerActing(player.Character);
