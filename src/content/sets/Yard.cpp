@@ -62,6 +62,7 @@ void addBounds(const Model& i_Set) {
     const WallStyle low{.Height = 0.9f};
     Wall(i_Set, {k_West, k_South}, {0.6f, k_South}, low);
     Wall(i_Set, {3.4f, k_South}, {k_East, k_South}, low);
+    Railing(i_Set, {0.6f, k_South}, {3.4f, k_South}); // the way back to the gym is shut while the yard is played
     i_Set.Box({2, 0.03f, k_South - 0.6f}, {2.8f, 0.06f, 1.4f}, k_Concrete).Round(0);
 
     DistantGround(i_Set, {{-k_Far, k_North}, {k_Far, k_Far}}, k_Grass);
