@@ -22,11 +22,17 @@ public:
     eTextFit m_Fit = eTextFit::None;
     float m_MaxWidth = 1e6f; ///< where a label that fits Both wraps
 
+    /// The text as set, tags and all.
     const std::string& Text() const { return m_Text; }
+    /// Lays the letters out anew on the next look; the same text again changes nothing.
     void SetText(std::string i_Text);
+    /// The style's size, before any shrinking to the box.
     float FontSize() const { return m_Style.Size; }
+    /// Sets the style's size; the letters are laid out anew on the next look.
     void SetFontSize(float i_Size) { m_Style.Size = i_Size; }
+    /// The colour of the outline and of the shadow under it.
     Engine::Color OutlineColor() const { return m_OutlineColor; }
+    /// Sets the outline's and the shadow's colour; neither shows without a width or a drop.
     void SetOutlineColor(Engine::Color i_Color) { m_OutlineColor = i_Color; }
 
     /// The letters as they fall now.
@@ -36,6 +42,8 @@ public:
     /// Applies m_Fit now, ahead of the frame's layout.
     void FitToText();
 
+    /// The shadow, then the outline, then the letters; emoji are never tinted or outlined. An empty or clear label
+    /// adds nothing.
     void Build(UiMesh& i_Mesh) const override;
 
 protected:

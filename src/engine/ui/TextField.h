@@ -24,13 +24,20 @@ public:
     Ref<Graphic> m_Caret; ///< a child of the label, blinking after the text; may be none
     int m_CharacterLimit = 0; ///< on typing; 0 is no limit
 
+    /// The text as typed or set, never cut short.
     const std::string& Text() const { return m_Text; }
+    /// Replaces the text, past the character limit if need be, and raises OnValueChanged; the same text again does
+    /// nothing.
     void SetText(std::string i_Text);
 
+    /// Whether typing goes into it now.
     bool IsEditing() const { return m_IsEditing; }
+    /// Takes the keyboard's typing. Does nothing while editing or while the field is inactive or disabled.
     void BeginEdit();
+    /// Lets the keyboard go and raises OnEndEdit; does nothing unless editing.
     void EndEdit();
 
+    /// Starts the edit.
     void OnPointerClick(const PointerEventData& i_Event) override;
 
 protected:

@@ -14,6 +14,7 @@ public:
 
     /// Among see-through things in the scene, higher draws later.
     int SortingOrder() const { return m_SortingOrder; }
+    /// Sets the order, at once for the renderer that draws it.
     void SetSortingOrder(int i_Order);
 
 protected:

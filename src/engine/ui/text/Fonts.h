@@ -43,7 +43,9 @@ void RequireFiles();
 const Glyph& Find(eFont i_Font, char32_t i_Character);
 /// The face that draws the character, tried in the order of Find, with the emoji first when asked; -1 for none.
 int FaceOf(eFont i_Font, char32_t i_Character, bool i_PrefersEmoji = false);
+/// Whether the face draws the character itself; false for a face of -1.
 bool Has(int i_Face, char32_t i_Character);
+/// Whether it is the face that draws emoji in colour.
 bool IsEmojiFace(int i_Face);
 /// Shapes i_Text[i_Begin, i_End) in one face and direction, joining, combining and ligating as the script and the face
 /// ask; the rest of the text is the context. Right to left comes out in the order it is drawn.

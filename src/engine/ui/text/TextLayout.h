@@ -21,6 +21,8 @@ struct TextLayout {
         std::optional<Color> Ink;
     };
 
+    /// Sets the text's markup in the box, shrinking it by steps down to the style's limit, then cutting it short as
+    /// the style's overflow asks. An empty text has no letters and no lines.
     TextLayout(std::string_view i_Text, const TextStyle& i_Style, Vec2 i_Box);
 
     TextStyle Style;
