@@ -32,16 +32,19 @@ public:
     Vec3 PathEnd() const { return Destination(); }
     /// Along the path; 0 without one.
     float RemainingDistance() const;
-    /// Forgets the destination.
+    /// Forgets the destination and halts; a stopped agent stays stopped.
     void ResetPath();
 
+    /// In metres a second, as it walked last frame; 0 while stopped or at the path's end.
     Vec3 Velocity() const { return m_Velocity; }
+    /// Whether `Stop` holds it.
     bool IsStopped() const { return m_IsStopped; }
     /// Halts at once and keeps the path for `Resume`.
     void Stop();
+    /// Walks on along the kept path, if there is one.
     void Resume() { m_IsStopped = false; }
 
-    /// Walks for one frame among the other agents. The engine calls it.
+    /// Walks for one frame among the other agents; nothing while stopped or for no time. The engine calls it.
     void Advance(float i_DeltaTime, std::span<const Ref<NavAgent>> i_Crowd);
 
 protected:

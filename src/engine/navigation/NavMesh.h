@@ -20,6 +20,7 @@ public:
     float m_AgentHeight = 1.7f; ///< metres of headroom
     float m_StepHeight = 0.25f; ///< metres
 
+    /// Unbuilt until the first query.
     NavMesh();
     ~NavMesh() override;
 
@@ -28,9 +29,11 @@ public:
     /// The corners of the way, without its start. It ends as near to the goal as can be reached, and is empty when
     /// there is no floor.
     std::vector<Vec3> FindPath(Vec3 i_From, Vec3 i_To);
-    /// Where a short straight step ends when it slides along the mesh's edge.
+    /// Where a short straight step ends when it slides along the mesh's edge; the step's end, untouched, when it starts
+    /// off the mesh.
     Vec3 Slide(Vec3 i_From, Vec3 i_To);
-    /// The point moved up or down onto the real floor, where there is one within a step's height.
+    /// The point moved up or down onto the real floor, where there is one within a step's height (or two below);
+    /// otherwise the point as it is.
     Vec3 OnFloor(Vec3 i_Point);
     /// Forgets the mesh, so that it is built again from the scenery as it then stands.
     void Invalidate();

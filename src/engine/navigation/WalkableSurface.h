@@ -22,12 +22,17 @@ struct Walker {
 /// A built navigation mesh, and the floors it was built from. `NavMesh` says what the queries answer.
 class WalkableSurface final {
 public:
+    /// Builds the mesh from the scenery's triangles for walkers of that size; with no floor every query finds nothing.
     WalkableSurface(const std::vector<Triangle>& i_Scenery, Walker i_Walker);
     ~WalkableSurface();
 
+    /// As `NavMesh::NearestPoint`.
     std::optional<Vec3> NearestPoint(Vec3 i_Point) const;
+    /// As `NavMesh::FindPath`.
     std::vector<Vec3> FindPath(Vec3 i_From, Vec3 i_To) const;
+    /// As `NavMesh::Slide`.
     Vec3 Slide(Vec3 i_From, Vec3 i_To) const;
+    /// As `NavMesh::OnFloor`.
     Vec3 OnFloor(Vec3 i_Point) const;
 
 private:

@@ -10,6 +10,7 @@ class CapsuleMover final : public CapsuleCollider {
 public:
     float m_StepHeight = 0.2f; ///< metres; below the radius
 
+    /// A capsule of that radius and full height, in metres, with its foot on the object's origin.
     explicit CapsuleMover(float i_Radius = 0.3f, float i_Height = 1.8f);
 
     /// Moves the object as far as scenery, kinematic bodies and other figures allow; does nothing while disabled.

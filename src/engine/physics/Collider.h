@@ -33,20 +33,27 @@ public:
     /// Ahead of the game, whose enable hooks may already cast rays and push bodies.
     int ExecutionOrder() const override { return -1000; }
 
+    /// The form as given, unscaled.
     const ColliderShape& Shape() const { return m_Shape; }
+    /// The form's centre in the object's own space.
     Vec3 Center() const { return m_Shape.Center; }
+    /// Moves the form within its object; a live collider takes the change before the next test.
     void SetCenter(Vec3 i_Center);
 
+    /// Whether it only reports overlaps, and stops nothing.
     bool IsTrigger() const { return m_IsTrigger; }
     /// Returns the collider, so that `Add<BoxCollider>(size).SetTrigger()` is one expression.
     Collider& SetTrigger(bool i_IsTrigger = true);
     /// A fast trigger is swept from its last tested pose, and reports what it passed in the order it met it.
     bool IsFast() const { return m_IsFast; }
+    /// Sweeps the trigger from its last tested pose; a solid collider ignores it.
     void SetFast(bool i_IsFast = true) { m_IsFast = i_IsFast; }
 
     /// Sets the friction (0 is ice, 0.6 the default) and the share of speed that a bounce keeps (0 by default).
     void SetSurface(float i_Friction, float i_Bounciness);
+    /// The friction as set, never below 0.
     float Friction() const { return m_Friction; }
+    /// The share of speed that a bounce keeps, clamped to 0..1.
     float Bounciness() const { return m_Bounciness; }
 
     /// The nearest enabled body on this object or above it, or null.
@@ -73,20 +80,27 @@ private:
     std::unique_ptr<ColliderProxy> m_Proxy; ///< exists while enabled
 };
 
+/// A box about its centre.
 class BoxCollider final : public Collider {
 public:
+    /// A box of that size, in metres along each axis.
     explicit BoxCollider(Vec3 i_Size = Vec3{1}, Vec3 i_Center = Vec3{0});
 
+    /// The box's size in metres, before the object's scale.
     Vec3 Size() const { return Shape().Size; }
+    /// Resizes the box; a live collider takes the change before the next test.
     void SetSize(Vec3 i_Size) { EditShape().Size = i_Size; }
 };
 
 /// Stays round: it takes the largest axis of its object's scale.
 class SphereCollider final : public Collider {
 public:
+    /// A ball of that radius in metres.
     explicit SphereCollider(float i_Radius = 0.5f, Vec3 i_Center = Vec3{0});
 
+    /// The radius in metres, before the object's scale.
     float Radius() const { return Shape().Radius; }
+    /// Sets the radius; a live collider takes the change before the next test.
     void SetRadius(float i_Radius) { EditShape().Radius = i_Radius; }
 };
 
@@ -97,9 +111,13 @@ public:
     /// The height includes the caps; the axis is x 0, y 1 or z 2.
     explicit CapsuleCollider(float i_Radius = 0.5f, float i_Height = 2, Vec3 i_Center = Vec3{0}, int i_Axis = 1);
 
+    /// The caps' radius in metres, before the object's scale.
     float Radius() const { return Shape().Radius; }
+    /// Sets the caps' radius; a live collider takes the change before the next test.
     void SetRadius(float i_Radius) { EditShape().Radius = i_Radius; }
+    /// The full length in metres, caps included.
     float Height() const { return Shape().Height; }
+    /// Sets the full length, caps included; a live collider takes the change before the next test.
     void SetHeight(float i_Height) { EditShape().Height = i_Height; }
 };
 
@@ -110,6 +128,7 @@ public:
     /// Takes three corners per triangle; a convex collider accepts any cloud of points.
     explicit MeshCollider(std::vector<Vec3> i_Triangles = {}, bool i_IsConvex = true);
 
+    /// Replaces the corners, three per triangle; a live collider takes the change before the next test.
     void SetTriangles(std::vector<Vec3> i_Triangles) { EditShape().Triangles = std::move(i_Triangles); }
 };
 

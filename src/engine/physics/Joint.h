@@ -25,18 +25,21 @@ public:
     explicit Joint(Ref<RigidBody> i_ConnectedBody = {}, Vec3 i_Anchor = Vec3{0});
     ~Joint() override;
 
+    /// The body it pins to, or null when it holds on to the world.
     RigidBody* ConnectedBody() const;
     /// The pinned point in this object's space.
     Vec3 Anchor() const { return m_Anchor; }
+    /// Moves the pinned point, in this object's space.
     void SetAnchor(Vec3 i_Anchor);
     /// The same point in the connected object's space; unless set, wherever the anchor is when first simulated.
     Vec3 ConnectedAnchor() const;
+    /// Fixes the point in the connected object's space, in place of where the anchor first was.
     void SetConnectedAnchor(Vec3 i_Anchor);
     /// Angles count from the pose in which both objects face the same way. Without limits the joint turns freely.
     void SetLimits(std::optional<JointLimits> i_Limits);
     /// Sets the torque, in newton metres, with which the joint resists turning.
     void SetFriction(float i_Torque);
-    /// More iterations make a stiffer chain, fewer a cheaper one.
+    /// More iterations make a stiffer chain, fewer a cheaper one; fewer than 1 count as 1.
     void SetSolverIterations(int i_Iterations);
 
 protected:

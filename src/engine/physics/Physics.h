@@ -10,12 +10,13 @@
 
 namespace Engine {
 
+/// What a ray or a cast struck, and where.
 struct RayHit {
     Ref<Engine::Collider> Collider;
     Ref<SceneObject> Object; ///< the collider's own, not its body's
     Vec3 Point{0};
     Vec3 Normal{0};
-    float Distance = 0;
+    float Distance = 0; ///< metres along the ray
 };
 
 /// Questions about the scene's colliders as they stand now, triggers included.

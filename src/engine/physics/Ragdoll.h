@@ -37,6 +37,7 @@ public:
     float m_KillDuration = 0.4f; ///< seconds over which the muscles let go
     float m_ResurrectDuration = 0.8f; ///< seconds of getting up
 
+    /// Disabled and alive, with no limbs until `AddMuscle`.
     Ragdoll();
     ~Ragdoll() override;
 
@@ -46,13 +47,15 @@ public:
     /// In the order they were added.
     const std::vector<Ref<Muscle>>& Muscles() const { return m_Muscles; }
 
+    /// The mode as last set; a dead ragdoll shows its limbs whatever it says.
     eMode Mode() const { return m_Mode; }
     /// A dead ragdoll keeps its limbs until it is resurrected.
     void SetMode(eMode i_Mode);
+    /// Whether it has been killed and not yet resurrected.
     bool IsDead() const { return m_IsDead; }
-    /// Goes limp, in either mode. The limbs can be pushed straight afterwards.
+    /// Goes limp, in either mode; a dead one stays as it is. The limbs can be pushed straight afterwards.
     void Kill();
-    /// Pulls itself back into the animation.
+    /// Pulls itself back into the animation; a live one stays as it is.
     void Resurrect();
 
     /// For the joints while alive; a dead ragdoll takes as many as it needs to lie still.
