@@ -23,6 +23,7 @@ struct BatchStyle {
     bool IsAdditive = false;
     bool IsDepthTested = true; ///< overlays are never tested
 
+    /// Whether runs of the two may share a draw call.
     bool operator==(const BatchStyle&) const = default;
 };
 
@@ -42,8 +43,9 @@ public:
     /// Triangles whose indices count from the first of i_Vertices.
     void Add(const BatchStyle& i_Style, std::span<const BatchVertex> i_Vertices,
              std::span<const std::uint32_t> i_Indices);
-    /// A convex polygon, its corners in order around it.
+    /// A convex polygon, its corners in order around it; fewer than three corners add nothing.
     void AddPolygon(const BatchStyle& i_Style, std::span<const BatchVertex> i_Corners);
+    /// Four corners in order around, as two triangles.
     void AddQuad(const BatchStyle& i_Style, const std::array<BatchVertex, 4>& i_Corners) {
         AddPolygon(i_Style, i_Corners);
     }
@@ -51,9 +53,13 @@ public:
     /// before, and hides them from the cameras. i_WorldToScreen gives pixels, with z running away within 10,000 of 0.
     void AddObjects(SceneObject& i_Root, const Mat4& i_WorldToScreen = Mat4(1));
 
+    /// Empties it for the next frame.
     void Clear();
+    /// Every corner added since the last Clear.
     const std::vector<BatchVertex>& Vertices() const { return m_Vertices; }
+    /// Three per triangle, counting from the first vertex.
     const std::vector<std::uint32_t>& Indices() const { return m_Indices; }
+    /// The runs in the order they are drawn; empty after Clear.
     const std::vector<Run>& Runs() const { return m_Runs; }
 
 private:

@@ -18,27 +18,34 @@ public:
 
     /// Vertical, in degrees.
     float FieldOfView() const { return m_FieldOfView; }
+    /// Sets the vertical angle, in degrees.
     void SetFieldOfView(float i_Degrees) { m_FieldOfView = i_Degrees; }
     /// Its alpha is ignored on the screen.
     Color BackgroundColor() const { return m_BackgroundColor; }
+    /// Sets what a clearing camera fills with.
     void SetBackgroundColor(Color i_Color) { m_BackgroundColor = i_Color; }
 
     /// The size of what it draws to: the display or its target texture.
     int PixelWidth() const;
+    /// The height of the display or of the target texture.
     int PixelHeight() const;
+    /// Width over height.
     float Aspect() const;
 
     /// Pixels from the bottom left, with the depth in metres as z. A point behind comes back mirrored, with z < 0.
     Vec3 WorldToScreenPoint(Vec3 i_Point) const;
+    /// The point at those pixels from the bottom left and that depth in metres.
     Vec3 ScreenToWorldPoint(Vec3 i_Point) const;
     /// As above, with the screen running from 0 to 1.
     Vec3 WorldToViewportPoint(Vec3 i_Point) const;
+    /// The same, with the screen running from 0 to 1.
     Vec3 ViewportToWorldPoint(Vec3 i_Point) const;
     /// The ray through a screen point, starting on the near plane.
     Ray ScreenPointToRay(Vec2 i_Point) const;
 
     /// The object's scale plays no part.
     Mat4 ViewMatrix() const;
+    /// Perspective or orthographic, between the near and far planes, at the camera's aspect.
     Mat4 ProjectionMatrix() const;
 
     bool m_IsMain = true; ///< clear it on every camera but the one that shows the game

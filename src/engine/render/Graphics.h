@@ -23,6 +23,7 @@ struct DrawStats {
 /// outlive any number of applications. A missing or invalid shader throws std::runtime_error.
 class Graphics final {
 public:
+    /// Sets up the drawing on the current context; a missing or invalid shader throws.
     Graphics();
     ~Graphics();
 

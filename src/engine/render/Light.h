@@ -30,6 +30,7 @@ public:
 
     /// The distance in metres at which the light has faded to nothing.
     float Range() const { return m_Range; }
+    /// Sets the fading distance, in metres.
     void SetRange(float i_Range) { m_Range = i_Range; }
 
     Color m_Color = Color::Hex(0xffd9a0);

@@ -16,6 +16,7 @@ struct RibbonStyle {
 /// Draws a band through a list of points.
 class LineRenderer : public BatchRenderer {
 public:
+    /// The band through the points, facing the viewer; repeated points count once, and fewer than two draw nothing.
     void Fill(Batch& i_Batch, const Viewpoint& i_Viewpoint) override;
 
     std::vector<Vec3> m_Points;
@@ -28,11 +29,14 @@ class TrailRenderer final : public BatchRenderer {
 public:
     /// The trail's length in seconds.
     float Time() const { return m_Time; }
+    /// Sets how many seconds of the way the trail keeps.
     void SetTime(float i_Seconds) { m_Time = i_Seconds; }
     /// Forgets the way so far; call it after a jump in position. Disabling does so too.
     void Clear() { m_Marks.clear(); }
+    /// The recorded points, without the object's own position.
     int PointCount() const { return static_cast<int>(m_Marks.size()); }
 
+    /// The band from the object, while it emits, back along the recorded points; nothing with fewer than two.
     void Fill(Batch& i_Batch, const Viewpoint& i_Viewpoint) override;
 
     RibbonStyle m_Style{.StartWidth = 0.15f, .EndWidth = 0, .EndColor = {1, 1, 1, 0}};

@@ -31,33 +31,54 @@ public:
     static constexpr std::string_view k_Desaturate = "_Desaturate"; ///< 1 is grey
     static constexpr std::string_view k_KernelSize = "_KernelSize"; ///< see BlurEffect
 
+    /// A new lit material of that colour, opaque unless told.
     static std::shared_ptr<Material> Lit(Color i_Color = {1, 1, 1, 1}, eBlend i_Blend = eBlend::Opaque);
+    /// A new unlit material of that colour, blended unless told.
     static std::shared_ptr<Material> Unlit(Color i_Color = {1, 1, 1, 1}, eBlend i_Blend = eBlend::Alpha);
     /// An independent copy that shares the textures.
     std::shared_ptr<Material> Clone() const;
 
+    /// The `_Color` property, opaque white at first.
     Color MainColor() const { return m_Color; }
+    /// Sets the `_Color` property, alpha and all.
     void SetMainColor(Color i_Color) { m_Color = i_Color; }
+    /// The main colour's alpha.
     float Alpha() const { return m_Color.a; }
+    /// Sets the main colour's alpha alone; below 1 it blends even an opaque material.
     void SetAlpha(float i_Alpha) { m_Color.a = i_Alpha; }
+    /// The `_MainTex` texture, or null.
     const std::shared_ptr<Texture>& MainTexture() const { return GetTexture(k_MainTex); }
+    /// Sets the `_MainTex` texture; null draws the colour alone.
     void SetMainTexture(std::shared_ptr<Texture> i_Texture) { SetTexture(k_MainTex, std::move(i_Texture)); }
+    /// The `_MainTex` offset, 0 unless set.
     Vec2 MainTextureOffset() const { return GetTextureOffset(k_MainTex); }
+    /// Shifts the `_MainTex` texture, in UV.
     void SetMainTextureOffset(Vec2 i_Offset) { SetTextureOffset(k_MainTex, i_Offset); }
 
+    /// Whether the property has been set; `_Color` always has.
     bool HasProperty(std::string_view i_Name) const;
-    /// A property that was never set reads as 0, clear black, no texture, no offset or a scale of 1.
+    /// The number; a property that was never set reads as 0, clear black, no texture, no offset or a scale of 1.
     float GetFloat(std::string_view i_Name) const;
+    /// The colour; an unset one is clear black.
     Color GetColor(std::string_view i_Name) const;
+    /// The texture; null when unset.
     const std::shared_ptr<Texture>& GetTexture(std::string_view i_Name) const;
+    /// The texture's offset in UV; 0 when unset.
     Vec2 GetTextureOffset(std::string_view i_Name) const;
+    /// The texture's scale; 1 when unset.
     Vec2 GetTextureScale(std::string_view i_Name) const;
+    /// Sets the number, adding the property if need be; so do the setters below.
     void SetFloat(std::string_view i_Name, float i_Value);
+    /// Sets the colour; `_Color` is the main colour.
     void SetColor(std::string_view i_Name, Color i_Color);
+    /// Sets the texture, keeping the slot's offset and scale; null clears the picture but not the property.
     void SetTexture(std::string_view i_Name, std::shared_ptr<Texture> i_Texture);
+    /// Sets the texture's offset in UV, with or without a texture.
     void SetTextureOffset(std::string_view i_Name, Vec2 i_Offset);
+    /// Sets the texture's scale, with or without a texture.
     void SetTextureScale(std::string_view i_Name, Vec2 i_Scale);
 
+    /// Whether it blends: by its blend, or by a main alpha below 1.
     bool IsTransparent() const { return m_Blend != eBlend::Opaque || m_Color.a < 1; }
 
     eShading m_Shading = eShading::Lit;

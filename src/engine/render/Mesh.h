@@ -34,16 +34,22 @@ struct BlendShape {
 /// Made by MeshBuilder and shared by std::shared_ptr; copy it to change one user's alone.
 class Mesh final : public GpuResource {
 public:
+    /// No vertices and no triangles.
     Mesh() = default;
+    /// Takes the vertices and three indices per triangle.
     Mesh(std::vector<Vertex> i_Vertices, std::vector<std::uint32_t> i_Indices);
 
+    /// The vertices, read only.
     const std::vector<Vertex>& Vertices() const { return m_Vertices; }
+    /// Three per triangle.
     const std::vector<std::uint32_t>& Indices() const { return m_Indices; }
     /// Write access for now; ask again for each later change.
     std::vector<Vertex>& EditVertices();
+    /// The same for the indices.
     std::vector<std::uint32_t>& EditIndices();
+    /// Whole triangles only; a stray index or two is not counted.
     int TriangleCount() const { return static_cast<int>(m_Indices.size() / 3); }
-    /// The box around the vertices.
+    /// The box around the vertices; a point at 0 for an empty mesh.
     const Bounds& LocalBounds() const;
 
     /// For a skinned mesh, one entry per vertex; else empty.

@@ -11,17 +11,22 @@ namespace Engine {
 /// sides of 0 is chosen to suit the size.
 class MeshBuilder final {
 public:
+    /// Sets the colour of the vertices that follow.
     MeshBuilder& SetColor(Color i_Color);
+    /// Sets the glow of the vertices that follow: 0 is lit, 1 shows its own colour whatever the light.
     MeshBuilder& SetGlow(float i_Glow);
     /// Binds the shapes that follow wholly to one bone, and makes the mesh a skinned one.
     MeshBuilder& SetBone(int i_Bone);
+    /// Places the shapes that follow; a mirroring transform keeps their faces outwards.
     MeshBuilder& SetTransform(const Mat4& i_Transform);
     /// Sets the transform from a position, Euler angles in degrees and a scale.
     MeshBuilder& At(Vec3 i_Position, Vec3 i_Angles = Vec3(0), Vec3 i_Scale = Vec3(1));
 
     /// A box with its edges rounded by i_Radius, in i_Steps facets to the quarter turn.
     MeshBuilder& Box(Vec3 i_Size, float i_Radius = 0, int i_Steps = 0);
+    /// A sphere of that radius.
     MeshBuilder& Ball(float i_Radius, int i_Sides = 0);
+    /// A stretched sphere of those whole extents.
     MeshBuilder& Ellipsoid(Vec3 i_Size, int i_Sides = 0);
     /// A round-ended rod between the centres of its two end balls, which may differ in radius.
     MeshBuilder& Capsule(Vec3 i_From, Vec3 i_To, float i_FromRadius, float i_ToRadius, int i_Sides = 0);
@@ -46,13 +51,16 @@ public:
     std::uint32_t AddVertex(Vec3 i_Position, Vec3 i_Normal, Vec2 i_UV = Vec2(0));
     /// Corners run clockwise as seen from the front.
     void AddTriangle(std::uint32_t i_A, std::uint32_t i_B, std::uint32_t i_C);
+    /// Two triangles, a-b-c and a-c-d, the corners running clockwise as seen from the front.
     void AddQuad(std::uint32_t i_A, std::uint32_t i_B, std::uint32_t i_C, std::uint32_t i_D);
     /// What follows is drawn with the renderer's next material.
     MeshBuilder& NextSection();
 
     /// What has been gathered, to bend, recolour or reweight. Note Vertices().size() before a shape to find its own.
     std::vector<Vertex>& Vertices() { return m_Vertices; }
+    /// One per vertex once a bone has been set; else empty.
     std::vector<BoneWeights>& Weights() { return m_Weights; }
+    /// Whether no triangle has been added yet.
     bool IsEmpty() const { return m_Indices.empty(); }
 
     /// Hands over the mesh and starts afresh.

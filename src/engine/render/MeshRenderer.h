@@ -8,11 +8,14 @@ namespace Engine {
 /// Draws a mesh at its object's pose.
 class MeshRenderer : public Renderer {
 public:
+    /// The mesh, shared with whoever else draws it; null for none, which draws nothing.
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_Mesh; }
+    /// Draws another mesh, or with null none.
     void SetMesh(std::shared_ptr<Mesh> i_Mesh) { m_Mesh = std::move(i_Mesh); }
 
     /// The mesh as it is to be seen now, in the space of DrawMatrix(); null without a mesh.
     virtual const Mesh* PosedMesh() { return m_Mesh.get(); }
+    /// Where PosedMesh() is placed in the world: the object's own matrix unless a kind says otherwise.
     virtual Mat4 DrawMatrix() const;
     /// A world box that holds what is drawn.
     virtual Bounds WorldBounds() const;

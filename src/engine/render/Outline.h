@@ -13,6 +13,7 @@ class Outline final : public Component {
 public:
     /// In pixels of a screen 1080 wide.
     float Width() const { return m_Width; }
+    /// Sets the width in pixels of a screen 1080 wide.
     void SetWidth(float i_Width) { m_Width = i_Width; }
 
     Color m_Color{1, 1, 1, 1};

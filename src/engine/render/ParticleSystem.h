@@ -9,10 +9,13 @@ struct ParticleRange {
     float Min = 0;
     float Max = 0;
 
+    /// Always that value.
     constexpr ParticleRange(float i_Value = 0) : Min(i_Value), Max(i_Value) {}
+    /// Between the two ends, in either order.
     constexpr ParticleRange(float i_Min, float i_Max) : Min(i_Min), Max(i_Max) {}
 };
 
+/// A number of particles emitted at once, at a time in each cycle.
 struct ParticleBurst {
     float Time = 0; ///< seconds into each cycle
     int Count = 0;
@@ -78,11 +81,14 @@ public:
     /// Advances by hand, from a fresh start if asked, and leaves the system paused until Play.
     void Simulate(float i_Seconds, bool i_Restart);
 
+    /// Whether it is emitting; false once stopped, or when a cycle that does not loop ends.
     bool IsEmitting() const { return m_IsEmitting; }
     /// Emitting, or with particles still alive.
     bool IsPlaying() const { return m_IsEmitting || !m_Particles.empty(); }
+    /// The live particles, in the object's space unless the settings say world space.
     const std::vector<Particle>& Particles() const { return m_Particles; }
 
+    /// One quad per live particle, facing the viewer, tinted by the material's main colour.
     void Fill(Batch& i_Batch, const Viewpoint& i_Viewpoint) override;
 
     ParticleSettings m_Settings;

@@ -18,9 +18,12 @@ class SunLight;
 /// Everything enabled that has a part in drawing, each list in the order of enabling.
 class RenderScene final : public System {
 public:
+    /// The running application's, made on first use.
     static RenderScene& Current() { return GetSystem<RenderScene>(); }
 
+    /// Lists an enabled renderer with the meshes or the batches, by its kind.
     void Add(Renderer& i_Renderer);
+    /// Takes it off its list; one not listed is left alone.
     void Remove(Renderer& i_Renderer);
 
     std::vector<MeshRenderer*> m_Meshes;

@@ -10,6 +10,7 @@ struct ShadowSettings {
     float Distance = 25; ///< metres from the camera at which shadows end; 0 turns them off
     eShadowResolution Resolution = eShadowResolution::High;
 
+    /// The running application's, for reading and changing.
     static ShadowSettings& Current();
 };
 

@@ -12,15 +12,19 @@ public:
     void SetBones(std::vector<Ref<SceneObject>> i_Bones);
     /// Binds with a matrix for each bone, from the mesh's space to that bone's at rest.
     void SetBones(std::vector<Ref<SceneObject>> i_Bones, std::vector<Mat4> i_BindPoses);
+    /// The bones as bound, in the order of the mesh's bone indices.
     const std::vector<Ref<SceneObject>>& Bones() const { return m_Bones; }
 
-    /// 0 to 100. The weight is kept even where the mesh has no such shape.
+    /// 0 to 100, and 0 for one never set. The weight is kept even where the mesh has no such shape.
     float BlendShapeWeight(int i_Index) const;
+    /// Sets one shape's weight; a negative index is ignored.
     void SetBlendShapeWeight(int i_Index, float i_Weight);
 
     /// The mesh in world space.
     const Mesh* PosedMesh() override;
+    /// None, since the posed mesh is in world space already.
     Mat4 DrawMatrix() const override { return Mat4(1); }
+    /// The box around the bones' parts as they stand; a point at the object without a mesh or bones.
     Bounds WorldBounds() const override;
 
 private:

@@ -21,6 +21,7 @@ struct TextureSettings {
 /// An RGBA image written from the CPU, row 0 at the bottom. Writes show at the next draw. Shared by std::shared_ptr.
 class Texture final : public GpuResource {
 public:
+    /// That size, every texel the fill; a side below 1 counts as 1.
     Texture(int i_Width, int i_Height, Color32 i_Fill = {}, TextureSettings i_Settings = {});
 
     /// A texture whose texels are a function of their centre's coordinates, (0, 0) to (1, 1).
@@ -29,8 +30,11 @@ public:
     /// A texture for a camera to draw into. Its texels live on the GPU alone, so Pixels() is empty.
     static std::shared_ptr<Texture> RenderTarget(int i_Width, int i_Height);
 
+    /// In texels, at least 1.
     int Width() const { return m_Width; }
+    /// In texels, at least 1.
     int Height() const { return m_Height; }
+    /// How its texels are read, as made.
     const TextureSettings& Settings() const { return m_Settings; }
 
     /// One texel; coordinates are clamped.
