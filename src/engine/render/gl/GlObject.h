@@ -9,9 +9,13 @@ class GlObject final {
 public:
     enum class eKind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
 
+    /// Owns no name: 0.
     GlObject() = default;
+    /// Makes a new name of that kind in the current context.
     explicit GlObject(eKind i_Kind);
+    /// Takes the other's name, leaving it 0.
     GlObject(GlObject&& i_Other) noexcept : m_Kind(i_Other.m_Kind), m_Name(std::exchange(i_Other.m_Name, 0)) {}
+    /// Takes the other's name; the one it held is freed with the other.
     GlObject& operator=(GlObject i_Other) noexcept {
         std::swap(m_Kind, i_Other.m_Kind);
         std::swap(m_Name, i_Other.m_Name);
@@ -19,6 +23,7 @@ public:
     }
     ~GlObject();
 
+    /// The name, for the GL calls; 0 for none.
     operator unsigned() const { return m_Name; }
 
 private:

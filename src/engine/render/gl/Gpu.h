@@ -12,18 +12,24 @@ public:
     enum class eDepth { Ignore, Test, TestAndWrite };
     enum class eFaces { Front, Mirrored, Both };
 
+    /// Sets the premultiplied blending and the batches' vertex layout, on the current context.
     Gpu();
 
+    /// Sets depth testing and writing, blending and culling: Front keeps the clockwise faces, Mirrored the others,
+    /// Both all of them.
     static void SetState(eDepth i_Depth, bool i_Blends, eFaces i_Faces);
     /// Clears depth and stencil, and the colour if one is given.
     static void Clear(std::optional<Color> i_Color = {});
 
     /// Draws a stretch of a mesh's indices with the program in use.
     void Draw(const Mesh& i_Mesh, std::uint32_t i_First, std::uint32_t i_Count);
+    /// Draws the whole mesh.
     void Draw(const Mesh& i_Mesh) { Draw(i_Mesh, 0, std::uint32_t(i_Mesh.Indices().size())); }
     /// Makes a batch the one whose runs are drawn.
     void Upload(const Batch& i_Batch);
+    /// Draws a run of the uploaded batch with its texture and blending; an empty run draws nothing.
     void Draw(const Batch::Run& i_Run, const Mat4& i_ViewProjection, bool i_UsesDepth);
+    /// One triangle over the whole surface, with no depth test and no blending, for the program in use.
     void DrawOverScreen();
     /// Clears the stats, and starts the timing of the frame's parts if asked to; see Graphics::m_TimesPasses.
     void StartFrame(bool i_TimesPasses);

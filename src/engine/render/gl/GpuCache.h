@@ -16,9 +16,11 @@ public:
         Surface Resolved{Surface::eKind::Plain};
     };
 
+    /// Binds the mesh's copy, making or refreshing it first.
     void Bind(const Mesh& i_Mesh);
     /// Null binds plain white.
     void Bind(const Texture* i_Texture, eSampler i_Sampler);
+    /// The surfaces of a render target, made or resized to the texture's size.
     Target& TargetOf(const Texture& i_Texture);
     /// The mesh with one normal for all vertices at a place, so that it can be inflated without tearing.
     const Mesh& HullOf(const Mesh& i_Mesh);

@@ -9,6 +9,7 @@ class Outline;
 /// Draws one view: shadows, opaque things from near to far, outlines, and transparent things from far to near.
 class ScenePass final {
 public:
+    /// Draws with that GPU, which must outlive it.
     explicit ScenePass(Gpu& io_Gpu) : m_Gpu(io_Gpu) {}
 
     /// Without a background it draws over what the surface holds, and costs nothing when the view sees nothing.

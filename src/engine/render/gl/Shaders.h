@@ -20,14 +20,23 @@ public:
     /// Throws a LaunchError when the sources do not compile.
     Program(const std::string& i_Name, const std::string& i_Vertex, const std::string& i_Fragment);
 
+    /// Makes it the program that draws and that the setters below reach.
     void Use() const;
+    /// Sets a uniform of the program in use, which must be this one; so do the overloads below.
     void Set(std::string_view i_Name, float i_Value);
+    /// A two-component uniform.
     void Set(std::string_view i_Name, Vec2 i_Value);
+    /// A three-component uniform.
     void Set(std::string_view i_Name, Vec3 i_Value) { Set(i_Name, std::span(&i_Value, 1)); }
+    /// A four-component uniform.
     void Set(std::string_view i_Name, Vec4 i_Value) { Set(i_Name, std::span(&i_Value, 1)); }
+    /// An array of three-component uniforms.
     void Set(std::string_view i_Name, std::span<const Vec3> i_Values);
+    /// An array of four-component uniforms.
     void Set(std::string_view i_Name, std::span<const Vec4> i_Values);
+    /// A 3 x 3 matrix uniform.
     void Set(std::string_view i_Name, const glm::mat3& i_Value);
+    /// A 4 x 4 matrix uniform.
     void Set(std::string_view i_Name, const Mat4& i_Value);
 
 private:
@@ -44,6 +53,7 @@ public:
 
     /// Reads every source, so that a missing one is found at launch.
     Shaders();
+    /// Puts the named shader with those options in use, compiling it the first time; an unknown name throws.
     Program& Use(std::string_view i_Name, unsigned i_Options = 0);
 
 private:

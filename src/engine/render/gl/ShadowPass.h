@@ -22,6 +22,7 @@ private:
         std::uint64_t Version = 0;
         Mat4 Matrix{1};
 
+        /// Whether the same mesh, unchanged, stood at the same matrix.
         bool operator==(const Pose& i_Other) const {
             return MeshAddress == i_Other.MeshAddress && Version == i_Other.Version && Matrix == i_Other.Matrix;
         }

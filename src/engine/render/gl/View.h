@@ -13,6 +13,7 @@ class OutlineEffect;
 /// The space that a projection sees.
 class Frustum final {
 public:
+    /// The six planes of what that projection sees.
     explicit Frustum(const Mat4& i_ViewProjection) {
         const Mat4 rows = glm::transpose(i_ViewProjection);
         for (int side = 0; side < 6; ++side) m_Planes[side] = rows[3] + rows[side / 2] * (side % 2 ? -1.f : 1.f);
