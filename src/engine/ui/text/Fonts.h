@@ -43,7 +43,7 @@ void RequireFiles();
 const Glyph& Find(eFont i_Font, char32_t i_Character);
 /// The face that draws the character, tried in the order of Find, with the emoji first when asked; -1 for none.
 int FaceOf(eFont i_Font, char32_t i_Character, bool i_PrefersEmoji = false);
-/// Whether the face draws the character itself; false for a face of -1.
+/// Whether the face draws the character itself; false for a negative face.
 bool Has(int i_Face, char32_t i_Character);
 /// Whether it is the face that draws emoji in colour.
 bool IsEmojiFace(int i_Face);
