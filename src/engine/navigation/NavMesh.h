@@ -32,8 +32,8 @@ public:
     /// Where a short straight step ends when it slides along the mesh's edge; the step's end, untouched, when it starts
     /// off the mesh.
     Vec3 Slide(Vec3 i_From, Vec3 i_To);
-    /// The point moved up or down onto the real floor, where there is one within a step's height (or two below);
-    /// otherwise the point as it is.
+    /// The point moved onto the highest real floor from a step above it to two steps below; otherwise the point as it
+    /// is.
     Vec3 OnFloor(Vec3 i_Point);
     /// Forgets the mesh, so that it is built again from the scenery as it then stands.
     void Invalidate();

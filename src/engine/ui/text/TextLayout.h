@@ -22,7 +22,7 @@ struct TextLayout {
     };
 
     /// Sets the text's markup in the box, shrinking it by steps down to the style's limit, then cutting it short as
-    /// the style's overflow asks. An empty text has no letters and no lines.
+    /// the style's overflow asks. An empty text has no letters and one empty line.
     TextLayout(std::string_view i_Text, const TextStyle& i_Style, Vec2 i_Box);
 
     TextStyle Style;
