@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Cellblock {
 namespace {
 
@@ -131,6 +133,13 @@ TEST(Configuration, EveryKindOfTheShippedDaysNeedsATemplateAScreenAndAScriptedPl
     // A screen is the content's own need; the tests add theirs.
     EXPECT_THAT(launchErrorOf([&] { CheckLevelNeeds(config, {}); }),
                 HasSubstr("m_Missions[1].GameType: there is no scripted player for GymNext"));
+}
+
+TEST(Configuration, EachKindIsRegisteredByOneRow) {
+    // The level table is merged by union, which can double a row without a conflict.
+    std::set<eMiniGameType> seen;
+    for (const LevelRow& level : LevelRows())
+        EXPECT_TRUE(seen.insert(level.Kind).second) << "a second row for kind " << int(level.Kind);
 }
 
 TEST(Configuration, EachLevelsScreenOpensWithItsKind) {
