@@ -1,8 +1,8 @@
 #include "framework/storage/StorageManager.h"
 #include "minigame/EmptyStage.h"
 #include "minigame/characters/PlayerMoveController.h"
-#include "minigame/core/TestMiniGame.h"
 #include "minigame/markers/Marker.h"
+#include "minigames/testminigame/TestMiniGame.h"
 #include "play/FlowScreens.h"
 #include "play/Steering.h"
 

@@ -1,5 +1,5 @@
-#include "minigame/core/TestMiniGame.h"
 #include "minigame/markers/Marker.h"
+#include "minigames/testminigame/TestMiniGame.h"
 #include "play/LevelPlayers.h"
 #include "play/Steering.h"
 

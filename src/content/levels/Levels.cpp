@@ -25,7 +25,6 @@
 #include "content/screens/levels/DangerousSmokingScreen.h"
 #include "content/screens/levels/DestroySecurityCameraScreen.h"
 #include "content/screens/levels/DrawFightScreen.h"
-#include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
 #include "content/screens/levels/StealthMasterScreen.h"
@@ -55,7 +54,7 @@ constexpr LevelRow k_Levels[] = {
     {DangerousSmoking,      BuildDangerousSmoking,      "Screen_DangerousSmoking",      BuildDangerousSmokingScreen},
     {SortPocket,            BuildSortPocket,            "Screen_SortPocket",            BuildSortPocketScreen},
     {UnlockTheDoor,         BuildUnlockTheDoor,         "Screen_UnlockTheDoor",         BuildUnlockTheDoorScreen},
-    {GymTreadmill,          BuildGymTreadmill,          "Screen_GymStrength",           BuildGymStrengthScreen},
+    {GymTreadmill,          BuildGymTreadmill,          "Screen_SimpleMove"},
     {ExitToYardDay3,        BuildExitToYardDay3,        "Screen_SimpleMove"},
     {Day3GotoCellAfterGym,  BuildDay3GotoCellAfterGym,  "Screen_SimpleMove"},
     {GymNext,               BuildGymNext},

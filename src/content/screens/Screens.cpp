@@ -44,6 +44,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_Treadmill", BuildTreadmillScreen},
     {"Screen_Kettlebell", BuildKettlebellScreen},
     {"Screen_GymBarbell", BuildGymBarbellScreen},
+    {"Screen_GymStrength", BuildGymStrengthScreen},
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},
     {"Gear Holder", BuildGear},

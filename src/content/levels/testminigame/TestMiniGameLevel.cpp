@@ -10,7 +10,7 @@
 #include "content/kit/Props.h"
 #include "content/kit/WallProps.h"
 #include "engine/physics/CapsuleMover.h"
-#include "minigame/core/TestMiniGame.h"
+#include "minigames/testminigame/TestMiniGame.h"
 
 namespace Cellblock {
 

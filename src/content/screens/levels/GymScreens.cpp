@@ -95,7 +95,7 @@ void BuildGymBarbellScreen(SceneObject& i_Object) {
 }
 
 void BuildGymStrengthScreen(SceneObject& i_Object) {
-    auto& screen = AddLevelScreen<Screen_GymStrength>(i_Object, {GameConstants::eMiniGameType::GymTreadmill});
+    auto& screen = AddLevelScreen<Screen_GymStrength>(i_Object);
     Image& badge =
         AddBox(*screen.m_Root, "Strength", At::TopRight(215, 450).Sized(360, 110), k_Ink.WithAlpha(0.8f), 40);
     AddIcon(badge, "💪", At::Left(58).Sized(90));

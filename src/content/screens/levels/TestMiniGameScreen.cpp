@@ -2,7 +2,7 @@
 
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/TouchAreas.h"
-#include "minigame/core/Screen_TestMiniGame.h"
+#include "minigames/testminigame/Screen_TestMiniGame.h"
 
 namespace Cellblock {
 

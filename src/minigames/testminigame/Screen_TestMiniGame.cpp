@@ -1,4 +1,4 @@
-#include "minigame/core/Screen_TestMiniGame.h"
+#include "minigames/testminigame/Screen_TestMiniGame.h"
 
 #include "engine/ui/Button.h"
 #include "ui/screens/MenuObject.h"

@@ -1,11 +1,11 @@
-#include "minigame/core/TestMiniGame.h"
+#include "minigames/testminigame/TestMiniGame.h"
 
 #include "framework/util/Bound.h"
 #include "minigame/cameras/CameraAnimation.h"
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/PlayerMoveController.h"
-#include "minigame/core/Screen_TestMiniGame.h"
 #include "minigame/markers/MarkerOpening.h"
+#include "minigames/testminigame/Screen_TestMiniGame.h"
 
 namespace Cellblock {
 

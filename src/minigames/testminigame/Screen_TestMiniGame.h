@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigame/core/TestMiniGame.h"
+#include "minigames/testminigame/TestMiniGame.h"
 #include "ui/screens/Screen_MiniGameBase.h"
 
 namespace Cellblock {
