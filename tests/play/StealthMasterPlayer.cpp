@@ -106,12 +106,13 @@ Routine WinStealthMaster(Finger& i_Finger) {
     co_await goForBoss(i_Finger);
 }
 
-/// Walks straight into the nearest guard's sight.
+/// Walks into the nearest guard's sight and stays there, out of the knife's reach, so as not to stab him by chance;
+/// with nobody left in the stage it goes on to the next.
 Routine LoseStealthMaster(Finger& i_Finger) {
     if (!level().m_PlayerMoveController->InputWorks()) co_return co_await closePanels(i_Finger);
     const Guard* guard = nextGuard();
-    if (!guard) co_return co_await i_Finger.Release();
-    co_await dash(i_Finger, guard->Object().Position() + guard->Object().Forward() * 1.5f);
+    if (!guard) co_return co_await goForBoss(i_Finger);
+    co_await dash(i_Finger, guard->Object().Position() + guard->Object().Forward() * k_InSight);
 }
 
 const RegisteredPlayer k_Player{GameConstants::eMiniGameType::StealthMaster, WinStealthMaster, LoseStealthMaster};
