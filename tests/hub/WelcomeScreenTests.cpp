@@ -8,6 +8,7 @@
 #include "hub/welcome/StashUIGraphics.h"
 #include "hub/welcome/WelcomeRoomClaimPrize.h"
 #include "hub/welcome/WelcomeTextAnimation.h"
+#include "minigame/core/CultureHelperManager.h"
 #include "sdk/local/LocalAdNetwork.h"
 #include "support/CellGame.h"
 #include "ui/screens/MenuObject.h"
@@ -95,6 +96,34 @@ TEST(NewDay, TypesTheDateOfThatDayOfTheSentenceBeforeTheNightLifts) {
         }
     }
     EXPECT_EQ(writing->m_Date->Text(), "Thursday, February 29");
+}
+
+TEST(DateLabel, ReadsTheAmericanPatternLetters) {
+    using namespace std::chrono;
+    const local_seconds morning = local_days{2024y / March / 5} + 9h + 7min + 3s;
+    const local_seconds evening = local_days{2005y / December / 25} + 21h + 30min;
+    const struct {
+        local_seconds Date;
+        std::string_view Pattern, Text;
+    } cases[] = {
+        {morning, "dddd, MMMM d", "Tuesday, March 5"},
+        {morning, "MMMM d, yyyy", "March 5, 2024"},
+        {morning, "ddd dd MMM yy", "Tue 05 Mar 24"},
+        {morning, "M/d/y", "3/5/24"},
+        {evening, "MM-dd yyyyy", "12-25 02005"},
+        {evening, "%y", "5"},
+        {morning, "d 'of' MMMM", "5 of March"},
+        {morning, R"("day" d, \d)", "day 5, d"},
+        {morning, "'unclosed d", "unclosed d"},
+        {morning, "h:mm:ss tt", "9:07:03 AM"},
+        {evening, "HH:mm t", "21:30 P"},
+        {morning, "d", "3/5/2024"},
+        {morning, "D", "Tuesday, March 5, 2024"},
+        {morning, "M", "March 5"},
+        {morning, "y", "March 2024"},
+        {morning, "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CultureHelperManager::FormatDate(c.Date, c.Pattern), c.Text) << c.Pattern;
 }
 
 TEST(PlayerName, WhateverIsTypedIsStoredAndShownAsTextAndNothingBecomesTheDefault) {

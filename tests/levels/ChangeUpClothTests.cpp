@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "minigames/chores/changeclothes/ChangeUpCloth.h"
 #include "minigames/chores/changeclothes/CharacterChangeUpCloth.h"
+#include "minigames/chores/changeclothes/GunChangeCloth.h"
 #include "minigames/chores/changeclothes/JailDress.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
@@ -37,6 +38,22 @@ protected:
     Player m_Player{m_Game};
     float m_Progress = 0;
 };
+
+TEST(HoseNozzle, SettlesWhereItWasAimedWhenTheSprayStops) {
+    Harness app;
+    SceneObject& hose = Scene::Create("Hose");
+    auto& nozzle = hose.Add<GunChangeCloth>();
+    nozzle.m_Root = hose.AddChild("Root");
+    nozzle.m_CreatePosition = nozzle.m_Root->AddChild("Mouth");
+
+    nozzle.SetTarget(Vec3(5, 0, 5));
+    app.Run(0.05f);
+    const Quat stopped = nozzle.m_Root->Rotation();
+    ASSERT_GT(Angle(stopped, Quat()), 10) << "the root has not begun to turn";
+    nozzle.StopAttack();
+    app.Run(1);
+    EXPECT_LT(Angle(nozzle.m_Root->Rotation(), stopped), 0.5f);
+}
 
 TEST_F(ChangingClothes, GarmentsComeOffInAnyOrderAndOnlyOnce) {
     reach(WaitDownToClothTrigger);

@@ -8,10 +8,6 @@
 #include "ui/screens/MenuObject.h"
 #include "ui/screens/TextTypeAnimation.h"
 
-#include <ctime>
-#include <iomanip>
-#include <sstream>
-
 namespace Cellblock {
 namespace {
 
@@ -20,14 +16,7 @@ constexpr float k_DelayToTitle = 0.1f; ///< seconds
 std::string today(const std::string& i_Format) {
     const GameConfig& config = GameConfig::Instance();
     const auto date = config.Settings.StartDate.DateTimeStart() + std::chrono::days(config.Levels.DayText() - 1);
-    const std::time_t seconds = date.time_since_epoch().count(); // already local time
-    std::tm fields{};
-    gmtime_r(&seconds, &fields);
-
-    std::ostringstream text;
-    text.imbue(CultureHelperManager::Instance().CultureInfo());
-    text << std::put_time(&fields, i_Format.c_str());
-    return text.str();
+    return CultureHelperManager::FormatDate(date, i_Format);
 }
 
 } // namespace

@@ -7,8 +7,8 @@ namespace Cellblock {
 class MenuObject;
 class TextTypeAnimation;
 
-/// Types a title, and under it the day's date in the prison's calendar. The date's authored text is its format, in the
-/// manner of `strftime`.
+/// Types a title, and under it the day's date in the prison's calendar. The date's authored text is its pattern, as
+/// `CultureHelperManager::FormatDate` reads it.
 class WelcomeTextAnimation final : public Component {
 public:
     Ref<MenuObject> m_SelfMenuObject;

@@ -63,7 +63,7 @@ SceneObject& addNewDay(Screen_Welcome& io_Screen) {
     auto& writing = texts.Add<WelcomeTextAnimation>();
     writing.m_SelfMenuObject = AddPopIn(texts);
     writing.m_Title = typed(AddTitle(texts, "RISE AND SHINE!", At::Centre(0, -50).Sized(980, 120), 96), 0.04f);
-    writing.m_Date = typed(AddCaption(texts, "%A, %B %d", At::Centre(0, -160).Sized(980, 80), 64), 0.03f);
+    writing.m_Date = typed(AddCaption(texts, "dddd, MMMM d", At::Centre(0, -160).Sized(980, 80), 64), 0.03f);
     writing.m_DelayToClose = 0.9f;
     writing.m_OnCompleted.Subscribe(newDay, &NewDayAnimation::Close);
     newDay.m_OnCompleted.Subscribe(io_Screen, &Screen_Welcome::ShowDragToMoveHint);

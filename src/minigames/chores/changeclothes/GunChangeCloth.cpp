@@ -27,7 +27,7 @@ void GunChangeCloth::StartAttack() {
 
 void GunChangeCloth::StopAttack() {
     m_IsAttack = false;
-    m_TargetRotation = Object().Rotation();
+    m_TargetRotation = m_Root->Rotation();
     for (const Ref<FollowObject>& point : m_Rays) point->SetAutoFollow(true);
 }
 
