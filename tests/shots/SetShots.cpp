@@ -1,5 +1,6 @@
 #include "content/kit/Figure.h"
 #include "content/kit/Signals.h"
+#include "content/sets/Canteen.h"
 #include "content/sets/Cell.h"
 #include "content/sets/CellBlock.h"
 #include "engine/render/Graphics.h"
@@ -65,6 +66,26 @@ TEST(SetShots, TheCellBlockFillsTheFrameWithinBudgetWhereverThePlayerGoes) {
     Harness::SavePicture("set_cell_block", Picture::Sheet(sheets[k_Phone.x], 4));
     Harness::SavePicture("set_cell_block_tall", Picture::Sheet(sheets[k_TallPhone.x], 4));
     Harness::SavePicture("set_cell_block_wide", Picture::Sheet(sheets[k_Tablet.x], 4));
+}
+
+TEST(SetShots, TheCanteenFillsTheViewOverItsCounterAtEveryShapeOfScreen) {
+    Harness game;
+    Scene::Build("Level", [&](SceneObject& i_Root) {
+        BuildCanteen(i_Root);
+        AddExtra(i_Root, Outfits::k_PlayerStriped, Canteen::k_Serving);
+        AddExtra(i_Root, Outfits::k_Rival, Canteen::k_AtCounter, 180);
+        AddExtra(i_Root, Outfits::k_Prisoners[0], Canteen::k_LineStart, 90);
+    });
+    game.Run(0.5f);
+    std::vector<Picture> shapes;
+    for (const IVec2& window : {k_Phone, k_TallPhone, k_Tablet}) {
+        SCOPED_TRACE(testing::Message() << window.x << " wide");
+        const Picture picture = Photograph(Canteen::k_Serve, window);
+        EXPECT_EQ(CountEmpty(picture), 0);
+        EXPECT_LE(Harness::Renderer().Stats().DrawCalls, 60);
+        shapes.push_back(picture.Scaled(window.x * 3 / 4, window.y * 3 / 4));
+    }
+    Harness::SavePicture("set_canteen", Picture::Sheet(shapes, 3));
 }
 
 } // namespace
