@@ -19,6 +19,8 @@ void addSound(SceneObject& i_Parent) {
     auto& sound = object.Add<SoundManager>();
     sound.MusicSource = object.AddChild("Music").Add<AudioSource>();
     sound.MusicSource->IsLooping = true;
+    sound.MusicSource->Clip = MusicLoop();
+    sound.MusicSource->Volume = 0.6f;
     sound.SFXGameAudioSource = object.AddChild("Game Effects").Add<AudioSource>();
     sound.SFXUIAudioSource = object.AddChild("UI Effects").Add<AudioSource>();
     sound.UIClickSFX = ClickSound();

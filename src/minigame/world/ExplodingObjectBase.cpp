@@ -1,6 +1,7 @@
 #include "minigame/world/ExplodingObjectBase.h"
 
 #include "engine/physics/RigidBody.h"
+#include "framework/services/SoundManager.h"
 #include "framework/util/ExtensionMethods.h"
 
 namespace Cellblock {
@@ -24,6 +25,11 @@ void ExplodingObjectBase::Explode(Vec3 i_ExplosionCenter) {
         piece.SetKinematic(false);
         throwPiece(piece, i_ExplosionCenter);
     }
+}
+
+void ExplodingObject::Explode(Vec3 i_ExplosionCenter) {
+    ExplodingObjectBase::Explode(i_ExplosionCenter);
+    if (ExplodedModel && ExplosionSound) SoundManager::Instance().PlaySFX(ExplosionSound);
 }
 
 void ExplodingObjectBase::ResetObject() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/AudioSource.h"
 #include "framework/Game.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ public:
     float HorizontalForce = 0; ///< newton seconds, either way along x
     float Torque = 0; ///< newton metre seconds, either way about each axis
     float ExplosionRadius = 0; ///< metres
+    std::shared_ptr<const AudioClip> ExplosionSound; ///< the base only holds it; `ExplodingObject` plays it
 
     /// For templates: finds "Model" and "Exploded Model" below the object, and collects the pieces.
     virtual void SetRefs();
@@ -37,6 +39,12 @@ protected:
 private:
     void collectPieces();
     void throwPiece(RigidBody& i_Piece, Vec3 i_ExplosionCenter) const;
+};
+
+/// The game's exploding object: it bursts with its sound, on the sound manager's effect source.
+class ExplodingObject final : public ExplodingObjectBase {
+public:
+    void Explode(Vec3 i_ExplosionCenter) override;
 };
 
 } // namespace Cellblock
