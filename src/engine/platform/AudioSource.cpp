@@ -4,11 +4,38 @@
 #include "engine/core/Time.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 namespace Engine {
 namespace {
+
+/// Points the error stream at nothing while it lives. The sound libraries write their own complaints there when they
+/// find no device, and a missing device only means silence.
+class QuietErrors {
+public:
+    QuietErrors() : m_Saved(dup(STDERR_FILENO)) {
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_Saved < 0 || nothing < 0 || dup2(nothing, STDERR_FILENO) < 0) m_Saved = restore(m_Saved);
+        if (nothing >= 0) close(nothing);
+    }
+    ~QuietErrors() { restore(m_Saved); }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    static int restore(int i_Saved) {
+        if (i_Saved < 0) return -1;
+        std::fflush(stderr);
+        dup2(i_Saved, STDERR_FILENO);
+        close(i_Saved);
+        return -1;
+    }
+
+    int m_Saved;
+};
 
 /// Mixes on the main thread, and keeps the device's queue a little ahead of the frames.
 class Mixer final : public System {
@@ -44,6 +71,7 @@ private:
     static constexpr float k_Lead = 0.06f; ///< seconds
 
     void openDevice() {
+        const QuietErrors quiet;
         if (!Application::Options().UsesDevices || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         const SDL_AudioSpec format{
             .freq = AudioClip::k_SampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = 512};
