@@ -146,7 +146,7 @@ TEST(Configuration, EachLevelsScreenOpensWithItsKind) {
     GameHarness game;
     game.Launch();
     for (const LevelRow& level : LevelRows()) {
-        if (!level.Screen) continue;
+        if (!level.Screen || level.IsScreenOpenedByRules) continue;
         const SceneObject* object = Scene::FindByName(level.Screen, eSearch::IncludeInactive);
         ASSERT_TRUE(object) << level.Screen;
         const auto* screen = object->Get<MenuScreenBaseV2>();

@@ -6,6 +6,7 @@
 #include "content/levels/busenterjail/BusEnterJailLevel.h"
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
 #include "content/levels/day3walks/Day3GotoCellAfterGymLevel.h"
+#include "content/levels/day3walks/Day3GotoStealthMasterLevel.h"
 #include "content/levels/drawfight/DrawFightLevel.h"
 #include "content/levels/exam/ExamLevel.h"
 #include "content/levels/exittoyard/ExitToYardDay3Level.h"
@@ -62,6 +63,7 @@ constexpr LevelRow k_Levels[] = {
     {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},
     {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove"},
     {StealthMaster,         BuildStealthMaster,         "Screen_Day3_StealthMaster",    BuildStealthMasterScreen},
+    {Day3GotoStealthMaster, BuildDay3GotoStealthMaster, "Screen_SimpleMove",            nullptr, true},
 };
 // clang-format on
 

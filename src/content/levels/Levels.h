@@ -16,6 +16,7 @@ struct LevelRow {
     void (*Build)(SceneObject& i_Root); ///< puts the kind's `MiniGameBase` on the root, and its world below
     const char* Screen = nullptr; ///< the screen's class, which opens when the kind loads; none for no screen
     void (*BuildScreen)(SceneObject& i_Screen) = nullptr; ///< none for a screen that another row builds
+    bool IsScreenOpenedByRules = false; ///< the level's rules open the screen, later than the load
 };
 
 /// Every level, in the order in which their screens cover one another.

@@ -10,7 +10,8 @@ namespace Cellblock {
 void BuildSimpleMoveScreen(SceneObject& i_Object) {
     std::vector<GameConstants::eMiniGameType> walks;
     for (const LevelRow& level : LevelRows())
-        if (level.Screen && std::string_view(level.Screen) == "Screen_SimpleMove") walks.push_back(level.Kind);
+        if (level.Screen && std::string_view(level.Screen) == "Screen_SimpleMove" && !level.IsScreenOpenedByRules)
+            walks.push_back(level.Kind);
     auto& screen = AddLevelScreen<Screen_SimpleMove>(i_Object, std::move(walks));
     AddJoystick(*screen.m_Root);
     screen.m_StartHint = AddMoveHint(*screen.m_Root);

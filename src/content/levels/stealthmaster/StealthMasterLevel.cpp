@@ -1,5 +1,7 @@
 #include "content/levels/stealthmaster/StealthMasterLevel.h"
 
+#include "content/levels/stealthmaster/SneakCorner.h"
+
 #include "content/kit/Building.h"
 #include "content/kit/Cameras.h"
 #include "content/kit/Effects.h"
@@ -35,19 +37,12 @@ using namespace Palette;
 using enum eHand;
 using Guard = CharacterStealthMasterEnemy;
 
-// The corner is cut into four bays by low walls; each stage runs the length of one bay, the first north, the next
-// south, and so on, and the boss waits through the gap into the next.
-constexpr float k_South = 21.6f, k_North = 31; ///< the bays' ends
-constexpr float k_Walls[] = {-11.7f, -15.6f, -19.5f}; ///< x of the walls between the bays
-constexpr float k_Bays[] = {-9.9f, -13.65f, -17.55f, -21.5f}; ///< x of each bay's middle
-constexpr float k_Back = 32; ///< the yard's wall, against which the bays' walls run
-constexpr float k_Gap = 2.4f; ///< metres of each wall left open, at alternate ends
+using namespace SneakCorner;
+
 constexpr float k_SightRange = 2.6f, k_SightDegrees = 70; ///< of a guard's view
 constexpr float k_StabReach = 0.55f; ///< metres ahead of the player's middle
-constexpr Vec3 k_Start{-9.9f, 0, 19.6f};
+constexpr Vec3 k_Start = k_Entry;
 
-/// The way through each wall, and the boss's stops: one past each gap, and the last at the end of the last bay.
-constexpr Vec3 k_BossStops[] = {{-13.2f, 0, 30}, {-17.1f, 0, 22.6f}, {-21, 0, 30}, {-21.5f, 0, 23}};
 /// Where a stage starts on a retry: just past the gap the boss took.
 constexpr Vec3 k_CheckPoints[] = {k_Start, {-12.5f, 0, 30}, {-16.4f, 0, 22.6f}, {-20.3f, 0, 30}};
 constexpr float k_CheckYaws[] = {0, 180, 0, 180};
@@ -72,22 +67,6 @@ std::vector<ClipPtr> tiptoe() {
     return s_Clips;
 }
 
-ClipPtr taunt() {
-    const FigurePose arms = FigurePoses::HandsOnHips().Face(Faces::k_Sly);
-    const FigurePose wave =
-        FigurePose().Hand(Right, {0.3f, 1.6f, 0.3f}).Finger(Right).Head(-10).Face(Faces::k_Shouting);
-    static const ClipPtr s_Clip =
-        FigureClip(1.4f).Key(0.2f, wave).Key(0.5f, wave.Bend(-6)).Key(0.8f, wave).Key(1.4f, arms);
-    return s_Clip;
-}
-
-ClipPtr lookAround() {
-    const FigurePose left = FigurePose().Head(0, -55).Bend(0, -20).Hand(Left, {-0.25f, 1.3f, 0.2f});
-    const FigurePose right = FigurePose().Head(0, 55).Bend(0, 20).Hand(Left, {-0.25f, 1.3f, 0.2f});
-    static const ClipPtr s_Clip = FigureClip::Swaying(3, left, right);
-    return s_Clip;
-}
-
 void knife(Model i_Model) {
     i_Model.Box({}, {0.05f, 0.13f, 0.04f}, k_Ink).Round(0.02f);
     i_Model.Cutout({0, 0.07f, 0}, {{-0.03f, 0}, {0.04f, 0}, {0.04f, 0.12f}, {-0.03f, 0.22f}}, 0.015f, k_Chrome)
@@ -98,36 +77,6 @@ void block(Model i_Model) {
     Props::Crate(i_Model.At({0, 0, -0.6f}), 0.8f);
     Props::Crate(i_Model.At({0, 0, 0.45f}, 8), 0.8f);
     Props::Crate(i_Model.At({0, 0.8f, -0.1f}, -10), 0.7f);
-}
-
-/// The walls between the bays, with their gaps, and cover to slip behind along each bay.
-void buildCorner(SceneObject& i_Root) {
-    const Model set;
-    const WallStyle low{.Height = 1.3f, .Upper = k_Concrete, .Lower = k_WallLower, .Thickness = 0.3f};
-    for (int i = 0; i < 3; ++i) {
-        const float x = k_Walls[i];
-        if (i % 2 == 0)
-            Wall(set, {x, 21}, {x, k_Back - k_Gap}, low);
-        else
-            Wall(set, {x, 21 + k_Gap}, {x, k_Back}, low);
-    }
-    Wall(set, {-8.1f, 21}, {-8.1f, k_Back}, low); // the yard side of the first bay
-    Wall(set, {-24, 21}, {k_Walls[0], 21}, low); // the front of the others; the first is entered from the yard
-    const struct {
-        Vec2 At;
-        float Yaw;
-        bool IsBarrel;
-    } k_Cover[] = {{{-10.9f, 24}, 10, false},   {{-8.8f, 27.6f}, 0, true},    {{-14.6f, 26.8f}, -8, false},
-                   {{-12.5f, 24.2f}, 0, true},  {{-18.6f, 25.6f}, 14, false}, {{-16.4f, 28.2f}, 0, true},
-                   {{-22.6f, 26.5f}, 5, false}, {{-20.4f, 27.8f}, 0, true}};
-    for (const auto& cover : k_Cover) {
-        const Model at = set.At({cover.At.x, 0, cover.At.y}, cover.Yaw);
-        if (cover.IsBarrel)
-            Props::Barrel(at, k_Danger);
-        else
-            Props::Crate(at, 0.9f);
-    }
-    set.Build(i_Root, "SneakCorner");
 }
 
 CharacterStealthMasterPlayer& addPlayer(SceneObject& i_Root, StealthMaster& io_Level) {
@@ -219,7 +168,7 @@ StealthMasterBoss& addBoss(SceneObject& i_Root, StealthMaster& io_Level, SceneOb
     base.Gait("BossRun", s_Run, 1);
     base.Transition(k_FigureFree, "BossRun").When("Run");
     base.Transition("BossRun", "Idle").Unless("Run");
-    base.OneShot("Taunt", taunt());
+    base.OneShot("Taunt", Taunt());
 
     SceneObject& area = boss.Object().AddChild("BossArea");
     area.SetLayer(Layers::k_IgnoreRays);
@@ -267,7 +216,7 @@ void addCameras(SceneObject& i_Root, StealthMaster& io_Level, SceneObject& i_Pla
 void BuildStealthMaster(SceneObject& i_Root) {
     auto& level = i_Root.Add<StealthMaster>();
     BuildYard(i_Root);
-    buildCorner(i_Root);
+    SneakCorner::Build(i_Root);
     level.m_BackgroundColorData = {.IsWork = true, .Color = k_Sky};
     level.m_IsShowTutorial = true;
 
@@ -300,7 +249,6 @@ void BuildStealthMaster(SceneObject& i_Root) {
     level.m_FailYellowMarker = {.DelayToRestart = 2, .FailText = "Spotted!"};
     addCameras(i_Root, level, player.Object());
     i_Root.Add<NavMesh>();
-    (void)lookAround;
 }
 
 } // namespace Cellblock

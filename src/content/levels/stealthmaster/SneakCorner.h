@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "framework/Game.h"
+
+namespace Cellblock {
+
+/// The yard's far corner, cut into four bays by low walls. Each stage of the sneak runs the length of one bay, the
+/// first north, the next south, and so on, and the boss waits through the gap into the next. The first bay is entered
+/// from the yard, to the south.
+namespace SneakCorner {
+
+inline constexpr float k_South = 21.6f, k_North = 31; ///< the bays' ends
+inline constexpr float k_Walls[] = {-11.7f, -15.6f, -19.5f}; ///< x of the walls between the bays
+inline constexpr float k_Back = 32; ///< the yard's wall, against which the bays' walls run
+inline constexpr float k_Gap = 2.4f; ///< metres of each wall left open, at alternate ends
+inline constexpr Vec3 k_Entry{-9.9f, 0, 19.6f}; ///< in front of the first bay, facing into it
+/// The boss's stops: one past each gap, and the last at the end of the last bay.
+inline constexpr Vec3 k_BossStops[] = {{-13.2f, 0, 30}, {-17.1f, 0, 22.6f}, {-21, 0, 30}, {-21.5f, 0, 23}};
+
+/// The walls between the bays, with their gaps, and cover to slip behind along each bay.
+void Build(SceneObject& i_Root);
+
+/// The boss's jeer: a wave and a pointed finger, then his hands on his hips.
+ClipPtr Taunt();
+/// A guard at his post, turning his head and shoulders from side to side.
+ClipPtr LookAround();
+
+} // namespace SneakCorner
+
+} // namespace Cellblock
