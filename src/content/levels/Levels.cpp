@@ -13,6 +13,7 @@
 #include "content/levels/gym/GymNextLevel.h"
 #include "content/levels/gym/GymTreadmillLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
+#include "content/levels/poisonfood/PoisonFoodLevel.h"
 #include "content/levels/room/RoomLevel.h"
 #include "content/levels/securitycamera/DestroySecurityCameraLevel.h"
 #include "content/levels/smoking/DangerousSmokingLevel.h"
@@ -62,6 +63,7 @@ constexpr LevelRow k_Levels[] = {
     {YardBaseball,          BuildYardBaseball,          "Screen_YardBaseball",          BuildYardBaseballScreen},
     {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},
     {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove"},
+    {Day04PoisonFood,       BuildDay04PoisonFood,       "Screen_PoisonTheFood"},
     {StealthMaster,         BuildStealthMaster,         "Screen_Day3_StealthMaster",    BuildStealthMasterScreen},
     {Day3GotoStealthMaster, BuildDay3GotoStealthMaster, "Screen_SimpleMove",            nullptr, true},
 };

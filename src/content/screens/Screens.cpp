@@ -14,6 +14,7 @@
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
 #include "content/screens/levels/ExamScreen.h"
+#include "content/screens/levels/PoisonTheFoodScreen.h"
 #include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/YardBaseballScreen.h"
 #include "engine/render/Camera.h"
@@ -50,8 +51,9 @@ const std::vector<ScreenRow> k_Screens = {
     {"Gear Holder", BuildGear},
     // The parts that the open yard's markers start
     {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
-    // The exam, over the walk's screen, which stays open under it
+    // The exam and the serving counter, over the walk's screen, which stays open under them
     {"Screen_Exam", BuildExamScreen},
+    {"Screen_PoisonTheFood", BuildPoisonTheFoodScreen},
     // Offers, chats and results
     {"Screen_CallPhone", BuildCallPhoneScreen},
     {"Screen_MiniGameRV", BuildVideoQuestionScreen},
