@@ -63,10 +63,10 @@ protected:
             part.m_FoodData.PoisonArrow = showArrow;
 
             SceneObject& next = i_Root.AddChild("Next", {1.1f, 1, 0});
-            part.m_NextButtonData = {.Animator = next.Add<Animator>(),
-                                     .Collider = next.Add<BoxCollider>(Vec3(0.2f))};
+            part.m_NextButtonData = {.Animator = next.Add<Animator>(), .Collider = next.Add<BoxCollider>(Vec3(0.2f))};
 
-            for (int i = 0; i < i_LineLength; ++i) part.m_CharactersData.Characters.emplace_back(addPrisoner(i_Root, i));
+            for (int i = 0; i < i_LineLength; ++i)
+                part.m_CharactersData.Characters.emplace_back(addPrisoner(i_Root, i));
             part.m_CharactersData.EnemyIndex = i_EnemyIndex;
             part.m_CharactersData.ToFoodPath = AddPath(i_Root, "ToFood", {k_AtCounter}, 180);
             part.m_CharactersData.ExitPath = AddPath(i_Root, "Exit", {{4, 0, 3}});
@@ -146,9 +146,8 @@ protected:
     }
 
     void waitForOrder() {
-        ASSERT_TRUE(m_Game.RunUntil([this] {
-            return m_Part->StateGiveFood() == PoisonTheFood::eStateGiveFood::Food && atCounter();
-        }));
+        ASSERT_TRUE(m_Game.RunUntil(
+            [this] { return m_Part->StateGiveFood() == PoisonTheFood::eStateGiveFood::Food && atCounter(); }));
     }
 
     PoisonTheFoodCharacter* atCounter() const { return m_Part->m_CharactersData.CurrentCharacter.Get(); }
@@ -169,7 +168,9 @@ protected:
     }
     PoisonTheFoodSauce& sauce(size_t i_Index) const { return *m_Part->m_FoodData.Sauces[i_Index]; }
     PoisonTheFoodSauce& poison() const { return sauce(k_Sauces.size()); }
-    PoisonTheFoodSauce& askedSauce() const { return item(m_Part->m_FoodData.Sauces, atCounter()->Speech.GetSauceIcon()); }
+    PoisonTheFoodSauce& askedSauce() const {
+        return item(m_Part->m_FoodData.Sauces, atCounter()->Speech.GetSauceIcon());
+    }
 
     void tap(const Component& i_Item) {
         const Vec3 point = Camera::Main()->WorldToScreenPoint(i_Item.Object().Position());
@@ -351,8 +352,7 @@ TEST_F(ServingCounter, TheWholeLineServedPutsTheEnemyToSleepAtHisTableAndWins) {
     }
     const PoisonTheFood::PoisonCutSceneData& scene = m_Part->m_PoisonCutSceneData;
     ASSERT_TRUE(scene.Root->IsActiveSelf());
-    EXPECT_EQ(m_Part->m_CharactersData.Characters[0]->PoisonTheFoodTray->Food->Object().Parent(),
-              scene.FoodRoot.Get());
+    EXPECT_EQ(m_Part->m_CharactersData.Characters[0]->PoisonTheFoodTray->Food->Object().Parent(), scene.FoodRoot.Get());
     std::vector<std::string> tonysMoves;
     const Animator& tony = scene.Character->Animator();
     const auto watch = [&] {

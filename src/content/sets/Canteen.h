@@ -37,14 +37,14 @@ struct Canteen {
     static constexpr Vec3 k_LineStep{-0.85f, 0, 0.3f};
     static constexpr Vec3 k_EastDoor{6.5f, 0, 2.8f}; ///< the middle of the doorway out
     static constexpr Vec3 k_WestDoor{-6.5f, 0, 2.8f};
-    static constexpr Vec3 k_Serving{-0.55f, 0, -1.05f}; ///< where the server stands, facing +z, clear of the view
+    static constexpr Vec3 k_Serving{-1.5f, 0, -1}; ///< where the server stands, facing +z, clear of the view
     /// Big Tony's table, lengthwise along x; he sits on its far bench, facing -z.
     static constexpr Vec3 k_TonysTable{2.9f, 0, 6.2f};
     static constexpr Vec3 k_TonysSeat{3.3f, 0, 6.2f + 0.8f};
     static constexpr Vec3 k_Tables[] = {{-3.4f, 0, 4.6f}, {-3.4f, 0, 7.8f}, {0, 0, 7.8f}, {2.9f, 0, 3.9f}};
 
     /// Over the counter from behind the server, with the line beyond.
-    static constexpr Shot k_Serve{.At = {0, k_CounterTop, 0.45f}, .Pitch = 50, .Distance = 6.4f, .Lift = 0.35f};
+    static constexpr Shot k_Serve{.At = {0, k_CounterTop, 0.45f}, .Pitch = 54, .Distance = 6.4f, .Lift = 0.7f};
 
     SceneObject& Root;
 };

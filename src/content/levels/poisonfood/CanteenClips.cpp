@@ -30,8 +30,8 @@ ClipPtr scream() {
                                   .Arm(eHand::Right, 165, 25, 40)
                                   .Arm(eHand::Left, 160, 30, 50)
                                   .Face(Faces::k_Shouting);
-        const FigurePose stamp = up.Crouch(0.1f).Bend(6, 8).Head(-8, -10).Arm(eHand::Right, 140, 40, 70).Face(
-            {-0.9f, 1, 1.1f, -0.6f, 1});
+        const FigurePose stamp =
+            up.Crouch(0.1f).Bend(6, 8).Head(-8, -10).Arm(eHand::Right, 140, 40, 70).Face({-0.9f, 1, 1.1f, -0.6f, 1});
         return FigureClip::Swaying(0.36f, up, stamp).Bake();
     }();
     return s_Clip;
@@ -59,11 +59,7 @@ ClipPtr headPain() {
 /// Slumps forwards onto the table and sleeps there, face down.
 ClipPtr fallAsleep() {
     static const ClipPtr s_Clip = [] {
-        const FigurePose slumped = Seated()
-                                       .Bend(62)
-                                       .Head(30)
-                                       .Hands({0.3f, 0.79f, 0.42f})
-                                       .Face(Faces::k_Asleep);
+        const FigurePose slumped = Seated().Bend(62).Head(30).Hands({0.3f, 0.79f, 0.42f}).Face(Faces::k_Asleep);
         return FigureClip(2.4f)
             .Key(0, Seated().Bend(15).Head(12).Hands({0.2f, 1.45f, 0.15f}).Face(Faces::k_Hurt))
             .Key(0.45f, slumped, eEase::InQuad)

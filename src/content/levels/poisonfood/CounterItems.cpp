@@ -41,8 +41,8 @@ void soup(Model i_Model) {
 void spaghetti(Model i_Model) {
     plate(i_Model);
     for (int i = 0; i < 4; ++i)
-        i_Model.Torus({0.012f * float(i % 2), 0.035f + 0.016f * float(i), 0}, 0.085f - 0.017f * float(i), 0.018f,
-                      k_Noodle)
+        i_Model
+            .Torus({0.012f * float(i % 2), 0.035f + 0.016f * float(i), 0}, 0.085f - 0.017f * float(i), 0.018f, k_Noodle)
             .Sides(8);
     i_Model.Egg({0, 0.1f, 0}, {0.1f, 0.05f, 0.1f}, k_Ketchup);
     i_Model.Ball({0.05f, 0.09f, 0.03f}, 0.025f, k_Meat);
@@ -114,10 +114,14 @@ Sprite bottleSprite(const char* i_Name, Color i_Color) {
 
 /// Pouring: the bottle shakes in the hand that tips it.
 ClipPtr shake() {
-    static const ClipPtr s_Clip = AnimationClip(0.24f, eClipWrap::Loop)
-                                      .Rotation("Bottle", {{0, Vec3(0, 0, -9)}, {0.12f, Vec3(0, 0, 9)}, {0.24f, Vec3(0, 0, -9)}})
-                                      .Position("Bottle", {{0, Vec3(0)}, {0.06f, Vec3(0, -0.03f, 0)}, {0.12f, Vec3(0)},
-                                                           {0.18f, Vec3(0, -0.03f, 0)}, {0.24f, Vec3(0)}});
+    static const ClipPtr s_Clip =
+        AnimationClip(0.24f, eClipWrap::Loop)
+            .Rotation("Bottle", {{0, Vec3(0, 0, -9)}, {0.12f, Vec3(0, 0, 9)}, {0.24f, Vec3(0, 0, -9)}})
+            .Position("Bottle", {{0, Vec3(0)},
+                                 {0.06f, Vec3(0, -0.03f, 0)},
+                                 {0.12f, Vec3(0)},
+                                 {0.18f, Vec3(0, -0.03f, 0)},
+                                 {0.24f, Vec3(0)}});
     return s_Clip;
 }
 
@@ -125,9 +129,9 @@ PoisonTheFoodSauce& addSauce(SceneObject& i_Root, const char* i_Name, Vec3 i_At,
                              bool i_IsPoison) {
     SceneObject& root = i_Root.AddChild(i_Name, i_At);
     const Model model;
-    bottle(model, i_Color, i_IsPoison);
+    bottle(model.At({}, 0, 1.35f), i_Color, i_IsPoison);
     model.Build(root, "Bottle");
-    root.Add<BoxCollider>(Vec3(0.2f, 0.3f, 0.2f), Vec3(0, 0.14f, 0));
+    root.Add<BoxCollider>(Vec3(0.26f, 0.38f, 0.26f), Vec3(0, 0.18f, 0));
     auto& sauce = root.Add<PoisonTheFoodSauce>();
     sauce.Icon = sauce.m_Icon = i_Icon;
     sauce.IsPoison = i_IsPoison;
@@ -197,7 +201,8 @@ void AddCounterItems(SceneObject& i_Root, PoisonTheFood& io_Part) {
     SceneObject& counter = i_Root.AddChild("CounterItems");
     for (size_t i = 0; i < std::size(k_Dishes); ++i) {
         const Dish& dish = k_Dishes[i];
-        SceneObject& object = AddProp(counter, dish.Name, dish.Model, {Canteen::k_DishX[i], k_PanTop, Canteen::k_DishRow});
+        SceneObject& object =
+            AddProp(counter, dish.Name, dish.Model, {Canteen::k_DishX[i], k_PanTop, Canteen::k_DishRow});
         object.Add<BoxCollider>(Vec3(0.6f, 0.22f, 0.46f), Vec3(0, 0.08f, 0));
         auto& food = object.Add<PoisonTheFoodFood>();
         food.Icon = Sprite::Named(dish.Icon);

@@ -26,8 +26,8 @@ namespace {
 using namespace Palette;
 
 constexpr int k_LineLength = 4, k_Tony = 2; ///< Big Tony is third in line
-constexpr Vec3 k_Start{1.6f, 0, -6.6f}; ///< just in from the kitchen door
-constexpr Vec3 k_Marker{-0.55f, 0, -2.3f};
+constexpr Vec3 k_Start{1.6f, 0, -5.4f}; ///< in from the kitchen door
+constexpr Vec3 k_Marker{-1.5f, 0, -2.3f};
 constexpr int k_IconOrder = 20; ///< a sorting order above the bubble's own
 constexpr float k_BubbleHeight = 2.05f; ///< metres from the floor to the bubble's tail
 
@@ -78,8 +78,8 @@ void addLine(SceneObject& i_Root, PoisonTheFood& io_Part) {
     for (int place = 0; place < k_LineLength; ++place) line.Characters.push_back(addPrisoner(i_Root, place));
     line.EnemyIndex = k_Tony;
     line.ToFoodPath = AddPath(i_Root, "ToCounter", {Canteen::k_AtCounter}, 180);
-    line.ExitPath = AddPath(i_Root, "ToYard", {{1.3f, 0, 1.95f}, {3.8f, 0, 2.8f}, Canteen::k_EastDoor + Vec3(1.6f, 0, 0)},
-                            90);
+    line.ExitPath =
+        AddPath(i_Root, "ToYard", {{1.3f, 0, 1.95f}, {3.8f, 0, 2.8f}, Canteen::k_EastDoor + Vec3(1.6f, 0, 0)}, 90);
     line.TrayThrowPosition = AddPoint(i_Root, "OnTheFloor", {0.7f, 0.01f, 2.3f}, 30);
 }
 
@@ -100,8 +100,18 @@ void addCutScene(SceneObject& i_Root, PoisonTheFood& io_Part) {
                   .CharacterPosition = AddPoint(*scene.Root, "FaceDown", seat + Vec3(0, 0, -0.08f), 180),
                   .CharacterMoveTime = 0.4f,
                   .CharacterMoveDelay = 0.1f,
-                  .Camera = AddCameraPose(*scene.Root, "Asleep",
-                                          Shot::From(seat + Vec3(-1.5f, 1.8f, -2.2f), seat + Vec3(0, 0.8f, -0.3f), 0.9f))};
+                  .Camera =
+                      AddCameraPose(*scene.Root, "Asleep",
+                                    Shot::From(seat + Vec3(-1.5f, 1.8f, -2.2f), seat + Vec3(0, 0.8f, -0.3f), 0.9f))};
+}
+
+/// The server hangs his head when a serve goes wrong.
+void addServerActing(CharacterController& io_Player) {
+    io_Player.Animator().Graph().Base().Hold("Dismay", FigureClips::Sulk(), k_FigureFree);
+    PoisonTheFood::OnStateProgressionUpdated.Subscribe(
+        io_Player, [&io_Player](PoisonTheFood&, PoisonTheFood::eStateProgression i_Step) {
+            if (i_Step == PoisonTheFood::eStateProgression::GameOver) io_Player.Animator().SetBool("Dismay", true);
+        });
 }
 
 } // namespace
@@ -110,6 +120,7 @@ void BuildDay04PoisonFood(SceneObject& i_Root) {
     auto& level = i_Root.Add<Day04PoisonFood>();
     BuildCanteen(i_Root);
     const auto player = AddPlayer(i_Root, k_Start);
+    addServerActing(player.Character);
 
     PoisonTheFood& part = i_Root.AddChild("ServingCounter").Add<PoisonTheFood>();
     part.m_GamePlayType = PoisonTheFood::eGamePlayType::FoodAndSauce;
@@ -118,10 +129,9 @@ void BuildDay04PoisonFood(SceneObject& i_Root) {
         .MiniGame = AddCameraPose(i_Root, "Serve", Canteen::k_Serve),
         .Food = AddCameraPose(i_Root, "Dishes",
                               {.At = {0, Canteen::k_CounterTop, 0.3f}, .Pitch = 56, .Distance = 4.6f, .Time = 1}),
-        .Poison = AddCameraPose(i_Root, "Pills",
-                                {.At = {Canteen::k_SauceX[2], Canteen::k_CounterTop, Canteen::k_SauceRow},
-                                 .Pitch = 55,
-                                 .Distance = 3.6f})};
+        .Poison = AddCameraPose(
+            i_Root, "Pills",
+            {.At = {Canteen::k_SauceX[2], Canteen::k_CounterTop, Canteen::k_SauceRow}, .Pitch = 55, .Distance = 3.6f})};
     AddCounterItems(i_Root, part);
     addLine(i_Root, part);
     addCutScene(i_Root, part);

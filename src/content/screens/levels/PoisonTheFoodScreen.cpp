@@ -12,12 +12,13 @@ namespace {
 
 /// The line of advice while the first prisoner waits.
 void addServeHint(SceneObject& i_Root) {
-    SceneObject& hint = i_Root.AddChild("ServeHint");
+    SceneObject& hint = AddGroup(i_Root, "ServeHint").Object();
     AddHintLine(hint, "Tap what his bubble shows, then NEXT", At::Top(330));
     hint.SetActive(false);
-    PoisonTheFood::OnStateProgressionUpdated.Subscribe(hint, [&hint](PoisonTheFood&, PoisonTheFood::eStateProgression i_Step) {
-        hint.SetActive(i_Step == PoisonTheFood::eStateProgression::MiniGame);
-    });
+    PoisonTheFood::OnStateProgressionUpdated.Subscribe(
+        hint, [&hint](PoisonTheFood&, PoisonTheFood::eStateProgression i_Step) {
+            hint.SetActive(i_Step == PoisonTheFood::eStateProgression::MiniGame);
+        });
 }
 
 /// Says what went wrong, over the scene.

@@ -21,7 +21,8 @@ void Day04PoisonFood::SetState(eState i_State) {
 void Day04PoisonFood::OnEnable() {
     MiniGameBase::OnEnable();
     const Ref<Marker>& marker = m_PoisonTheFood.Marker;
-    if (marker && marker->Trigger()) Listen(marker->Trigger()->OnTriggerUpdated, &Day04PoisonFood::markerUpdatedCallback);
+    if (marker && marker->Trigger())
+        Listen(marker->Trigger()->OnTriggerUpdated, &Day04PoisonFood::markerUpdatedCallback);
 }
 
 void Day04PoisonFood::OnStart() {
@@ -63,8 +64,8 @@ void Day04PoisonFood::markerUpdatedCallback(TriggerGameObject&, bool i_IsInside,
                                                                  MiniGamePartBase::eCompletedType i_Type) {
         if (level) level->poisonTheFoodCompletedCallback(i_Type);
     };
-    m_PoisonTheFood.PoisonTheFood->StartMiniGame(*m_PlayerData.CharacterPlayerRun,
-                                                 *m_PlayerData.PlayerMoveController, completed);
+    m_PoisonTheFood.PoisonTheFood->StartMiniGame(*m_PlayerData.CharacterPlayerRun, *m_PlayerData.PlayerMoveController,
+                                                 completed);
 }
 
 void Day04PoisonFood::poisonTheFoodCompletedCallback(MiniGamePartBase::eCompletedType i_CompletedType) {

@@ -162,9 +162,8 @@ void PoisonTheFood::takeOrder(PoisonTheFoodCharacter& i_Character) {
     PoisonTheFoodCharacter::SpeechData& speech = i_Character.Speech;
     if (const PoisonTheFoodFood* food = m_FoodData.GetRandomFood()) speech.SetFoodIcon(food->Icon);
     if (const PoisonTheFoodSauce* sauce = m_FoodData.GetRandomSauce()) speech.SetSauceIcon(sauce->Icon);
-    const bool isOneIcon =
-        m_GamePlayType == eGamePlayType::OneFood || i_Character.IsEnemy() ||
-        (m_CharactersData.CurrentMoveIndex > 0 && Random::Value() > k_TwoIconChance);
+    const bool isOneIcon = m_GamePlayType == eGamePlayType::OneFood || i_Character.IsEnemy() ||
+                           (m_CharactersData.CurrentMoveIndex > 0 && Random::Value() > k_TwoIconChance);
     speech.Root1Icon->SetActive(isOneIcon);
     speech.Root2Icons->SetActive(!isOneIcon);
     speech.Root->Show(true);
@@ -280,9 +279,8 @@ void PoisonTheFood::startCutScene() {
             food->Object().SetLocalRotation({});
         }
     }
-    Tweens::After(*this, scene.DelayToStart, [this] {
-        activateCamera(m_PoisonCutSceneData.Camera, [this] { StartRoutine(playCutScene()); });
-    });
+    Tweens::After(*this, scene.DelayToStart,
+                  [this] { activateCamera(m_PoisonCutSceneData.Camera, [this] { StartRoutine(playCutScene()); }); });
 }
 
 Routine PoisonTheFood::playCutScene() {

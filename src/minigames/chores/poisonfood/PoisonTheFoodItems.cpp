@@ -58,8 +58,8 @@ void PoisonTheFoodFood::MoveToTray(SceneObject& i_Parent) {
     food.SetParent(&i_Parent);
     const Vec3 up{food.Position().x, i_Parent.Position().y + k_Lift, food.Position().z};
     const float down = Distance(up, i_Parent.Position()) / k_MoveVelocity;
-    m_MoveToTrayTweens = Tweens::Sequence(food).Append(moveTo(up)).Append(
-        Tweens::MoveLocal(food, {}, down).Ease(eEase::OutSine));
+    m_MoveToTrayTweens =
+        Tweens::Sequence(food).Append(moveTo(up)).Append(Tweens::MoveLocal(food, {}, down).Ease(eEase::OutSine));
 }
 
 void PoisonTheFoodFood::MoveToDefaultPosition() {
