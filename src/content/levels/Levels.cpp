@@ -63,7 +63,7 @@ constexpr LevelRow k_Levels[] = {
     {YardBaseball,          BuildYardBaseball,          "Screen_YardBaseball",          BuildYardBaseballScreen},
     {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},
     {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove"},
-    {Day04PoisonFood,       BuildDay04PoisonFood,       "Screen_PoisonTheFood"},
+    {Day04PoisonFood,       BuildDay04PoisonFood,       "Screen_PoisonTheFood",         nullptr, true},
     {StealthMaster,         BuildStealthMaster,         "Screen_Day3_StealthMaster",    BuildStealthMasterScreen},
     {Day3GotoStealthMaster, BuildDay3GotoStealthMaster, "Screen_SimpleMove",            nullptr, true},
 };
