@@ -1,3 +1,5 @@
+#include "engine/cameras/CameraNoise.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "framework/storage/StorageManager.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigames/stealth/stealthmaster/CharacterStealthMasterEnemy.h"
@@ -95,6 +97,39 @@ TEST_F(Sneak, AViewReportsAtItsFullTime) {
     EXPECT_EQ(guard(3).State(), eGuard::FoundPlayer);
     m_Game.StepBy(0.0625f);
     EXPECT_EQ(reports, 1) << "once while he stays";
+}
+
+// The knife's reach starts the stab; the kill, with its jolt of the view, comes at the end of the dash, and only if
+// nobody has seen him by then.
+TEST_F(Sneak, AStabFromBehindKillsAndJoltsTheViewUnlessHeIsCaughtDuringTheDash) {
+    launch();
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame_1; }));
+    const CameraNoise& noise = *level().m_Minigame_1->Object().Get<CameraNoise>();
+    CharacterStealthMasterPlayer& player = *level().m_Player;
+    const auto creepBehind = [&](CharacterStealthMasterEnemy& i_Guard) {
+        SceneObject& looker = i_Guard.Object();
+        player.Object().SetWorldPose({looker.Position() - looker.Forward() * 0.8f, looker.Rotation()});
+        return m_Game.RunUntil([&] { return !player.m_IsActive; }, 0.2f);
+    };
+
+    ASSERT_TRUE(creepBehind(guard(0)));
+    EXPECT_EQ(guard(0).State(), eGuard::Idle) << "not before the dash ends";
+    float jolt = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        m_Game.Step();
+        jolt = std::max(jolt, noise.m_AmplitudeGain);
+    }
+    EXPECT_EQ(guard(0).State(), eGuard::Dead);
+    EXPECT_FLOAT_EQ(jolt, player.m_KillEnemyCameraShakeAmplitude);
+    m_Game.Run(0.6f);
+    EXPECT_EQ(noise.m_AmplitudeGain, 0) << "it dies away";
+
+    ASSERT_TRUE(creepBehind(guard(1)));
+    StealthMasterEnemyViewArea::OnTrigger.Raise(); // some other view has caught him meanwhile
+    m_Game.Run(0.5f);
+    EXPECT_EQ(guard(1).State(), eGuard::Idle);
+    EXPECT_EQ(noise.m_AmplitudeGain, 0);
+    EXPECT_EQ(player.m_HitAccelerationData.m_AccelerationNow, 1) << "no burst of speed";
 }
 
 TEST_F(Sneak, TheBossMayBeStabbedOnlyFromAWhileIntoTheLastStageAndHisDeathWins) {

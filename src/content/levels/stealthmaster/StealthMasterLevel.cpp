@@ -23,6 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/config/eTags.h"
 #include "minigame/cameras/CameraKeepers.h"
+#include "minigame/cameras/CameraShaker.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/world/NewParentAnimation.h"
 #include "minigames/stealth/stealthmaster/CharacterStealthMasterPlayer.h"
@@ -86,9 +87,9 @@ CharacterStealthMasterPlayer& addPlayer(SceneObject& i_Root, StealthMaster& io_L
     player.m_StabAnimationTypes = {0};
     player.m_DashDuration = 0.18f;
     player.m_DelayAfterStab = 0.35f;
-    player.m_KillEnemyCameraShakeAmplitude = 1.2f;
-    player.m_KillEnemyCameraShakeDrequency = 2;
-    player.m_KillEnemyCameraShakeDuration = 0.25f;
+    player.m_KillEnemyCameraShakeAmplitude = 2.5f;
+    player.m_KillEnemyCameraShakeDrequency = 9;
+    player.m_KillEnemyCameraShakeDuration = 0.2f;
     player.m_Knife = AddProp(player.Object(), "Knife", knife);
     player.m_NewParentKnifeAnimation = player.m_Knife->Add<NewParentAnimation>();
 
@@ -189,6 +190,9 @@ void addCameras(SceneObject& i_Root, StealthMaster& io_Level, SceneObject& i_Pla
         camera.m_Follow = i_Player;
         camera.m_FollowOffset = camera.Object().Position();
         camera.m_FollowDamping = 0.15f;
+        auto& shaker = camera.Object().Add<CameraShaker>(); // a stab jolts the view that follows him
+        shaker.Camera = camera;
+        shaker.Noise = camera.Object().Add<CameraNoise>();
         camera.Object().SetActive(false);
         return camera;
     };

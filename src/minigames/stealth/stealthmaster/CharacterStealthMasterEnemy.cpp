@@ -91,7 +91,7 @@ void StealthMasterEnemyViewArea::refresh() {
 void CharacterStealthMasterEnemy::OnEnable() {
     CharacterController::OnEnable();
     m_ChangePositionPeriod = Random::Range(ChangePositionPeriodRange.x, ChangePositionPeriodRange.y);
-    if (ViewArea) Listen(ViewArea->OnTriggerLocal, &CharacterStealthMasterEnemy::viewAreaTriggered);
+    if (ViewArea) Listen(ViewArea->OnTriggerLocal, &CharacterStealthMasterEnemy::OnViewAreaTriggered);
     if (Agent) {
         Agent->m_AngularSpeed = RotationSpeed;
         Agent->m_Speed = MoveSpeed;
@@ -149,7 +149,7 @@ void CharacterStealthMasterEnemy::changePositionIdle() {
     if (Agent && Agent->IsEnabled()) Agent->SetDestination(m_CurrentMovePoint->Position());
 }
 
-void CharacterStealthMasterEnemy::viewAreaTriggered() {
+void CharacterStealthMasterEnemy::OnViewAreaTriggered() {
     SetState(eState::FoundPlayer);
 }
 

@@ -97,6 +97,8 @@ public:
 
     virtual void GotoExit(Vec3 i_Position);
     virtual void Die(Vec3 i_Dir, eDieType i_DieType);
+    /// His own view has caught the player.
+    void OnViewAreaTriggered();
 
 protected:
     void OnEnable() override;
@@ -106,7 +108,6 @@ protected:
 private:
     void enterState();
     void changePositionIdle();
-    void viewAreaTriggered();
     void stopAgent();
 
     float m_ChangePositionPeriod = 0;
