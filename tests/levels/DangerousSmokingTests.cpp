@@ -86,6 +86,22 @@ TEST_F(SmokingUnseen, ALongPressIsCaughtAtFirstSightAndTheRetryStartsAtTheSpot) 
     EXPECT_TRUE(cop().m_TriggerGO->IsActiveSelf());
 }
 
+TEST_F(SmokingUnseen, ARetryLeavesTimeToLightUpBeforeTheCopComesBack) {
+    reachSmoking();
+    postCop(0);
+    press();
+    m_Game.Run(1);
+    cop().Object().SetEulerAngles({0, 180, 0});
+    m_Game.Run(0.06f);
+    ASSERT_TRUE(m_Player.LoseAndRetry());
+    ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("GotIt"); }));
+    m_Game.Run(2); // reading the hint
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("GotIt")));
+    press();
+    EXPECT_FALSE(m_Game.RunUntil([] { return cop().IsScream(); }, 4)) << "caught before he saw the cop coming";
+    EXPECT_GT(m_Progress, 0.2f);
+}
+
 TEST_F(SmokingUnseen, TheWinComesOnceAndSendsTheCopAway) {
     reachSmoking();
     postCop(0);

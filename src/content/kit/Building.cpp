@@ -234,12 +234,17 @@ void Fence(Model i_Model, Vec2 i_From, Vec2 i_To, float i_Height) {
     Barrier(i_Model, i_From, i_To);
 }
 
-void BarredDoor(Model i_Model, float i_Width, float i_Height) {
+void BarredDoor(Model i_Model, float i_Width, float i_Height, bool i_IsLocked) {
     addGrille(i_Model.At({0.06f, 0, 0}), i_Width - 0.12f, i_Height, k_SteelDark);
     const Vec3 lock(i_Width - 0.24f, std::min(1.05f, i_Height * 0.62f), 0);
-    i_Model.Box(lock, {0.36f, 0.36f, 0.17f}, k_Reward).Round(0.05f);
-    i_Model.Cylinder(lock + Vec3(0, 0.04f, 0), 0.05f, 0.18f, k_Ink).Turn({90, 0, 0});
-    i_Model.Box(lock - Vec3(0, 0.04f, 0), {0.045f, 0.14f, 0.18f}, k_Ink).Round(0);
+    if (i_IsLocked) {
+        i_Model.Box(lock, {0.36f, 0.36f, 0.17f}, k_Reward).Round(0.05f);
+        i_Model.Cylinder(lock + Vec3(0, 0.04f, 0), 0.05f, 0.18f, k_Ink).Turn({90, 0, 0});
+        i_Model.Box(lock - Vec3(0, 0.04f, 0), {0.045f, 0.14f, 0.18f}, k_Ink).Round(0);
+    } else {
+        for (const float z : {-0.1f, 0.1f})
+            i_Model.Rod(lock + Vec3(0, -0.22f, z), lock + Vec3(0, 0.22f, z), 0.025f, k_Chrome);
+    }
     i_Model.Block({i_Width / 2, k_DoorHeight / 2, 0}, {i_Width, k_DoorHeight, 0.14f});
 }
 

@@ -51,7 +51,8 @@ void Railing(Model i_Model, Vec2 i_From, Vec2 i_To);
 void Fence(Model i_Model, Vec2 i_From, Vec2 i_To, float i_Height = 2.6f);
 
 /// Door leaves run from their hinge, at the origin, along +x. Build one as its own object to swing or slide it.
-void BarredDoor(Model i_Model, float i_Width = 1.4f, float i_Height = 2.3f);
+/// A locked one carries a lock box; an unlocked one, which opens for whoever comes, a plain pull bar.
+void BarredDoor(Model i_Model, float i_Width = 1.4f, float i_Height = 2.3f, bool i_IsLocked = true);
 void SteelDoor(Model i_Model, float i_Width = 1.4f, Color i_Color = Palette::k_Guard);
 
 } // namespace Cellblock::Building

@@ -17,11 +17,12 @@ using namespace Palette;
 constexpr float k_SensorHeight = 2; ///< metres
 constexpr float k_LockerWidth = 0.7f; ///< metres
 
-/// The leaf is a kinematic body, which keeps it out of the navigation mesh.
-SceneObject& addLeaf(SceneObject& i_Door, DoorStyle i_Style) {
+/// The leaf is a kinematic body, which keeps it out of the navigation mesh. A door that opens by itself is not drawn
+/// locked.
+SceneObject& addLeaf(SceneObject& i_Door, DoorStyle i_Style, bool i_IsLocked = true) {
     Model model;
     if (i_Style.Look == eDoorLook::Barred)
-        Building::BarredDoor(model, i_Style.Width);
+        Building::BarredDoor(model, i_Style.Width, 2.3f, i_IsLocked);
     else
         Building::SteelDoor(model, i_Style.Width);
     SceneObject& leaf = model.Build(i_Door, "Leaf", {-i_Style.Width / 2, 0, 0});
@@ -105,7 +106,7 @@ BasicRoomDoor& AddSlidingDoor(SceneObject& i_Parent, std::string i_Name, Vec3 i_
     constexpr float k_Clearance = 0.14f; ///< metres behind the bars that it passes
     SceneObject& object = AddPoint(i_Parent, std::move(i_Name), i_Position, i_Yaw);
     auto& door = object.Add<BasicRoomDoor>();
-    door.m_Root = addLeaf(object, i_Style);
+    door.m_Root = addLeaf(object, i_Style, false);
     door.m_Path = AddPath(object, "Rail", {{0, 0, k_Clearance}, {-i_Style.Width, 0, k_Clearance}});
     door.m_Path->SetLocalPosition(door.m_Root->LocalPosition());
     door.m_Trigger = AddTriggerBox(object, "Sensor", {}, {i_Style.Width + 0.6f, k_SensorHeight, 2.2f});

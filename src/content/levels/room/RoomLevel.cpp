@@ -67,7 +67,13 @@ void addLightsAndPoster(Room& io_Room, const Cell& i_Cell) {
 void addSleepers(SceneObject& i_Root) {
     const Vec3 bed = Cell::k_Bunk + Vec3(0.05f, Props::k_MattressHeight, -0.3f);
     AddExtra(i_Root, Outfits::k_Prisoners[4], bed, 180).Graph().Base().State("Idle", SleepClip());
-    AddSnores(i_Root, bed + Vec3(0.7f, 0.5f, 0.7f)).m_Settings.PlaysOnEnable = true;
+    // His snores drift out of the lower berth into the room and fade below the upper one, which is the player's.
+    ParticleSystem& snores = AddSnores(i_Root, bed + Vec3(0.55f, 0.3f, 0.7f));
+    snores.m_Settings.PlaysOnEnable = true;
+    snores.m_Settings.Speed = 0.32f;
+    snores.m_Settings.Lifetime = 1.8f;
+    snores.m_Settings.EndSize = 2.2f;
+    snores.Object().SetLocalEuler({-90, 0, -40});
 
     const FigurePose dozing = FigurePoses::Seated().Face(Faces::k_Asleep);
     static const ClipPtr s_Nodding =

@@ -30,7 +30,8 @@ using Cop = CharacterDangerousSmokingCop;
 using Smoker = CharacterPlayerDangerousSmoking;
 
 // The smoker faces the camera and the cop comes up behind him, so that one picture shows both faces. The cop's longest
-// time away is shorter than the smoke takes: holding on throughout never wins.
+// time away is shorter than the smoke takes: holding on throughout never wins. He sets out from just past the smoker,
+// with the whole loop before him, so that a try that starts at the spot has time to light up before he comes back.
 constexpr Vec3 k_Spot = CellBlock::k_SmokingSpot;
 constexpr float k_SpotYaw = 188;
 constexpr float k_BeatSide = 1, k_BeatNear = 0.2f, k_BeatFar = 4.6f; ///< metres: the loop that he walks
@@ -134,12 +135,12 @@ std::vector<ClipPtr> prowl() {
 }
 
 Cop& addCop(SceneObject& i_Root, Smoker& i_Smoker) {
-    const std::vector<Vec3> beat{{-k_BeatSide, 0, k_BeatNear + 1},
+    const std::vector<Vec3> beat{{k_BeatSide, 0, k_BeatNear},
+                                 {-k_BeatSide, 0, k_BeatNear},
+                                 {-k_BeatSide, 0, k_BeatNear + 1},
                                  {-k_BeatSide, 0, k_BeatFar},
-                                 {k_BeatSide, 0, k_BeatFar},
-                                 {k_BeatSide, 0, k_BeatNear},
-                                 {-k_BeatSide, 0, k_BeatNear}};
-    Cop& cop = AddPerson<Cop>(i_Root, "Cop", Outfits::k_GuardSergeant, beat.front());
+                                 {k_BeatSide, 0, k_BeatFar}};
+    Cop& cop = AddPerson<Cop>(i_Root, "Cop", Outfits::k_GuardSergeant, beat.front(), -90);
     SceneObject& object = cop.Object();
     object.Add<RigidBody>(1, true);
     object.Add<CapsuleMover>();
