@@ -1,11 +1,15 @@
+#include "content/levels/changeclothes/ShowerRoom.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "minigame/markers/Marker.h"
 #include "minigames/chores/changeclothes/ChangeUpCloth.h"
 #include "minigames/chores/changeclothes/CharacterChangeUpCloth.h"
 #include "minigames/chores/changeclothes/GunChangeCloth.h"
 #include "minigames/chores/changeclothes/JailDress.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+#include "play/Steering.h"
 
 namespace Cellblock {
 namespace {
@@ -105,6 +109,25 @@ TEST_F(ChangingClothes, ASuitDroppedAnywhereButOnHimGoesBackToItsPlace) {
     EXPECT_EQ(level().StateProgression(), Completed);
     EXPECT_TRUE(Visible("PlayerOrange"));
     EXPECT_FALSE(Visible("Boxers"));
+}
+
+/// Holds the joystick that way for a while and returns how far the camera came to a side wall of the room.
+Routine steerFor(Finger& i_Finger, Vec3 i_Direction, float i_Seconds, float& o_Closest) {
+    for (const double end = Time::RealNow() + i_Seconds; Time::RealNow() < end;) {
+        co_await SteerAlong(i_Finger, i_Direction);
+        o_Closest = std::min(o_Closest, ShowerRoom::k_HalfWidth - std::abs(Camera::Main()->Object().Position().x));
+    }
+    co_await i_Finger.Release();
+}
+
+TEST_F(ChangingClothes, TheCameraStaysInsideTheRoomWhereverHeWalks) {
+    level().m_Marker->Object().SetActive(false); // it would take him to the showers
+    for (const float yaw : {90.f, 45.f, -90.f, -45.f, 135.f}) {
+        prisoner().SetPosition(ShowerRoom::k_Start);
+        float closest = ShowerRoom::k_HalfWidth;
+        ASSERT_TRUE(m_Game.Play(steerFor(m_Game.Touch(), Euler(0, yaw, 0) * k_Forward, 3, closest)));
+        EXPECT_GT(closest, 0.2f) << yaw << " degrees, with him at x = " << prisoner().Position().x;
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "engine/physics/RigidBody.h"
+#include "minigame/characters/CharacterPlayerRun.h"
+#include "minigame/markers/Marker.h"
 #include "minigames/chores/sortpocket/SortPocket.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+#include "play/Steering.h"
 
 #include <algorithm>
 #include <ranges>
@@ -55,12 +58,47 @@ protected:
     Player m_Player{m_Game};
 };
 
+/// Drags from the middle of the screen the way that the ring lies from him in the picture, as one does who has not
+/// seen the gate.
+Routine headForTheRing(Finger& i_Finger, const SortPocket& i_Level, float i_Miss, float i_Seconds) {
+    const Vec2 centre = ScreenAt(0.5f, 0.25f);
+    co_await i_Finger.Press(centre);
+    const double end = Time::RealNow() + i_Seconds;
+    while (Time::RealNow() < end && i_Level.StateProgression() == SortPocket::eStateProgression::GotoMarker) {
+        const Vec3 player = i_Level.m_PlayerDatas.CharacterPlayerRun->Object().Position();
+        const Vec2 way = ScreenPointOf(i_Level.m_Marker->Object().Position()) - ScreenPointOf(player);
+        const float turn = i_Miss * k_DegToRad, c = std::cos(turn), s = std::sin(turn);
+        const Vec2 aim = Normalized(Vec2(c * way.x - s * way.y, s * way.x + c * way.y));
+        co_await i_Finger.MoveTowards(centre + aim * ScreenAt(0.1f, 0).x);
+    }
+    co_await i_Finger.Release();
+}
+
+TEST(ThePropertyRoom, LetsAPlayerWhoHeadsRoughlyForTheRingThroughTheGate) {
+    LevelCases(); // before the game starts
+    for (const float miss : {0.f, 15.f, -15.f}) { // degrees on the screen, to the left of the ring and to its right
+        GameHarness game;
+        LevelCase{GameConstants::eMiniGameType::SortPocket}.Launch(game);
+        ASSERT_TRUE(Player(game).ReachLevel());
+        if (CanTap("StartHint")) game.Tap("StartHint");
+        ASSERT_TRUE(game.RunUntil([] { return SteerablePlayer() != nullptr; }));
+        const SortPocket& level = *Scene::Find<SortPocket>();
+        ASSERT_TRUE(game.Play(headForTheRing(game.Touch(), level, miss, 8)));
+        const Vec3 at = level.m_PlayerDatas.CharacterPlayerRun->Object().Position();
+        EXPECT_NE(level.StateProgression(), SortPocket::eStateProgression::GotoMarker)
+            << miss << " degrees off, stuck at (" << at.x << ", " << at.z << ")";
+    }
+}
+
 TEST_F(SortingPockets, ABinIsBadWhileItHoldsAStrangerAndGoodWhenItHasAllOfItsOwn) {
+    EXPECT_FALSE(Visible("Scolding"));
     carry(thing("Duck"), bin(Metal));
     EXPECT_EQ(looks(), (Looks{Idle, Bad, Idle}));
+    EXPECT_TRUE(Visible("Scolding")) << "the guard says nothing of it";
     carry(thing("Duck"), bin(Plastic));
     carry(thing("WaterPistol"), bin(Plastic));
     EXPECT_EQ(looks(), (Looks{Idle, Idle, Idle}));
+    EXPECT_FALSE(Visible("Scolding"));
     carry(thing("ToyBrick"), bin(Plastic));
     EXPECT_EQ(looks(), (Looks{Good, Idle, Idle}));
 }

@@ -60,8 +60,9 @@ void BuildChangeUpCloth(SceneObject& i_Root) {
     level.m_Marker->m_Target = AddPoint(i_Root, "WashingPlace", k_WashingPlace, 180);
     level.m_ExtraPathPosition = AddPoint(i_Root, "PastTheDoor", k_Door + Vec3(0, 0, 0.9f));
     level.m_CamerasData = {
-        .Start = AddCameraPose(i_Root, "Start",
-                               {.At = k_Start, .Pitch = 42, .Yaw = -8, .Distance = 8.5f, .Lift = 2.1f, .Time = 0}),
+        // Square to the room, so that it stays between the tall side walls wherever he walks.
+        .Start =
+            AddCameraPose(i_Root, "Start", {.At = k_Start, .Pitch = 42, .Distance = 8.5f, .Lift = 2.1f, .Time = 0}),
         // Far enough inside the showers to leave the wall with the door below and behind the picture.
         .Playing01 = AddCameraPose(i_Root, "Playing01",
                                    {.At = {-0.2f, 0.9f, 4.8f}, .Pitch = 45, .Distance = 5.2f, .Time = 1.3f}),

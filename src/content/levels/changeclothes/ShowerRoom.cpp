@@ -12,7 +12,7 @@ namespace {
 using namespace Palette;
 using namespace ShowerRoom;
 
-constexpr float k_Side = 3, k_Back = 7.2f, k_Front = -13, k_WallHeight = 7.5f; ///< metres
+constexpr float k_Side = k_HalfWidth, k_Back = 7.2f, k_Front = -13, k_WallHeight = 7.5f; ///< metres
 constexpr Color k_Tile = Color::Hex(0x8fdbe0), k_TileAlt = Color::Hex(0x7bcdd8);
 
 void addShell(Model i_Set) {

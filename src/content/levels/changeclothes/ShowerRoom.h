@@ -11,6 +11,7 @@ inline constexpr Vec3 k_Start{0.6f, 0, -4.4f};
 inline constexpr Vec3 k_Door{-1.6f, 0, 0};
 inline constexpr Vec3 k_WashingPlace{0, 0, 5.2f};
 inline constexpr Vec3 k_Tub{1.15f, 0, 6.55f};
+inline constexpr float k_HalfWidth = 3; ///< metres from x = 0 to each side wall, which is tall
 
 void Build(SceneObject& i_Parent);
 

@@ -73,7 +73,7 @@ void addSleepers(SceneObject& i_Root) {
     snores.m_Settings.Speed = 0.32f;
     snores.m_Settings.Lifetime = 1.8f;
     snores.m_Settings.EndSize = 2.2f;
-    snores.Object().SetLocalEuler({-90, 0, -40});
+    snores.Object().SetLocalEuler({-90, 0, 40});
 
     const FigurePose dozing = FigurePoses::Seated().Face(Faces::k_Asleep);
     static const ClipPtr s_Nodding =

@@ -29,18 +29,19 @@ void desk(Model i_Model) {
     desk.Patch({0, k_DeskHeight + 0.004f, 0}, size - 0.14f, k_GuardDark);
 }
 
-/// Two posts with no beam, which would hide the player.
+/// Two posts with no beam, which would hide the player, wide apart for one who heads straight for the desk.
 void metalDetector(Model i_Model) {
+    constexpr float k_Post = 1.5f; ///< metres from the middle
     for (const float side : {-1.f, 1.f}) {
-        const Model post = i_Model.At({side * 1.15f, 0, 0});
+        const Model post = i_Model.At({side * k_Post, 0, 0});
         post.Box({0, 0.8f, 0}, {0.26f, 1.6f, 0.55f}, k_Chrome).Round(0.08f).Solid();
         post.Box({0, 0.06f, 0}, {0.38f, 0.12f, 0.68f}, k_Steel);
         post.Ball({0, 1.64f, 0}, 0.13f, k_Danger).Glow(0.7f);
         for (int lamp = 0; lamp < 4; ++lamp)
             post.Panel({0, 0.6f + 0.22f * lamp, -0.28f}, {0.1f, 0.13f}, lamp < 2 ? k_Go : k_Reward).Glow();
-        Building::Railing(i_Model, {side * 1.35f, 0}, {side * k_Side, 0});
+        Building::Railing(i_Model, {side * (k_Post + 0.2f), 0}, {side * k_Side, 0});
     }
-    Building::HazardStripe(i_Model, {-1, 0}, {1, 0});
+    Building::HazardStripe(i_Model, {0.15f - k_Post, 0}, {k_Post - 0.15f, 0});
 }
 
 void cakeWithFile(Model i_Model) {

@@ -23,7 +23,7 @@ namespace Cellblock {
 namespace {
 
 // The two stand behind the desk, so that the sorting view shows their faces above it.
-constexpr Vec3 k_Marker{-1.95f, 0, -0.5f}, k_PlayerPlace{-0.6f, 0, 1.78f}, k_GuardPlace{0.62f, 0, 1.78f};
+constexpr Vec3 k_Marker{-1.5f, 0, -0.6f}, k_PlayerPlace{-0.6f, 0, 1.78f}, k_GuardPlace{0.62f, 0, 1.78f};
 constexpr float k_CarryingHeight = 1.52f; ///< metres; a thing sinks from it as it is dragged towards the bins
 
 /// A finger takes the thing that it touches. Whatever lies beneath that thing on the same line of sight is out of
@@ -108,12 +108,17 @@ void addActing(SortPocket& io_Level) {
     guard.Graph().Base().State("Pointing", pointAtBins());
     guard.Graph().Base().State("Victory", FigureClips::Clap());
     guard.Graph().Base().State("Scream", FigureClips::Shout());
-    const auto scoldOrPoint = [&io_Level, &guard] {
+    // He says so, for as long as something is in the wrong bin, beside his head and clear of the desk.
+    SceneObject& scolding = AddSpeechBubble(guard.Object(), {-0.42f, 1.42f, 0}, "Wrong bin! ❌", {1.25f, 0.46f}).Root;
+    scolding.SetName("Scolding");
+    scolding.SetActive(false);
+    const auto scoldOrPoint = [&io_Level, &guard, &scolding] {
         const bool isWrong = std::ranges::any_of(io_Level.m_Buckets, [](const SortPocketBucket* i_Bin) {
             return i_Bin->State() == SortPocketBucket::eState::Bad;
         });
         guard.SetBool("Scream", isWrong);
         guard.SetBool("Pointing", !isWrong);
+        scolding.SetActive(isWrong);
     };
     for (SortPocketThing* thing : io_Level.m_Things) thing->m_TriggerUpdated.Subscribe(guard, scoldOrPoint);
 
