@@ -1,0 +1,36 @@
+#include "framework/storage/StorageManager.h"
+#include "hub/room/Room.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+#include "support/Finger.h"
+
+namespace Cellblock {
+namespace {
+
+/// The last night of the campaign: the boss checks in on the player's own phone, and the night goes on to bed.
+TEST(TheLastNight, TheBossChecksInByAnOrdinaryCallAndTheNightEndsInBed) {
+    std::vector<LevelCase> rooms;
+    std::ranges::copy_if(LevelCases(), std::back_inserter(rooms),
+                         [](const LevelCase& i_Case) { return i_Case.Kind == GameConstants::eMiniGameType::Room; });
+    const LevelCase night = std::ranges::max(rooms, {}, &LevelCase::Number);
+    GameHarness game;
+    night.Launch(game);
+    Player player(game);
+    ASSERT_TRUE(player.ReachLevel());
+    const Room& room = *Scene::Find<Room>();
+    ASSERT_TRUE(room.IsHaveBossCall());
+    EXPECT_FALSE(room.IsBossCallStory());
+    ASSERT_TRUE(game.RunUntil([] { return Visible("AnswerCall") || Visible("AnswerForVideo"); }));
+    EXPECT_FALSE(Visible("CallMarker")) << "a story's call would be taken on its marker";
+
+    ASSERT_TRUE(player.PlayUntil([&] { return room.m_PhoneCallData.WasCall; }));
+    ASSERT_TRUE(player.PlayUntil([&] { return room.StateProgression() == Room::eStateProgression::Idle; }));
+    game.Run(room.m_PhoneCallData.DelayToAutoStartNextMission + 1);
+    ASSERT_TRUE(Scene::Find<Room>()) << "the call leads to no mission of its own";
+    EXPECT_EQ(StorageManager::Instance().CurrentLevel(), night.Number);
+    ASSERT_TRUE(player.WinLevel());
+    EXPECT_EQ(StorageManager::Instance().CurrentLevel(), night.Number + 1);
+}
+
+} // namespace
+} // namespace Cellblock
