@@ -100,9 +100,10 @@ void addServery(const Model& i_Set) {
     const WallStyle walls{.Height = 4.5f, .Lower = k_Steel, .Trim = k_SteelDark};
     Wall(i_Set, {area.Min.x, area.Min.y}, {area.Min.x, area.Max.y}, walls);
     Wall(i_Set, {area.Max.x, area.Max.y}, {area.Max.x, area.Min.y}, walls);
-    Wall(i_Set, {area.Max.x + walls.Thickness, k_Back}, {area.Min.x - walls.Thickness, k_Back}, walls);
-    Building::SteelDoor(i_Set.At({1.6f, 0, k_Back + 0.05f}, 180), 1.4f, k_SteelDark);
-    Props::Shelves(i_Set.At({-3, 0, k_Back + 0.3f}, 180));
+    // The back wall stands between a following camera and the player, so it is kept low.
+    Wall(i_Set, {area.Max.x + walls.Thickness, k_Back}, {area.Min.x - walls.Thickness, k_Back},
+         {.Height = 1, .Lower = k_Steel, .Trim = k_SteelDark});
+    Props::Shelves(i_Set.At({area.Min.x + 0.3f, 0, -5.5f}, -90));
     Props::Shelves(i_Set.At({area.Min.x + 0.3f, 0, -3.5f}, -90));
     Props::Crate(i_Set.At({4.5f, 0, -4.8f}, 20), 0.6f);
     Props::Carton(i_Set.At({5.2f, 0, -3.6f}, -10));

@@ -26,7 +26,7 @@ namespace {
 using namespace Palette;
 
 constexpr int k_LineLength = 4, k_Tony = 2; ///< Big Tony is third in line
-constexpr Vec3 k_Start{1.6f, 0, -5.4f}; ///< in from the kitchen door
+constexpr Vec3 k_Start{1.8f, 0, -4.2f}; ///< in the kitchen
 constexpr Vec3 k_Marker{-1.5f, 0, -2.3f};
 constexpr int k_IconOrder = 20; ///< a sorting order above the bubble's own
 constexpr float k_BubbleHeight = 2.05f; ///< metres from the floor to the bubble's tail
@@ -93,10 +93,10 @@ void addCutScene(SceneObject& i_Root, PoisonTheFood& io_Part) {
     scene.Character = tony;
     scene.FoodRoot = AddPoint(*scene.Root, "HisDish", {seat.x + 0.05f, Props::k_TableHeight, seat.z - 0.55f});
     scene.Camera = AddCameraPose(*scene.Root, "AtTonysTable",
-                                 Shot::From(seat + Vec3(-2.2f, 2.1f, -3.1f), seat + Vec3(0, 0.9f, 0), 1.1f));
+                                 Shot::From(seat + Vec3(-1.3f, 2.5f, -3.6f), seat + Vec3(0, 1, 0), 1.1f));
     scene.DelayToStart = 0.4f;
-    scene.DelayToActivatePoison = 0.5f;
-    scene.Fall = {.DelayToActivate = 1.6f,
+    scene.DelayToActivatePoison = 0.6f;
+    scene.Fall = {.DelayToActivate = 2.2f,
                   .CharacterPosition = AddPoint(*scene.Root, "FaceDown", seat + Vec3(0, 0, -0.08f), 180),
                   .CharacterMoveTime = 0.4f,
                   .CharacterMoveDelay = 0.1f,
@@ -127,11 +127,14 @@ void BuildDay04PoisonFood(SceneObject& i_Root) {
     part.m_PlayerPosition = AddPath(i_Root, "ToServe", {Canteen::k_Serving}, 0);
     part.m_CamerasData = {
         .MiniGame = AddCameraPose(i_Root, "Serve", Canteen::k_Serve),
-        .Food = AddCameraPose(i_Root, "Dishes",
-                              {.At = {0, Canteen::k_CounterTop, 0.3f}, .Pitch = 56, .Distance = 4.6f, .Time = 1}),
-        .Poison = AddCameraPose(
-            i_Root, "Pills",
-            {.At = {Canteen::k_SauceX[2], Canteen::k_CounterTop, Canteen::k_SauceRow}, .Pitch = 55, .Distance = 3.6f})};
+        .Food = AddCameraPose(
+            i_Root, "Dishes",
+            {.At = {0, Canteen::k_CounterTop, 0.3f}, .Pitch = 56, .Distance = 4.6f, .Lift = -1.1f, .Time = 1}),
+        .Poison = AddCameraPose(i_Root, "Pills",
+                                {.At = {Canteen::k_SauceX[2], Canteen::k_CounterTop, Canteen::k_SauceRow},
+                                 .Pitch = 55,
+                                 .Distance = 4,
+                                 .Lift = -0.8f})};
     AddCounterItems(i_Root, part);
     addLine(i_Root, part);
     addCutScene(i_Root, part);

@@ -10,15 +10,25 @@
 namespace Cellblock {
 namespace {
 
-/// The line of advice while the first prisoner waits.
+/// Shows its line of advice while someone waits at the counter.
+class ServeHint final : public Component {
+public:
+    Ref<SceneObject> m_Line;
+
+protected:
+    void OnUpdate() override {
+        const PoisonTheFood* part = Scene::Find<PoisonTheFood>();
+        m_Line->SetActive(part && part->StateProgression() == PoisonTheFood::eStateProgression::MiniGame &&
+                          part->m_CharactersData.CurrentCharacter);
+    }
+};
+
 void addServeHint(SceneObject& i_Root) {
     SceneObject& hint = AddGroup(i_Root, "ServeHint").Object();
-    AddHintLine(hint, "Tap what his bubble shows, then NEXT", At::Top(330));
-    hint.SetActive(false);
-    PoisonTheFood::OnStateProgressionUpdated.Subscribe(
-        hint, [&hint](PoisonTheFood&, PoisonTheFood::eStateProgression i_Step) {
-            hint.SetActive(i_Step == PoisonTheFood::eStateProgression::MiniGame);
-        });
+    auto& follower = hint.Add<ServeHint>();
+    follower.m_Line = AddGroup(hint, "Line").Object();
+    AddHintLine(*follower.m_Line, "Tap what his bubble shows, then NEXT", At::Top(330));
+    follower.m_Line->SetActive(false);
 }
 
 /// Says what went wrong, over the scene.
@@ -42,7 +52,7 @@ void BuildPoisonTheFoodScreen(SceneObject& i_Object) {
     screen.m_TutorialFood = AddInfoPanel(root, "🍲", "Give each prisoner what his bubble shows, then press NEXT.",
                                          eHandGesture::Tap, {0, 0});
     screen.m_TutorialPoison =
-        AddInfoPanel(root, "💊", "Big Tony is third in line. Pour the sleeping pills over his dish!");
+        AddInfoPanel(root, "💊", "Big Tony is third in line. Tap the sleeping pills to pour them over his dish!");
 }
 
 } // namespace Cellblock
