@@ -21,8 +21,8 @@ using eStep = DrawFight::eStateProgression;
 
 class YardFight : public testing::Test {
 protected:
-    /// Launches with these healths, and plays until the fight has begun.
-    void reachFight(int i_PlayerHealth = 3, int i_EnemyHealth = 4) {
+    /// Launches with these healths, and plays until the fight has begun and the tutorial card has had that long.
+    void reachFight(int i_PlayerHealth = 3, int i_EnemyHealth = 4, float i_CardSeconds = 0.5f) {
         m_Game.Configure([=](GameConfig& io_Config) {
             io_Config.MiniGames.DrawFight.PlayerHealth = i_PlayerHealth;
             io_Config.MiniGames.DrawFight.EnemyHealth = i_EnemyHealth;
@@ -30,7 +30,7 @@ protected:
         LevelCase{GameConstants::eMiniGameType::DrawFight}.Launch(m_Game);
         ASSERT_TRUE(m_Player.ReachLevel());
         ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::Fight; }));
-        m_Game.Run(0.5f); // the tutorial card on its way out
+        m_Game.Run(i_CardSeconds); // the tutorial card on its way out
         DrawGestureControllerBase::OnGestureResult.Subscribe(
             [this](bool i_IsRight) { m_Results.push_back(i_IsRight); });
         DrawFight::OnPlayerGetHit.Subscribe([this] { ++m_PlayerHits; });
@@ -97,6 +97,14 @@ TEST_F(YardFight, ARightShapeIsAPunchAndAWrongOrUnknownOneLetsTheRivalPunch) {
 }
 
 // A punch can be on its way when the other fighter's lands: its event comes after the fall, and must change nothing.
+TEST_F(YardFight, AShapeDrawnWhileTheTutorialCardFadesCounts) {
+    reachFight(3, 4, 0.05f);
+    ASSERT_TRUE(Visible("InfoPanel")) << "the card is still fading";
+    calmRival();
+    draw(wanted());
+    EXPECT_EQ(m_Results, std::vector{true});
+}
+
 TEST_F(YardFight, APunchThatLandsAfterAFallChangesNothingAndTheLevelEndsOnce) {
     reachFight(1, 1);
     calmRival();

@@ -20,7 +20,14 @@ Tween fade(T& i_Target, bool i_IsShow, float i_ShownAlpha, float i_Seconds) {
 } // namespace
 
 void MenuObject::OnEnable() {
+    takePresses();
     if (m_ShowAnimationOnEnable) StartShowAnimation();
+}
+
+void MenuObject::takePresses() {
+    // Whatever hide it was last in, it is back to take them as it did.
+    if (CanvasGroup* group = Object().Get<CanvasGroup>(); group && m_DefaultData)
+        group->SetBlocksRaycasts(m_DefaultData->BlocksRaycasts);
 }
 
 void MenuObject::StartShowAnimation(Action i_OnComplete) {
@@ -32,6 +39,10 @@ void MenuObject::StartHideAnimation(Action i_OnComplete) {
 }
 
 void MenuObject::StartHideAnimationAndDisable() {
+    if (!m_DefaultData) captureDefaults();
+    // On its way out it is as good as gone: presses go through it to whatever lies behind.
+    CanvasGroup* group = Object().Get<CanvasGroup>();
+    (group ? *group : Object().Add<CanvasGroup>()).SetBlocksRaycasts(false);
     StartHideAnimation([this] { Object().SetActive(false); });
 }
 
@@ -39,6 +50,7 @@ void MenuObject::startAnimation(bool i_IsShow, Action i_OnComplete) {
     if (!m_DefaultData) captureDefaults();
     m_Tween.Kill();
     if (i_IsShow) restoreDefaults();
+    if (i_IsShow) takePresses();
 
     const AnimationData& data = i_IsShow ? m_ShowAnimation : m_HideAnimation;
     m_Tween = makeTween(i_IsShow, data).Ease(data.Ease).Delay(data.Delay).RealTime().Owner(*this);
@@ -55,6 +67,7 @@ void MenuObject::captureDefaults() {
     data.Rectangle = RectTransform::Of(Object());
     data.Position = data.Rectangle->AnchoredPosition();
     data.Scale = Object().LocalScale();
+    if (data.Group) data.BlocksRaycasts = data.Group->BlocksRaycasts();
     if (data.Group)
         data.Alpha = data.Group->Alpha();
     else if (const Graphic* graphic = data.Text ? data.Text : data.Picture)

@@ -32,6 +32,7 @@ public:
     /// The action runs when the tween ends, and so never for an animation that makes none.
     void StartShowAnimation(Action i_OnComplete = {});
     void StartHideAnimation(Action i_OnComplete = {});
+    /// From its start the widget takes no presses.
     void StartHideAnimationAndDisable();
 
     float FullTimeShow() const { return m_ShowAnimation.Time + m_ShowAnimation.Delay; }
@@ -51,9 +52,11 @@ private:
         float Alpha = 1;
         Vec2 Position{0};
         Vec3 Scale{1};
+        bool BlocksRaycasts = true;
     };
 
     void startAnimation(bool i_IsShow, Action i_OnComplete);
+    void takePresses();
     void captureDefaults();
     void restoreDefaults();
     Tween makeTween(bool i_IsShow, const AnimationData& i_Data);
