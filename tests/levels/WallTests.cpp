@@ -1,11 +1,13 @@
 #include "content/sets/Cell.h"
 #include "content/sets/CellBlock.h"
+#include "content/sets/Gym.h"
 #include "hub/room/CharacterPlayerWelcomeRoom.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/markers/Marker.h"
 #include "minigames/stealth/assassininhallway/CharacterPlayerAssassinInHallway.h"
 #include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
 #include "minigames/stealth/unlockthedoor/UnlockTheDoor.h"
+#include "minigames/yard/gym/MiniGameGym.h"
 #include "minigames/yard/phoneboss/PhoneBoss.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
@@ -156,6 +158,26 @@ TEST(Walls, KeepTheHallwayAssassinOutOfItsCells) {
                                               {{0.2f, 0, -0.9f}, {0, 0, 6}, {0, 0, 14}, {0, 0, 21}}, floors, {},
                                               [&] { return level.InputWorks(); });
     EXPECT_GT(farthest, 3);
+}
+
+TEST(Walls, KeepThePlayerOnTheGymsFloorAndOutOfItsBagLockersAndBoxer) {
+    LevelCases();
+    GameHarness game;
+    reachLevel(game, GameConstants::eMiniGameType::GymTreadmill);
+    ASSERT_TRUE(game.RunUntil(isSteerable));
+    Scene::Find<MiniGameGym>()->m_Marker->Object().SetActive(false); // it would take him to the lockers
+    // The yard's door is open, and the cells' door leads a step into its frame.
+    const Places floors{{"the gym", Gym::k_Floor},
+                        {"the yard's corner", {{Gym::k_Floor.Max.x, Gym::k_Floor.Min.y}, {17.5f, 11}}},
+                        {"the cells' door", around(Gym::k_CellsDoor, {1.4f, 1.2f})}};
+    const Places furniture{{"the punching bag", around(Gym::k_PunchingBag, {0.5f, 0.5f})},
+                           {"the lockers", around(Gym::k_Lockers, {0.5f, 2.8f})},
+                           {"the boxer", around(Gym::k_Boxer, {0.4f, 0.4f})}};
+    const float farthest = walkIntoEverything(game, SteerablePlayer()->Object(),
+                                              {Gym::k_Entrance, Gym::k_PunchingBag + k_Forward * 1.6f,
+                                               Gym::k_Boxer + k_Forward * 1.6f, Gym::k_Lockers + k_Right * 1.6f},
+                                              floors, furniture);
+    EXPECT_GT(farthest, 2);
 }
 
 } // namespace

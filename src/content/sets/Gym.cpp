@@ -72,6 +72,13 @@ void addRoom(const Model& i_Set) {
     DistantGround(i_Set, {{yard, k_North + 4}, {yard + 14, 70}}, k_Grass);
     Stripe(i_Set, {yard + 4, k_Near}, {yard + 4, k_North + 3}, 0.12f, k_Paper);
     Fence(i_Set, {yard + 11, k_North + 3}, {yard + 11, k_Near});
+
+    // The floor runs on under the camera, and the doors lead on only for the walks that take him through them: unseen
+    // walls keep the stick to the gym and the corner of the yard.
+    const float south = Gym::k_Floor.Min.y;
+    Barrier(i_Set, {k_West, south}, {yard + 11, south});
+    Barrier(i_Set, {k_East, k_North + 3}, {yard + 11, k_North + 3});
+    Barrier(i_Set, {cellsDoor - k_DoorWidth, k_North + 0.5f}, {cellsDoor + k_DoorWidth, k_North + 0.5f});
     Props::BasketballHoop(i_Set.At({yard + 7.5f, 0, k_North + 1.5f}));
     Props::Bench(i_Set.At({yard + 2.4f, 0, -2.5f}, 90), 1.8f, k_Prisoner);
     Props::LampPost(i_Set.At({yard + 1, 0, 5.5f}));
@@ -88,8 +95,8 @@ void addMirrors(const Model& i_Set) {
         mirror.Panel({0, 0, -0.045f}, {2.48f, 1.78f}, k_Mirror).FadeDown(Shade(k_Mirror, 0.8f)).Glow(0.5f);
         mirror.Panel({-0.5f, 0.2f, -0.05f}, {0.16f, 1.3f}, k_White.WithAlpha(0.45f)).Turn({0, 0, -25});
     }
-    Props::Sign(i_Set.At({0.9f, 3.15f, k_North}), "NO PAIN NO GAIN", k_Danger, 0.3f);
-    Props::Clock(i_Set.At({5.3f, 3, k_North}));
+    Props::Sign(i_Set.At({0.9f, 2.8f, k_North}), "NO PAIN NO GAIN", k_Danger, 0.3f);
+    Props::Clock(i_Set.At({5.6f, 2.2f, k_North}));
     Props::Poster(i_Set.At({-5.2f, 3, k_North}), "💪", "FLEX", k_Reward);
     Props::Sign(i_Set.At({Gym::k_CellsDoor.x, 2.7f, k_North}), "CELLS", k_GuardDark, 0.24f);
 }
@@ -124,7 +131,7 @@ void mat(Model i_Model, Color i_Color) {
 
 void addEquipment(const Model& i_Set) {
     wallBars(i_Set.At({k_East, 0, -1.2f}, 90));
-    punchingBag(i_Set.At({3.4f, 0, -1.4f}));
+    punchingBag(i_Set.At(Gym::k_PunchingBag));
     dumbbellRack(i_Set.At({k_East - 0.35f, 0, 4.6f}, 90));
     mat(i_Set.At({-0.6f, 0, 0.3f}, 90), k_Guard);
     mat(i_Set.At({1.4f, 0, 0.3f}, 90), k_Leaf);
@@ -211,14 +218,14 @@ SceneObject& addBench(SceneObject& i_Root) {
 
 UniversalMainCameraController& addZones(SceneObject& i_Root) {
     UniversalMainCameraController& zones = AddCameraZones(i_Root, Gym::k_Follow);
-    AddCameraZone(zones, "InCell", {.At = {-2.6f, 0, 2.2f}, .Pitch = 46, .Distance = 11, .Lift = 0.4f});
+    AddCameraZone(zones, "InCell", {.At = {-2.6f, 0, 1.6f}, .Pitch = 46, .Distance = 11, .Lift = 0.4f});
     AddCameraZone(zones, "Gym", Gym::k_Follow, nullptr, true);
     return zones;
 }
 
 SceneObject& addOnlookers(SceneObject& i_Root) {
     SceneObject& onlookers = i_Root.AddChild("Onlookers");
-    AddExtra(onlookers, Outfits::k_Prisoners[0], {2.7f, 0, -1.6f}, 70).Graph().SetDefault("Pointing", 1);
+    AddExtra(onlookers, Outfits::k_Prisoners[0], Gym::k_Boxer, 70).Graph().SetDefault("Pointing", 1);
     AddExtra(onlookers, Outfits::k_Prisoners[4], {1.5f, 0, -2.55f}, 160).Graph().SetDefault("Sit", 1);
     AddExtra(onlookers, Outfits::k_Prisoners[3], {2.2f, 0, 6.9f}, 120);
     AddExtra(onlookers, Outfits::k_Prisoners[5], {-4.8f, 0, 6.4f}, 150);

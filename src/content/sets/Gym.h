@@ -29,6 +29,8 @@ struct Gym {
     static constexpr Vec3 k_Bench{3.9f, 0, 5.2f}; ///< lengthwise along x, its head end to +x
     static constexpr Vec3 k_YardDoor{6, 0, 1.6f}; ///< the middle of the doorway
     static constexpr Vec3 k_CellsDoor{-3.6f, 0, 8}; ///< the middle of the doorway
+    static constexpr Vec3 k_PunchingBag{3.4f, 0, -1.4f};
+    static constexpr Vec3 k_Boxer{2.7f, 0, -1.6f}; ///< the onlooker who stands by the bag
 
     static constexpr float k_TreadmillDeck = 0.22f; ///< metres: the belt's height
     static constexpr float k_BenchHeight = 0.45f; ///< metres
