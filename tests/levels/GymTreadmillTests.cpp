@@ -1,3 +1,4 @@
+#include "content/sets/Gym.h"
 #include "engine/animation/Animator.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
@@ -9,9 +10,11 @@
 #include "minigames/yard/gym/GymScreens.h"
 #include "minigames/yard/gym/Kettlebell.h"
 #include "minigames/yard/gym/MiniGameGym.h"
+#include "minigames/yard/gym/Screen_GymStrength.h"
 #include "minigames/yard/gym/Treadmill.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+#include "play/Steering.h"
 
 namespace Cellblock {
 namespace {
@@ -103,12 +106,32 @@ TEST_F(InTheGym, OnePlayGrowsThreeLevelsUpToTheTopAndTheMarkerCountsOnce) {
     level().m_PlayerMoveController->Object().SetPosition(level().m_Marker->Object().Position());
     m_Game.Run(0.5f);
 
+    bool isLit = false;
+    MiniGameGym::OnAllCompleted.Subscribe([&] { // after the screen has heard it
+        const Ref<Animator> badge = Scene::Find<Screen_GymStrength>()->m_BuffAnimator;
+        isLit = badge && badge->GetBool(Screen_GymStrength::k_Active);
+    });
     ASSERT_TRUE(m_Player.EndLevel());
+    EXPECT_TRUE(isLit) << "the strength badge when the gym is done";
     EXPECT_EQ(level().State(), MiniGameBase::eState::Completed);
     EXPECT_EQ(m_Heard, "won, won, won, ");
     EXPECT_EQ(sequences, 1);
     EXPECT_EQ(buff(), GameConfig::Instance().Settings.Buff.LevelCount);
     EXPECT_EQ(level().m_CharacterPlayerGymTreadmill->Animator().GetInteger("BarbellIndex"), GymBarbell::k_NoStep);
+}
+
+// The opening view shows the lockers' side of the gym; wherever else he walks, the camera goes with him.
+TEST_F(InTheGym, ThePlayerStaysInViewWhereverHeWalksBeforeTheLockers) {
+    m_Game.Tap("StartHint");
+    ASSERT_TRUE(m_Game.RunUntil([] { return SteerablePlayer() != nullptr; }));
+    SceneObject& player = level().m_PlayerMoveController->Object();
+    for (const Vec3& goal : {Vec3(4.5f, 0, -2.5f), Vec3(-4.5f, 0, -2.5f), Vec3(4.5f, 0, 2.5f), Gym::k_Entrance}) {
+        ASSERT_TRUE(m_Game.Play(SteerTo(m_Game.Touch(), goal, 0.6f)));
+        m_Game.Run(1.2f); // the camera's move
+        EXPECT_TRUE(IsOnScreen(ScreenPointOf(player.Position() + Vec3(0, 1, 0))))
+            << "at (" << player.Position().x << ", " << player.Position().z << ")";
+    }
+    EXPECT_EQ(level().StateProgression(), MiniGameGym::eStateProgression::GotoMarker);
 }
 
 } // namespace

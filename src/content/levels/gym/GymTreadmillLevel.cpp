@@ -5,7 +5,9 @@
 #include "content/kit/Markers.h"
 #include "content/kit/Outfits.h"
 #include "content/kit/People.h"
+#include "content/kit/Places.h"
 #include "content/levels/gym/GymActing.h"
+#include "minigame/cameras/UniversalMainCameraController.h"
 #include "minigame/world/Destroyer.h"
 #include "minigame/world/NewParentAnimation.h"
 #include "minigames/yard/gym/BarbellObject.h"
@@ -22,6 +24,18 @@ namespace {
 constexpr Vec3 k_OnBelt = Gym::k_Treadmill + Vec3(0, Gym::k_TreadmillDeck, 0.15f);
 constexpr Vec3 k_AtKettlebell = Gym::k_Kettlebell + Vec3(0, 0, 0.2f);
 constexpr Vec3 k_OnBench = Gym::k_Bench + Vec3(-0.15f, 0, 0);
+/// What the opening view of the gym shows at every shape of screen, as (x, z): beyond it the camera follows him.
+constexpr Rect k_InView{{-6, -2.2f}, {-0.4f, 8}};
+
+/// Gives the opening view its floor: it holds while he is on it, and the following camera takes over when he leaves
+/// it. The zone rides on the marker, so that it goes with it, and the machines' own views are not taken from them.
+void addOpeningView(SceneObject& i_Root, const Gym& i_Gym, Marker& io_Marker) {
+    const Vec2 middle = (k_InView.Min + k_InView.Max) / 2.f, size = k_InView.Max - k_InView.Min;
+    TriggerGameObject& zone = AddTriggerBox(i_Root, "OpeningView", {middle.x, 0, middle.y}, {size.x, 2.4f, size.y});
+    zone.Object().SetParent(&io_Marker.Object(), eKeep::WorldPose);
+    for (auto& entry : i_Gym.Zones.m_CameraTriggerData)
+        if (entry.Name == EnumName(UniversalMainCameraController::eDay3CameraName::InCell)) entry.Trigger = zone;
+}
 
 Treadmill& addTreadmill(SceneObject& i_Root, const Gym& i_Gym) {
     auto& treadmill = i_Root.AddChild("TreadmillExercise").Add<Treadmill>();
@@ -44,10 +58,17 @@ Kettlebell& addKettlebell(SceneObject& i_Root, const Gym& i_Gym) {
     auto& prop = i_Gym.KettlebellStand.Add<KettlebellObject>();
     prop.m_Top = top;
     prop.m_NewParentAnimation = top.Add<NewParentAnimation>();
+    // A burst at his chest for each zone hit, and a grey puff at the bell for a miss.
     prop.m_GoodPrefab = Template<>("Sparkles", [](SceneObject& i_Object) {
         AddSparkleBurst(i_Object, {}, Palette::k_Go).m_Settings.PlaysOnEnable = true;
         i_Object.Add<Destroyer>().m_Delay = 1.5f;
     });
+    prop.m_GoodPoint = AddPoint(i_Gym.KettlebellStand, "GoodPoint", {0, 1.5f, -0.1f});
+    prop.m_FailPrefab = Template<>("Puff", [](SceneObject& i_Object) {
+        AddPuff(i_Object, {}, Palette::k_Steel).m_Settings.PlaysOnEnable = true;
+        i_Object.Add<Destroyer>().m_Delay = 1.5f;
+    });
+    prop.m_FailPoint = AddPoint(i_Gym.KettlebellStand, "FailPoint", {0, 0.6f, -0.35f});
     kettlebell.m_KettlebellObject = prop;
     kettlebell.m_EnterPathes = {
         AddPath(i_Root, "ToKettlebell", {k_AtKettlebell + Vec3(0, 0, -0.8f), k_AtKettlebell}, 180)};
@@ -96,6 +117,7 @@ void BuildGymTreadmill(SceneObject& i_Root) {
     level.m_PlayerMoveController = player.Mover;
     level.m_UniversalMainCameraController = gym.Zones;
     level.m_Marker = AddMarker(i_Root, "Marker", Gym::k_AtLockers, -90);
+    addOpeningView(i_Root, gym, *level.m_Marker);
     level.m_LockerData = {.Locker = gym.Lockers, .DoorIndex = 1, .SkinName = Outfits::k_PlayerGym};
 
     level.m_Treadmill = addTreadmill(i_Root, gym);

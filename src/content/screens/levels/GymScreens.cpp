@@ -3,12 +3,22 @@
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/PlayerWidgets.h"
 #include "content/screens/TimingBars.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/minigames/GymData.h"
 #include "minigames/yard/gym/GymProgress.h"
 #include "minigames/yard/gym/GymScreens.h"
 #include "minigames/yard/gym/Screen_GymStrength.h"
+#include "ui/input/BarbellInput.h"
+#include "ui/input/KettlebellInput.h"
 #include "ui/screens/ProgressBar.h"
+
+#include <fmt/format.h>
 
 namespace Cellblock {
 
@@ -37,8 +47,120 @@ RectTransform& addMark(WidgetParent i_Bar, std::string i_Name) {
     return mark;
 }
 
+/// A hint line that answers what the player just did: a new text on a pill of that colour, with a little jump.
+class CallLine : public Component {
+public:
+    Ref<Label> m_Text;
+    Ref<Image> m_Pill;
+
+protected:
+    void say(const std::string& i_Text, Color i_Color, bool i_IsJump = true) {
+        if (!m_Text) return;
+        if (m_Text->Text() != i_Text) m_Text->SetText(i_Text);
+        if (m_Pill) m_Pill->SetColor(i_Color.WithAlpha(0.9f));
+        if (!i_IsJump || !m_Pill) return;
+        m_Pill->Object().SetLocalScale(Vec3(1.15f));
+        Tweens::Scale(m_Pill->Object(), 1, 0.25f);
+    }
+};
+
+/// Puts a call on a hint line, and returns it.
+template <class TCall>
+TCall& addCall(Label& io_Line) {
+    auto& call = io_Line.Object().Add<TCall>();
+    call.m_Text = io_Line;
+    call.m_Pill = io_Line.Object().Parent()->Get<Image>();
+    return call;
+}
+
+/// Hit, miss and how many sets are left, at each tap on the kettlebell's bar.
+class SwingCall final : public CallLine {
+protected:
+    void OnEnable() override {
+        m_Set = 1;
+        say(setText("Tap in the zones!"), k_Ink, false);
+        Listen(KettlebellInput::OnGood, &SwingCall::goodCallback);
+        Listen(KettlebellInput::OnFail, [this] { say(setText("Missed! Wait for a zone"), k_Danger); });
+    }
+
+private:
+    std::string setText(std::string_view i_Call) const {
+        const auto sets = GameConfig::Instance().MiniGames.Gym.Kettlebell.KettlebellTapDatas.size();
+        return fmt::format("{} Set {} of {}", i_Call, m_Set, sets);
+    }
+    void goodCallback(int i_ZoneFreeCount, int i_ZoneCount, float, bool i_IsCompleted) {
+        if (i_IsCompleted) return say("All sets done!", k_Go);
+        if (i_ZoneFreeCount == i_ZoneCount) {
+            ++m_Set;
+            return say(setText("Set cleared!"), k_Go);
+        }
+        say(setText(fmt::format("Hit! {} more.", i_ZoneFreeCount)), k_Go);
+    }
+
+    std::size_t m_Set = 1;
+};
+
+/// Which lift is under way, and a warning when the taps are too slow to beat the drain.
+class LiftCall final : public CallLine {
+protected:
+    void OnEnable() override {
+        m_Lift = 1;
+        m_SinceTap = 0;
+        say(liftText("Tap fast!"), k_Ink, false);
+        Listen(BarbellInput::OnTapDown, [this] { m_SinceTap = 0; });
+        Listen(BarbellInput::OnStateUpdated, &LiftCall::liftedCallback);
+        Listen(GymBarbell::OnStateBarbelUpdated, [this] {
+            m_SinceTap = 0;
+            say(liftText("Tap fast!"), k_Ink);
+        });
+    }
+    void OnUpdate() override {
+        m_SinceTap += Time::Delta();
+        if (m_Lift > steps() || m_SinceTap < k_Slow) return;
+        const std::string warning = liftText("Faster! It drains.");
+        say(warning, k_Danger, m_Text && m_Text->Text() != warning);
+    }
+
+private:
+    static constexpr float k_Slow = 0.5f; ///< seconds without a tap, at which the bar loses more than a tap gives
+
+    static std::size_t steps() { return GameConfig::Instance().MiniGames.Gym.Barbell.Steps.size(); }
+    std::string liftText(std::string_view i_Call) const {
+        return fmt::format("{} Lift {} of {}", i_Call, m_Lift, steps());
+    }
+    void liftedCallback(int i_Index) {
+        m_Lift = std::size_t(i_Index) + 2;
+        m_SinceTap = -1000; // until the bar is back for the next
+        say(m_Lift > steps() ? std::string("Done! Great lifting!") : liftText("Up!"), k_Go);
+    }
+
+    std::size_t m_Lift = 1;
+    float m_SinceTap = 0;
+};
+
+/// Says over the speed bar what the runner needs now: faster, slower, or just so, in the colour of the run bar.
+class SpeedCall final : public CallLine {
+protected:
+    void OnEnable() override { show(); }
+    void OnLateUpdate() override { show(); }
+
+private:
+    void show() {
+        if (!m_Treadmill) m_Treadmill = Scene::Find<Treadmill>();
+        if (!m_Treadmill || !m_Text) return;
+        const auto& tuning = GameConfig::Instance().MiniGames.Gym.Treadmill;
+        const bool isGood = m_Treadmill->IsGoodVelocity();
+        const char* call = isGood                                              ? "Good speed! Keep it up"
+                           : m_Treadmill->Velocity() < tuning.VelocityRangeMin ? "Hold to run faster!"
+                                                                               : "Too fast! Let go a little";
+        say(call, isGood ? k_Go : k_Danger, m_Text->Text() != call);
+    }
+
+    Ref<Treadmill> m_Treadmill;
+};
+
 void addSpeedBar(MenuObject& io_Game) {
-    AddHintLine(io_Game, "Keep the speed in the green!", At::Bottom(560));
+    addCall<SpeedCall>(AddHintLine(io_Game, "Hold to run faster!", At::Bottom(560)));
     AddBox(io_Game, "SpeedRim", At::Bottom(416).Sized(848, 112), k_Ink, 34);
     ProgressBar& bar = AddBar(io_Game, "Speed", At::Bottom(420).Sized(820, 76), k_Reward);
     auto& speed = bar.Object().Add<RunVelocityProgress>();
@@ -54,7 +176,7 @@ void addSpeedBar(MenuObject& io_Game) {
 }
 
 void addRunBar(MenuObject& io_Game) {
-    ProgressBar& bar = AddJobBar(io_Game, "Run", "⏱️", k_Go);
+    ProgressBar& bar = AddJobBar(io_Game, "Run", "🏁", k_Go);
     auto& run = bar.Object().Add<GymProgress>();
     run.m_ProgressBar = bar;
     run.m_ProgressImage = bar.m_ProgressImage;
@@ -79,7 +201,7 @@ void BuildKettlebellScreen(SceneObject& i_Object) {
     MenuObject& game = addParts(screen, "🔔", "Tap when the line is over a coloured zone", eHandGesture::Tap,
                                 "Swing the kettlebell to get stronger?", screen.m_Kettlebell,
                                 screen.m_KettlebellTurorial, screen.m_KettlebellTutorialButton);
-    AddHintLine(game, "Tap in the zones!", At::Bottom(560));
+    addCall<SwingCall>(AddHintLine(game, "Tap in the zones!", At::Bottom(560)));
     AddKettlebellBar(game.Object());
 }
 
@@ -89,8 +211,8 @@ void BuildGymBarbellScreen(SceneObject& i_Object) {
                                 "Press the barbell to get stronger?", screen.m_GymBarbell, screen.m_GymBarbellTurorial,
                                 screen.m_GymBarbellTutorialButton);
     AddTouchArea(game.Object());
-    AddHintLine(game, "Tap fast!", At::Bottom(560));
-    AddHand(game, eHandGesture::TapFast, At::Centre(180, -260));
+    addCall<LiftCall>(AddHintLine(game, "Tap fast!", At::Bottom(560)));
+    AddHand(game, eHandGesture::TapFast, At::Bottom(230, 300));
     AddBarbellBar(game.Object());
 }
 
@@ -100,6 +222,16 @@ void BuildGymStrengthScreen(SceneObject& i_Object) {
         AddBox(*screen.m_Root, "Strength", At::TopRight(215, 450).Sized(360, 110), k_Ink.WithAlpha(0.8f), 40);
     AddIcon(badge, "💪", At::Left(58).Sized(90));
     AddBuffMeter(badge, At::Left(215).Sized(210, 36));
+
+    // Once the gym is done the badge beats like a proud heart.
+    AnimatorGraph graph;
+    graph.Base().State("Still", AnimationClip(1).Scale("", {{0, Vec3(1)}}));
+    graph.Base().Hold(Screen_GymStrength::k_Active,
+                      AnimationClip(0.7f, eClipWrap::Loop)
+                          .Scale("", {{0, Vec3(1)}, {0.18f, Vec3(1.14f)}, {0.35f, Vec3(1)}, {0.7f, Vec3(1)}}),
+                      "Still", 0.1f);
+    screen.m_BuffAnimator = badge.Object().Add<Animator>();
+    screen.m_BuffAnimator->SetGraph(std::move(graph));
 }
 
 } // namespace Cellblock
