@@ -1,3 +1,4 @@
+#include "content/kit/FigureRig.h"
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
@@ -38,6 +39,25 @@ TEST(BossCall, ARetryStartsAtTheRingingPhoneWhichThePlayerThenTakesInHisHand) {
     ASSERT_TRUE(game.RunUntil(IsChatOpen));
     EXPECT_FALSE(Visible("Noise"));
     EXPECT_LT(Distance(level.m_Phone->Object().Position(), level.m_Player->Skin()->TakeObjectLeft->Position()), 0.01f);
+}
+
+TEST(BossCall, HeNeverGrinsThroughACallThatGoesWrong) {
+    using namespace FigureRig;
+    const LevelCase& call = LevelCaseOf(GameConstants::eMiniGameType::PhoneBoss); // before the game starts
+    GameHarness game;
+    call.Launch(game);
+    Player player(game);
+    ASSERT_TRUE(player.ReachLevel());
+    player.TriesToLose = true;
+    const PhoneBoss& level = *Scene::Find<PhoneBoss>();
+    ASSERT_TRUE(player.PlayUntil([&] { return level.StateProgression() == eStateProgression::Phone; }));
+    const SceneObject& mouth = *level.m_Player->Object().FindDescendant("MouthCorners", eSearch::ActiveOnly);
+    float widest = -1;
+    ASSERT_TRUE(player.PlayUntil([&] {
+        widest = std::max(widest, (mouth.LocalPosition().y - RestOffset(int(eDetailBone::MouthCorners)).y) / 0.034f);
+        return level.StateProgression() == eStateProgression::Fail;
+    }));
+    EXPECT_LE(widest, 0.05f);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/kit/FigureRig.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/config/eTags.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
@@ -38,6 +39,25 @@ TEST_P(EveryLevel, VariantsOfMachineAndWindowChangeNothing) {
     for (const Conditions& conditions : k_HardConditions) {
         SCOPED_TRACE(conditions.Name);
         loseRetryAndWin(GetParam(), conditions.Options);
+    }
+}
+
+/// The line of the hint that opens a level keeps off the player, on a tall, a usual and a wide screen.
+TEST_P(EveryLevel, ItsOpeningHintLeavesThePlayerInSight) {
+    for (const IVec2& size : {IVec2(432, 1008), IVec2(540, 960), IVec2(768, 1024)}) {
+        GameHarness game({.WindowSize = size});
+        GetParam().Launch(game);
+        ASSERT_TRUE(Player(game).ReachLevel());
+        game.Run(0.5f);
+        SceneObject* hint = Scene::FindByName("StartHint");
+        SceneObject* line = hint ? hint->FindDescendant("HintLine", eSearch::ActiveOnly) : nullptr;
+        if (!line) continue;
+        const Rect words = RectTransform::Of(*line).ScreenRect();
+        const Rect player = ScreenRectOf(*Scene::FindByTag(eTags::Player).at(0));
+        const bool overlaps = words.Min.x < player.Max.x && player.Min.x < words.Max.x && words.Min.y < player.Max.y &&
+                              player.Min.y < words.Max.y;
+        EXPECT_FALSE(overlaps) << size.x << " x " << size.y << ": the line from " << words.Min.y << " to "
+                               << words.Max.y << ", the player from " << player.Min.y << " to " << player.Max.y;
     }
 }
 

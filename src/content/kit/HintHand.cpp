@@ -17,6 +17,7 @@ constexpr Vec2 k_GloveLift{14, -26}; ///< how far it moves off the glass
 constexpr float k_StickReach = 100;
 constexpr float k_TrackWidth = 44;
 constexpr float k_LineGap = 240; ///< from the fingertip up to the hint line
+constexpr float k_LineGapBelow = 290; ///< from the fingertip down to a hint line under the glove
 
 /// The hand at one moment of its gesture.
 struct HandPose {
@@ -203,9 +204,10 @@ Label& AddHintLine(WidgetParent i_Parent, std::string i_Text, const Placement& i
 }
 
 RectTransform& AddGestureHint(WidgetParent i_Parent, std::string i_Name, std::string i_Text, eHandGesture i_Gesture,
-                              const Placement& i_Place, Vec2 i_Travel) {
+                              const Placement& i_Place, Vec2 i_Travel, bool i_IsLineBelow) {
     RectTransform& hint = AddGroup(i_Parent, std::move(i_Name), i_Place);
-    const float lineHeight = std::max(k_LineGap, headroomOf(i_Gesture, i_Travel) + k_LineGap * 0.7f);
+    const float lineHeight =
+        i_IsLineBelow ? -k_LineGapBelow : std::max(k_LineGap, headroomOf(i_Gesture, i_Travel) + k_LineGap * 0.7f);
     AddHintLine(hint, std::move(i_Text), At::Centre(0, lineHeight));
     AddHand(hint, i_Gesture, At::Centre(), i_Travel);
     return hint;

@@ -59,8 +59,10 @@ HintHand& AddTraceHand(WidgetParent i_Parent, std::span<const Vec2> i_Shape, con
 /// One short line on a dark pill that fits itself to the text. The pill is the label's parent object.
 Label& AddHintLine(WidgetParent i_Parent, std::string i_Text, const Placement& i_Place = At::Bottom(720));
 
-/// A group that holds a hint line with a hand working below it; its place is the fingertip's.
+/// A group that holds a hint line with a hand working below it, or above it where the line must keep low on the
+/// screen; its place is the fingertip's.
 RectTransform& AddGestureHint(WidgetParent i_Parent, std::string i_Name, std::string i_Text, eHandGesture i_Gesture,
-                              const Placement& i_Place = At::Bottom(480), Vec2 i_Travel = {400, 0});
+                              const Placement& i_Place = At::Bottom(480), Vec2 i_Travel = {400, 0},
+                              bool i_IsLineBelow = false);
 
 } // namespace Cellblock

@@ -9,12 +9,14 @@ namespace {
 
 using eTypeEvent = MenuScreenBaseV2::eTypeEvent;
 
+/// A move hint keeps its line under the hand, at the foot of the screen, clear of the player whom it moves.
 template <class ButtonType>
 Screen_MiniGameBase::StartHintData addHint(WidgetParent i_Parent, std::string i_Text, eHandGesture i_Gesture,
                                            Vec2 i_Travel) {
+    constexpr bool k_IsMove = std::is_same_v<ButtonType, PressThroughButton>;
     MenuObject& hint = AddPanel(i_Parent, "StartHint");
     AddTouchArea(hint, "Area");
-    AddGestureHint(hint, "Gesture", std::move(i_Text), i_Gesture, At::Bottom(370), i_Travel);
+    AddGestureHint(hint, "Gesture", std::move(i_Text), i_Gesture, At::Bottom(k_IsMove ? 430 : 370), i_Travel, k_IsMove);
     return {hint, hint.Object().Add<ButtonType>()};
 }
 

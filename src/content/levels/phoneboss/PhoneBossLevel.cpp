@@ -38,18 +38,21 @@ ClipPtr pickUp() {
     return s_Clip;
 }
 
-/// He listens, looks over his shoulder and gabbles.
+/// He listens, looks over his shoulder and gabbles, never glad of it: whatever he answers, a grin would read wrong.
 ClipPtr talk() {
     const FigurePose worried = listening().Face(Faces::k_Worried);
-    const FigurePose explaining = listening().Hand(eHand::Right, {0.45f, 1.05f, 0.3f}).Face(Faces::k_Happy);
+    const Expression earnest{.Smile = 0, .Eyes = 1.05f, .BrowLift = 0.3f};
+    const FigurePose explaining = listening()
+                                      .Hand(eHand::Right, {0.45f, 1.05f, 0.3f})
+                                      .Face({.Smile = -0.3f, .Mouth = 0.45f, .Eyes = 1.05f, .BrowLift = 0.6f});
     static const ClipPtr s_Clip = FigureClip(3.6f, eClipWrap::Loop)
                                       .Key(0, worried)
                                       .Key(0.6f, worried.Gaze(-1).Breathing(1))
                                       .Key(1.3f, worried.Gaze(1).Head(0, 25, -7))
                                       .Key(1.8f, explaining)
-                                      .Key(2.1f, explaining.Face(Faces::k_Calm).Head(10, 8, -7))
+                                      .Key(2.1f, explaining.Face(earnest).Head(10, 8, -7))
                                       .Key(2.4f, explaining.Hand(eHand::Right, {0.55f, 1.2f, 0.2f}))
-                                      .Key(2.7f, explaining.Face(Faces::k_Calm).Head(10, 8, -7))
+                                      .Key(2.7f, explaining.Face(earnest).Head(10, 8, -7))
                                       .Key(3, explaining);
     return s_Clip;
 }
