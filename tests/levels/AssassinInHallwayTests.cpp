@@ -169,6 +169,16 @@ TEST_F(Hallway, HeIsCaughtOrWinsJustWhereHisBodyMeetsARing) {
     }
 }
 
+TEST_F(Hallway, ThePlayViewShowsTheWayAheadBelowTheHeadsUpDisplay) {
+    start();
+    m_Game.Run(1);
+    const Vec3 feet = assassin().Object().Position();
+    EXPECT_LT(ScreenPointOf(feet).y, ScreenAt(0, 0.4f).y) << "he stands in the lower part of the picture";
+    // Far enough to see a patrol coming for a couple of seconds, and above the shoulders of one who stands there.
+    const Vec3 ahead = feet + k_Forward * 7.f + k_Up * 1.8f;
+    EXPECT_LT(ScreenPointOf(ahead).y, ScreenAt(0, 0.87f).y);
+}
+
 TEST_F(Hallway, EveryPatrolKeepsCrossingTheMiddle) {
     const std::vector<Officer*> officers = Scene::FindAll<Officer>();
     std::vector<int> crossings(officers.size());

@@ -21,7 +21,8 @@ using namespace Palette;
 using Mission = MiniGameAssassinInHallway;
 
 constexpr Vec3 k_Start{0.2f, 0, -0.9f}, k_Snitch{0.45f, 0, 21.7f};
-constexpr Shot k_Play{.At = k_Start, .Pitch = 50, .Distance = 9, .Lift = 0.6f, .Time = 0.6f};
+/// Low in the picture, with the hallway ahead of him in view, so that he sees a patrol coming in time to wait for it.
+constexpr Shot k_Play{.At = k_Start, .Pitch = 44, .Distance = 9.5f, .Lift = 2.6f, .Time = 0.6f};
 
 /// Cuts to its pose as the level starts, so that the level's own first move sets out from there.
 class OpeningShot final : public Component {
