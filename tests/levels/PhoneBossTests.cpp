@@ -1,4 +1,5 @@
 #include "content/kit/FigureRig.h"
+#include "hub/room/Room.h"
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
@@ -39,6 +40,15 @@ TEST(BossCall, ARetryStartsAtTheRingingPhoneWhichThePlayerThenTakesInHisHand) {
     ASSERT_TRUE(game.RunUntil(IsChatOpen));
     EXPECT_FALSE(Visible("Noise"));
     EXPECT_LT(Distance(level.m_Phone->Object().Position(), level.m_Player->Skin()->TakeObjectLeft->Position()), 0.01f);
+}
+
+TEST(BossCall, TheCellThatTheDayOpensOnShowsWhichDayItIs) {
+    const LevelCase& call = LevelCaseOf(GameConstants::eMiniGameType::PhoneBoss); // before the game starts
+    GameHarness game;
+    call.Launch(game);
+    ASSERT_TRUE(game.RunUntil([] { return Scene::Find<Room>() && GameHarness::IsScreenClear(); }));
+    game.Run(1);
+    EXPECT_TRUE(Visible("DayRow"));
 }
 
 TEST(BossCall, HeNeverGrinsThroughACallThatGoesWrong) {

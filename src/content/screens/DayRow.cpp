@@ -63,7 +63,8 @@ SceneObject& AddDayRow(WidgetParent i_Parent, const Placement& i_Place, eDayRowL
 
 void BuildDayRowScreen(SceneObject& i_Object) {
     auto& screen = AddLevelScreen<Screen_DayRow>(i_Object);
-    screen.m_ShowEvents = {MenuScreenBaseV2::eTypeEvent::LevelStart};
+    // Also over the cell between missions, which the game opens on, so that the day is never out of sight there.
+    screen.m_ShowEvents = {MenuScreenBaseV2::eTypeEvent::LevelStart, MenuScreenBaseV2::eTypeEvent::WelcomeRoom};
     AddFadeIn(*screen.m_Root);
 
     SceneObject& day = AddCaption(*screen.m_Root, "DAY {0}", At::Top(62).Sized(400, 70), 56).Object();
