@@ -10,13 +10,16 @@ namespace {
 TEST(SetShots, TheKitchenFillsTheFrameFromTheDoorAndOverTheBelt) {
     Harness game;
     Scene::Build("Level", [&](SceneObject& i_Root) {
-        BuildKitchen(i_Root, true);
-        AddExtra(i_Root, Outfits::k_PlayerOrange, Kitchen::k_AtBelt, 0);
+        BuildCanteen(i_Root, false);
+        BuildKitchen(i_Root);
+        AddExtra(i_Root, Outfits::k_PlayerOrange, Kitchen::k_AtBelt, 180);
     });
     game.Run(0.5f);
     std::vector<Picture> pictures;
-    const Shot shots[] = {{.At = Kitchen::k_AtBelt, .Pitch = 40, .Distance = 5.5f, .Lift = 0.8f},
-                          {.At = Kitchen::k_InsideDoor, .Pitch = 46, .Distance = 9, .Lift = 1}};
+    const Shot shots[] = {
+        {.At = {0.1f, Kitchen::k_BeltTop, Kitchen::k_BeltZ + 0.3f}, .Pitch = 44, .Yaw = 145, .Distance = 4.8f},
+        {.At = Kitchen::k_InsideDoor, .Pitch = 46, .Yaw = 180, .Distance = 8.5f, .Lift = 1},
+        Canteen::k_Serve};
     for (const Shot& shot : shots)
         for (const IVec2& window : {k_Phone, k_TallPhone, k_Tablet}) {
             const Picture picture = Photograph(shot, window);

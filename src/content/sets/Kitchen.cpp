@@ -13,8 +13,7 @@ namespace {
 using namespace Building;
 using namespace Palette;
 
-constexpr float k_West = Kitchen::k_Floor.Min.x, k_East = Kitchen::k_Floor.Max.x, k_North = Kitchen::k_Floor.Max.y;
-constexpr float k_Apron = -12; ///< z: without the canteen, floor runs on to here under the camera
+constexpr float k_West = Kitchen::k_Floor.Min.x, k_East = Kitchen::k_Floor.Max.x, k_South = Kitchen::k_Floor.Min.y;
 constexpr float k_DoorWidth = 1.4f;
 constexpr float k_RibSpacing = 0.3f; ///< metres between the belt's ribs
 constexpr Color k_Tile = Color::Hex(0xe4eef0), k_TileAlt = Color::Hex(0xd2e0e4);
@@ -39,24 +38,19 @@ private:
     float m_Offset = 0;
 };
 
-void addRoom(const Model& i_Set, bool i_WithApron) {
-    Floor(i_Set, {{k_West, Kitchen::k_ServingLine}, {k_East, k_North}}, {k_Tile, k_TileAlt, 0.5f});
-    const float door = Kitchen::k_Door.z;
-    Wall(i_Set, {k_West, Kitchen::k_ServingLine}, {k_West, 2 * door - Kitchen::k_ServingLine}, k_Walls);
-    Doorway(i_Set, {k_West, 2 * door - Kitchen::k_ServingLine}, {k_West, Kitchen::k_ServingLine}, k_DoorWidth, k_Walls);
-    Wall(i_Set, {k_West, 2 * door}, {k_West, k_North + 0.24f}, k_Walls);
-    Wall(i_Set, {k_West - 0.24f, k_North}, {k_East + 0.24f, k_North}, k_Walls);
-    Wall(i_Set, {k_East, k_North}, {k_East, Kitchen::k_ServingLine}, k_Walls);
-    HazardStripe(i_Set, {k_West + 0.2f, door + 0.8f}, {k_West + 0.2f, door - 0.8f});
+void addRoom(const Model& i_Set) {
+    const Rect area = Kitchen::k_Floor;
+    const float south = area.Min.y, north = area.Max.y, door = Kitchen::k_Door.z, half = k_DoorWidth / 2;
+    Floor(i_Set, area, {k_Tile, k_TileAlt, 0.5f});
+    Wall(i_Set, {k_West, south}, {k_West, door - half}, k_Walls);
+    Doorway(i_Set, {k_West, door - half}, {k_West, door + half}, k_DoorWidth, k_Walls);
+    Wall(i_Set, {k_West, door + half}, {k_West, north}, k_Walls);
+    Wall(i_Set, {k_East, north}, {k_East, south}, k_Walls);
+    Wall(i_Set, {k_East + 0.24f, south}, {k_West - 0.24f, south}, k_Walls);
+    HazardStripe(i_Set, {k_West + 0.2f, door - 0.8f}, {k_West + 0.2f, door + 0.8f});
     Props::Sign(i_Set.At({k_West, 2.75f, door}, -90), "EXIT", k_Go, 0.26f);
-    Ground(i_Set, {{k_West - 6, Kitchen::k_ServingLine}, {k_West - 0.24f, k_North}}, k_Corridor);
-    if (!i_WithApron) return;
-    // Where the canteen's hall would be: its floor, and a counter to look in over.
-    Floor(i_Set, {{k_West, k_Apron}, {k_East, Kitchen::k_ServingLine}});
-    for (const float side : {k_West, k_East}) Wall(i_Set, {side, k_Apron}, {side, Kitchen::k_ServingLine}, k_Walls);
-    for (float x = k_West + 0.8f; x < k_East - 0.5f; x += 1.6f)
-        if (std::abs(x - Kitchen::k_Door.x) > 0.1f) Props::SteelCounter(i_Set.At({x, 0, -0.4f}), {1.6f, 0.7f});
-    Barrier(i_Set, {k_West, Kitchen::k_ServingLine + 0.2f}, {k_East, Kitchen::k_ServingLine + 0.2f});
+    // The corridor beyond the door.
+    Ground(i_Set, {{k_West - 6, south}, {k_West - 0.24f, north}}, k_Corridor);
 }
 
 /// The belt on its steel frame, with a hatch at each end where it runs through the wall.
@@ -93,9 +87,10 @@ SceneObject& addConveyor(const Model& i_Set, SceneObject& i_Root) {
     return belt;
 }
 
-void addNorthWall(const Model& i_Set) {
-    const Model wall = i_Set.At({0, 0, k_North});
-    Props::Shelves(wall.At({-4, 0, -0.3f}));
+void addSouthWall(const Model& i_Set) {
+    // Seen from the north: the wall's own x runs westwards.
+    const Model wall = i_Set.At({0, 0, k_South}, 180);
+    Props::Shelves(wall.At({-4.6f, 0, -0.3f}));
     Props::Fridge(wall.At({-2.55f, 0, -0.4f}));
     Props::Stove(wall.At({-0.9f, 0, -0.4f}));
     Props::CookerHood(wall.At({-0.9f, 1.75f, -0.4f}));
@@ -105,55 +100,55 @@ void addNorthWall(const Model& i_Set) {
     Props::Sink(wall.At({1.6f, 0.8f, 0}));
     Props::UtensilRail(wall.At({0.6f, 1.95f, 0}));
     Props::Pot(wall.At({0.35f, Props::k_CounterHeight, -0.45f}), 0.17f, k_Guard);
-    Props::WallShelf(wall.At({3.3f, 1.45f, 0}), 1.6f);
-    for (int i = 0; i < 4; ++i) Props::Pot(wall.At({2.75f + 0.36f * float(i), 1.45f, -0.14f}), 0.12f, k_Chrome);
-    Props::Shelves(wall.At({3.7f, 0, -0.3f}));
-    Props::Sign(wall.At({2.9f, 4.1f, 0}), "KITCHEN", k_Danger, 0.4f);
+    Props::WallShelf(wall.At({2.4f, 1.45f, 0}), 1.6f);
+    for (int i = 0; i < 3; ++i) Props::Pot(wall.At({1.85f + 0.36f * float(i), 1.45f, -0.14f}), 0.12f, k_Chrome);
+    Props::Shelves(wall.At({4.6f, 0, -0.3f}));
+    Props::Sign(wall.At({2.4f, 4.1f, 0}), "KITCHEN", k_Danger, 0.4f);
     Props::Poster(wall.At({-2.55f, 2.75f, 0}), "🧼", "WASH HANDS", k_Sky);
     Props::Clock(wall.At({1.1f, 3.3f, 0}));
-    Props::Vent(wall.At({3.3f, 3.1f, 0}));
+    Props::Vent(wall.At({4.2f, 3.1f, 0}));
     Props::WallLamp(wall.At({-3.2f, 3.4f, 0}));
     Props::WallLamp(wall.At({2.4f, 3.4f, 0}));
 }
 
 /// Crates of vegetables and stacks of tins by the east wall; a bin and the mop by the door.
 void addStores(const Model& i_Set) {
-    Props::SteelCounter(i_Set.At({k_East - 0.4f, 0, 5.9f}, 90), {2.2f, 0.75f});
+    Props::SteelCounter(i_Set.At({k_East - 0.4f, 0, -2.4f}, 90), {2.2f, 0.75f});
+    const std::function<void(Model)> foods[] = {Props::Carrot, Props::Tomato, Props::Cucumber};
     for (int i = 0; i < 3; ++i) {
-        const Model crate = i_Set.At({k_East - 0.45f, Props::k_CounterHeight, 5.2f + 0.7f * float(i)}, 90, 0.55f);
+        const Model crate = i_Set.At({k_East - 0.45f, Props::k_CounterHeight, -3.1f + 0.7f * float(i)}, 90, 0.55f);
         Props::Crate(crate);
-        const std::function<void(Model)> foods[] = {Props::Carrot, Props::Tomato, Props::Cucumber};
         for (int j = 0; j < 3; ++j)
             foods[i](crate.At({-0.25f + 0.25f * float(j), 0.85f, 0.1f * float(j % 2)}, 20.f * float(j), 1 / 0.55f));
     }
     // Tins stacked three, two, one.
-    const Model tins = i_Set.At({k_East - 0.7f, 0, 1.4f}, 90);
+    const Model tins = i_Set.At({k_East - 0.7f, 0, -0.4f}, 90);
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i <= 2 - row; ++i)
-            Props::TinCan(tins.At({-0.21f * float(2 - row) + 0.42f * float(i) - 0.0f, 0.2f * float(row), 0}, 90));
-    Props::Crate(i_Set.At({k_East - 0.6f, 0, 2.6f}, 12, 0.7f));
-    Props::Carton(i_Set.At({k_East - 0.55f, 0.56f, 2.6f}, 70));
-    Props::Barrel(i_Set.At({-4.35f, 0, 6.6f}), k_Leaf);
-    Props::Bin(i_Set.At({-4.5f, 0, 0.7f}));
-    Props::MopBucket(i_Set.At({-4.55f, 0, 3.2f}, 40));
-    Props::FireExtinguisher(i_Set.At({k_West, 1.1f, 3.3f}, -90));
-    Props::Poster(i_Set.At({k_East, 2.4f, 3.3f}, 90), "🔪", "MIND YOUR FINGERS", k_Reward);
-    Props::WallLamp(i_Set.At({k_West, 2.6f, 5.2f}, -90));
+            Props::TinCan(tins.At({-0.21f * float(2 - row) + 0.42f * float(i), 0.2f * float(row), 0}, 90));
+    Props::Crate(i_Set.At({k_East - 0.6f, 0, -6.6f}, 12, 0.7f));
+    Props::Carton(i_Set.At({k_East - 0.55f, 0.56f, -6.6f}, 70));
+    Props::Barrel(i_Set.At({k_West + 0.6f, 0, -6.7f}), k_Leaf);
+    Props::Bin(i_Set.At({k_West + 0.5f, 0, -0.3f}));
+    Props::MopBucket(i_Set.At({k_West + 0.5f, 0, -3.8f}, 40));
+    Props::FireExtinguisher(i_Set.At({k_West, 1.1f, -4.0f}, -90));
+    Props::Poster(i_Set.At({k_East, 2.4f, -4.2f}, 90), "🔪", "MIND YOUR FINGERS", k_Reward);
+    Props::WallLamp(i_Set.At({k_West, 2.6f, -1.2f}, -90));
 }
 
 } // namespace
 
-Kitchen BuildKitchen(SceneObject& i_Parent, bool i_WithApron) {
+Kitchen BuildKitchen(SceneObject& i_Parent) {
     SceneObject& root = i_Parent.AddChild("Kitchen");
     const Model set;
-    addRoom(set, i_WithApron);
-    addNorthWall(set);
+    addRoom(set);
+    addSouthWall(set);
     addStores(set);
     SceneObject& belt = addConveyor(set, root);
     set.Build(root, "Room");
     Animator& door = AddSwingDoor(root, "Door", Kitchen::k_Door, -90, {.Width = k_DoorWidth});
-    SceneObject& pills = AddProp(root, "PillBottle", Props::PillBottle, {3.0f, 1.45f, k_North - 0.16f});
-    AddLamp(root, {0, 3.2f, 4.2f}, 7);
+    SceneObject& pills = AddProp(root, "PillBottle", Props::PillBottle, {-3.05f, 1.45f, k_South + 0.16f}, 180);
+    AddLamp(root, {0, 3.2f, -4}, 7);
     return {.Root = root, .Belt = belt, .Door = door, .PillBottle = pills};
 }
 
