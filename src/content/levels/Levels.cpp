@@ -5,6 +5,7 @@
 #include "content/levels/baseball/YardBaseballLevel.h"
 #include "content/levels/busenterjail/BusEnterJailLevel.h"
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
+#include "content/levels/cutthefood/CutTheFoodLevel.h"
 #include "content/levels/day3walks/Day3GotoCellAfterGymLevel.h"
 #include "content/levels/day3walks/Day3GotoStealthMasterLevel.h"
 #include "content/levels/drawfight/DrawFightLevel.h"
@@ -64,6 +65,7 @@ constexpr LevelRow k_Levels[] = {
     {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},
     {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove"},
     {Day04PoisonFood,       BuildDay04PoisonFood,       "Screen_PoisonTheFood",         nullptr, true},
+    {Day04CutTheFood,       BuildDay04CutTheFood,       "Screen_SimpleMove"},
     {StealthMaster,         BuildStealthMaster,         "Screen_Day3_StealthMaster",    BuildStealthMasterScreen},
     {Day3GotoStealthMaster, BuildDay3GotoStealthMaster, "Screen_SimpleMove",            nullptr, true},
 };

@@ -13,6 +13,7 @@
 #include "content/screens/PrizeSprites.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
+#include "content/screens/levels/CutTheFoodScreen.h"
 #include "content/screens/levels/ExamScreen.h"
 #include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/PoisonTheFoodScreen.h"
@@ -54,6 +55,7 @@ const std::vector<ScreenRow> k_Screens = {
     // The exam and the serving counter, over the walk's screen, which stays open under them
     {"Screen_Exam", BuildExamScreen},
     {"Screen_PoisonTheFood", BuildPoisonTheFoodScreen},
+    {"Screen_CutTheFood", BuildCutTheFoodScreen},
     // Offers, chats and results
     {"Screen_CallPhone", BuildCallPhoneScreen},
     {"Screen_MiniGameRV", BuildVideoQuestionScreen},
