@@ -61,12 +61,10 @@ void BuildCutTheFoodScreen(SceneObject& i_Object) {
     auto& screen = AddLevelScreen<Screen_CutTheFood>(i_Object);
     SceneObject& root = *screen.m_Root;
     AddTouchArea(root);
-    StackLayout& icons = AddRow(root, "Foods", At::Top(310).Sized(900, 190), 40);
+    ProgressBar& health = AddJobBar(root, "Cleaver", "🔪", Palette::k_Danger);
+    screen.m_KnifeData = {.Root = health.Object(), .Progress = health.m_ProgressImage};
+    StackLayout& icons = AddRow(root, "Foods", At::Top(500).Sized(900, 190), 40);
     screen.m_TargetsData = {.Root = icons.Object(), .IconPrefab = iconTemplate()};
-    SceneObject& health = AddGroup(root, "Cleaver", At::Top(490).Sized(560, 64)).Object();
-    ProgressBar& bar = AddBar(health, "Health", At::Fill(), Palette::k_Danger);
-    AddIcon(bar.Object(), "🔪", At::Left(-40).Sized(96));
-    screen.m_KnifeData = {.Root = health, .Progress = bar.m_ProgressImage};
     addHoldLesson(root);
     screen.m_Tutorial = AddInfoPanel(root, "🔪", "Hold to chop the vegetables. Never chop a tin: it breaks the cleaver!",
                                      eHandGesture::Hold);
