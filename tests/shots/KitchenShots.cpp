@@ -16,10 +16,9 @@ TEST(SetShots, TheKitchenFillsTheFrameFromTheDoorAndOverTheBelt) {
     });
     game.Run(0.5f);
     std::vector<Picture> pictures;
-    const Shot shots[] = {
-        {.At = {0.1f, Kitchen::k_BeltTop, Kitchen::k_BeltZ + 0.3f}, .Pitch = 44, .Yaw = 145, .Distance = 4.8f},
-        {.At = Kitchen::k_InsideDoor, .Pitch = 46, .Yaw = 180, .Distance = 8.5f, .Lift = 1},
-        Canteen::k_Serve};
+    const Shot shots[] = {{.At = Kitchen::k_Cleaver + Vec3(-0.3f, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 4.8f},
+                          {.At = Kitchen::k_InsideDoor, .Pitch = 46, .Yaw = 180, .Distance = 8.5f, .Lift = 1},
+                          Canteen::k_Serve};
     for (const Shot& shot : shots)
         for (const IVec2& window : {k_Phone, k_TallPhone, k_Tablet}) {
             const Picture picture = Photograph(shot, window);

@@ -20,4 +20,16 @@ Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, fl
     return marker;
 }
 
+void AddArrowsToMarker(Marker& io_Marker, Vec3 i_From) {
+    const Vec3 to = io_Marker.Object().Position();
+    const Vec3 way = WithY(to - i_From, 0);
+    const float length = Length(way);
+    const float yaw = std::atan2(way.x, way.z) * k_RadToDeg;
+    for (float along = 1; along < length - 1.2f; along += 1.6f) {
+        SceneObject& arrow = AddFloorArrow(io_Marker.Object(), {}, 0);
+        arrow.SetPosition(WithY(i_From + way * (along / length), 0));
+        arrow.SetEulerAngles({0, yaw, 0});
+    }
+}
+
 } // namespace Cellblock

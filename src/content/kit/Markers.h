@@ -14,4 +14,7 @@ enum class eMarkerLook {
 Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, float i_Yaw = 0,
                   eMarkerLook i_Look = eMarkerLook::Green, float i_Radius = 0.7f);
 
+/// Chevrons on the floor from that point to the marker, one every 1.6 m; they go with it, as children of its object.
+void AddArrowsToMarker(Marker& io_Marker, Vec3 i_From);
+
 } // namespace Cellblock

@@ -249,32 +249,15 @@ Gym BuildGym(SceneObject& i_Parent) {
             .Onlookers = addOnlookers(root)};
 }
 
-namespace {
-
-/// Chevrons every 1.6 m from the point to the marker, stopping short of its ring.
-void addArrows(Marker& io_Marker, Vec3 i_From) {
-    const Vec3 to = io_Marker.Object().Position();
-    const Vec3 way = WithY(to - i_From, 0);
-    const float length = Length(way);
-    const float yaw = std::atan2(way.x, way.z) * k_RadToDeg;
-    for (float along = 1; along < length - 1.2f; along += 1.6f) {
-        SceneObject& arrow = AddFloorArrow(io_Marker.Object(), {}, 0);
-        arrow.SetPosition(WithY(i_From + way * (along / length), 0));
-        arrow.SetEulerAngles({0, yaw, 0});
-    }
-}
-
-} // namespace
-
 Marker& AddLockerMarker(SceneObject& i_Parent, Vec3 i_From) {
     Marker& marker = AddMarker(i_Parent, "LockerMarker", Gym::k_AtLockers, -90);
-    addArrows(marker, i_From);
+    AddArrowsToMarker(marker, i_From);
     return marker;
 }
 
 Marker& AddWayOutMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, float i_Yaw, Vec3 i_From) {
     Marker& marker = AddMarker(i_Parent, std::move(i_Name), i_Position, i_Yaw);
-    addArrows(marker, i_From);
+    AddArrowsToMarker(marker, i_From);
     return marker;
 }
 

@@ -49,8 +49,9 @@ void addRoom(const Model& i_Set) {
     Wall(i_Set, {k_East + 0.24f, south}, {k_West - 0.24f, south}, k_Walls);
     HazardStripe(i_Set, {k_West + 0.2f, door - 0.8f}, {k_West + 0.2f, door + 0.8f});
     Props::Sign(i_Set.At({k_West, 2.75f, door}, -90), "EXIT", k_Go, 0.26f);
-    // The corridor beyond the door.
+    // The corridor beyond the door, and the yard behind the east wall.
     Ground(i_Set, {{k_West - 6, south}, {k_West - 0.24f, north}}, k_Corridor);
+    DistantGround(i_Set, {{k_East + 0.24f, south - 6}, {k_East + 12, north}}, k_Concrete);
 }
 
 /// The belt on its steel frame, with a hatch at each end where it runs through the wall.

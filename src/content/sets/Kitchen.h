@@ -10,8 +10,8 @@ namespace Cellblock {
 
 /// The canteen's kitchen, in the room behind its serving counter, which is open to the counter on the north. A
 /// conveyor runs along x near the south wall, from a hatch in the east wall to one in the west, carrying food
-/// westwards; the cook stands on its north side, facing -z. Stove, fridge and shelves line the south wall, and the
-/// door out is in the west wall. Build the canteen beside it, without its bare servery.
+/// westwards; the cook stands on its north side by the cleaver, facing -z. Stove, fridge and shelves line the south
+/// wall, and the door out is in the west wall. Build the canteen beside it, without its bare servery.
 ///
 ///   [counter]  - - - - - - - - - - - - - - -   <- the canteen beyond
 ///   door             the cook
@@ -28,7 +28,8 @@ struct Kitchen {
     static constexpr Vec3 k_Door{k_Floor.Min.x, 0, -2.6f}; ///< the middle of the west doorway
     static constexpr Vec3 k_InsideDoor{k_Floor.Min.x + 0.9f, 0, -2.6f}; ///< facing +x
     static constexpr Vec3 k_OutsideDoor{k_Floor.Min.x - 1.6f, 0, -2.6f};
-    static constexpr Vec3 k_AtBelt{0.9f, 0, -4.35f}; ///< where the cook stands, facing -z, beside the belt's middle
+    static constexpr Vec3 k_Cleaver{-1, k_BeltTop, k_BeltZ}; ///< where a cleaver over the belt comes down
+    static constexpr Vec3 k_AtBelt{-1.9f, 0, -4.35f}; ///< where the cook stands, facing -z, downstream of the cleaver
 
     SceneObject& Root;
     /// Runs at the speed SetBeltSpeed gives it.

@@ -35,7 +35,7 @@ constexpr float k_Gap = 0.12f; ///< metres between foods
 constexpr float k_HingeBehind = 0.55f, k_HingeHeight = 0.23f; ///< metres from the belt's middle line and top
 constexpr float k_BladeLength = 1.2f, k_BladeHeight = 0.42f; ///< metres
 constexpr float k_RestAngle = 36; ///< degrees the blade is raised at rest
-constexpr Vec3 k_Blade{0, Kitchen::k_BeltTop, Kitchen::k_BeltZ}; ///< where the blade meets the belt
+constexpr Vec3 k_Blade = Kitchen::k_Cleaver;
 
 /// Lets a slice that lies on the belt ride along with it, as a belt carries what is on it.
 class BeltRider final : public Component {
@@ -266,17 +266,18 @@ void BuildDay04CutTheFood(SceneObject& i_Root) {
     part.m_CutTheFoodSpawner = addConveyor(i_Root);
     part.m_CamerasData.MiniGame =
         AddCameraPose(i_Root, "Cutting",
-                      {.At = k_Blade + Vec3(0.1f, 0, 0.3f), .Pitch = 44, .Yaw = 145, .Distance = 4.8f, .Time = 0.9f});
+                      {.At = k_Blade + Vec3(-0.3f, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 4.8f, .Time = 0.9f});
     part.m_DelayToCompletedV1 = 0.8f;
     part.m_DelayToFailV1 = 1;
     part.m_ShadowStartData = {.m_Distance = 9};
     part.m_RVData = {.Title = "Cut the food", .RVPlacement = GameConstants::eRVPlacement::JailCutTheFood};
 
+    Marker& tableMarker = AddMarker(i_Root, "Marker", Kitchen::k_AtBelt + Vec3(0.4f, 0, 0.8f));
+    AddArrowsToMarker(tableMarker, Kitchen::k_InsideDoor);
     Marker& exit = AddMarker(i_Root, "ExitMarker", Kitchen::k_InsideDoor + Vec3(0.3f, 0, 0), -90);
     exit.m_Target = AddPoint(i_Root, "OutOfTheKitchen", Kitchen::k_OutsideDoor, -90);
     level.m_PlayerData = {.PlayerMoveController = player.Mover, .CharacterPlayerRun = player.Character};
-    level.m_CutTheFoodData = {.CutTheFood = part,
-                              .Marker = AddMarker(i_Root, "Marker", Kitchen::k_AtBelt + Vec3(-0.4f, 0, 0.8f))};
+    level.m_CutTheFoodData = {.CutTheFood = part, .Marker = tableMarker};
     level.m_CamerasData = {
         .Default = AddCameraPose(i_Root, "Default", {.Pitch = 46, .Yaw = 180, .Distance = 8.5f, .Lift = 1}),
         .YellowDefault =
