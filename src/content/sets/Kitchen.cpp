@@ -38,7 +38,7 @@ private:
     float m_Offset = 0;
 };
 
-void addRoom(const Model& i_Set) {
+void addRoom(const Model& i_Set, bool i_IsBackLow) {
     const Rect area = Kitchen::k_Floor;
     const float south = area.Min.y, north = area.Max.y, door = Kitchen::k_Door.z, half = k_DoorWidth / 2;
     Floor(i_Set, area, {k_Tile, k_TileAlt, 0.5f});
@@ -46,7 +46,9 @@ void addRoom(const Model& i_Set) {
     Doorway(i_Set, {k_West, door - half}, {k_West, door + half}, k_DoorWidth, k_Walls);
     Wall(i_Set, {k_West, door + half}, {k_West, north}, k_Walls);
     Wall(i_Set, {k_East, north}, {k_East, south}, k_Walls);
-    Wall(i_Set, {k_East + 0.24f, south}, {k_West - 0.24f, south}, k_Walls);
+    WallStyle back = k_Walls;
+    if (i_IsBackLow) back.Height = 1;
+    Wall(i_Set, {k_East + 0.24f, south}, {k_West - 0.24f, south}, back);
     HazardStripe(i_Set, {k_West + 0.2f, door - 0.8f}, {k_West + 0.2f, door + 0.8f});
     Props::Sign(i_Set.At({k_West, 2.75f, door}, -90), "EXIT", k_Go, 0.26f);
     // The corridor beyond the door, and the yard behind the east wall.
@@ -88,22 +90,24 @@ SceneObject& addConveyor(const Model& i_Set, SceneObject& i_Root) {
     return belt;
 }
 
-void addSouthWall(const Model& i_Set) {
+void addSouthWall(const Model& i_Set, bool i_IsBackLow) {
     // Seen from the north: the wall's own x runs westwards.
     const Model wall = i_Set.At({0, 0, k_South}, 180);
     Props::Shelves(wall.At({-4.6f, 0, -0.3f}));
     Props::Fridge(wall.At({-2.55f, 0, -0.4f}));
     Props::Stove(wall.At({-0.9f, 0, -0.4f}));
-    Props::CookerHood(wall.At({-0.9f, 1.75f, -0.4f}));
     Props::Pot(wall.At({-1.2f, Props::k_CounterHeight + 0.03f, -0.5f}), 0.2f);
     Props::Pot(wall.At({-0.6f, Props::k_CounterHeight + 0.03f, -0.28f}), 0.15f, k_Danger);
     Props::SteelCounter(wall.At({1.05f, 0, -0.4f}), {2.2f, 0.75f});
+    Props::Pot(wall.At({0.35f, Props::k_CounterHeight, -0.45f}), 0.17f, k_Guard);
+    Props::Shelves(wall.At({4.6f, 0, -0.3f}));
+    if (i_IsBackLow) return;
+    // What hangs on the wall, over the counters.
+    Props::CookerHood(wall.At({-0.9f, 1.75f, -0.4f}));
     Props::Sink(wall.At({1.6f, 0.8f, 0}));
     Props::UtensilRail(wall.At({0.6f, 1.95f, 0}));
-    Props::Pot(wall.At({0.35f, Props::k_CounterHeight, -0.45f}), 0.17f, k_Guard);
     Props::WallShelf(wall.At({2.4f, 1.45f, 0}), 1.6f);
     for (int i = 0; i < 3; ++i) Props::Pot(wall.At({1.85f + 0.36f * float(i), 1.45f, -0.14f}), 0.12f, k_Chrome);
-    Props::Shelves(wall.At({4.6f, 0, -0.3f}));
     Props::Sign(wall.At({2.4f, 4.1f, 0}), "KITCHEN", k_Danger, 0.4f);
     Props::Poster(wall.At({-2.55f, 2.75f, 0}), "🧼", "WASH HANDS", k_Sky);
     Props::Clock(wall.At({1.1f, 3.3f, 0}));
@@ -139,16 +143,19 @@ void addStores(const Model& i_Set) {
 
 } // namespace
 
-Kitchen BuildKitchen(SceneObject& i_Parent) {
+Kitchen BuildKitchen(SceneObject& i_Parent, bool i_IsBackLow) {
     SceneObject& root = i_Parent.AddChild("Kitchen");
     const Model set;
-    addRoom(set);
-    addSouthWall(set);
+    addRoom(set, i_IsBackLow);
+    addSouthWall(set, i_IsBackLow);
     addStores(set);
     SceneObject& belt = addConveyor(set, root);
     set.Build(root, "Room");
     Animator& door = AddSwingDoor(root, "Door", Kitchen::k_Door, -90, {.Width = k_DoorWidth});
-    SceneObject& pills = AddProp(root, "PillBottle", Props::PillBottle, {-3.05f, 1.45f, k_South + 0.16f}, 180);
+    // On its shelf, or without one on the counter below it.
+    const Vec3 shelf =
+        i_IsBackLow ? Vec3(-1.8f, Props::k_CounterHeight, k_South + 0.5f) : Vec3(-3.05f, 1.45f, k_South + 0.16f);
+    SceneObject& pills = AddProp(root, "PillBottle", Props::PillBottle, shelf, 180);
     AddLamp(root, {0, 3.2f, -4}, 7);
     return {.Root = root, .Belt = belt, .Door = door, .PillBottle = pills};
 }

@@ -39,8 +39,9 @@ struct Kitchen {
     SceneObject& PillBottle;
 };
 
-/// Builds the kitchen in the canteen's kitchen room.
-Kitchen BuildKitchen(SceneObject& i_Parent);
+/// Builds the kitchen in the canteen's kitchen room. For a camera that looks in from the south, at the counter, its
+/// south wall is low, with nothing hung on it.
+Kitchen BuildKitchen(SceneObject& i_Parent, bool i_IsBackLow = false);
 
 /// The belt's speed in metres a second along +x (negative runs it west, as the food goes); 0 stops it.
 void SetBeltSpeed(const Kitchen& i_Kitchen, float i_Speed);

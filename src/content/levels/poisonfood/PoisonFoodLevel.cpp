@@ -12,6 +12,7 @@
 #include "content/levels/poisonfood/CanteenClips.h"
 #include "content/levels/poisonfood/CounterItems.h"
 #include "content/sets/Canteen.h"
+#include "content/sets/Kitchen.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/core/Layers.h"
 #include "minigame/world/SimpleShowHIdeObject.h"
@@ -118,7 +119,8 @@ void addServerActing(CharacterController& io_Player) {
 
 void BuildDay04PoisonFood(SceneObject& i_Root) {
     auto& level = i_Root.Add<Day04PoisonFood>();
-    BuildCanteen(i_Root);
+    BuildCanteen(i_Root, false);
+    BuildKitchen(i_Root, true);
     const auto player = AddPlayer(i_Root, k_Start);
     addServerActing(player.Character);
 
