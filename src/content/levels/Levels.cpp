@@ -6,6 +6,7 @@
 #include "content/levels/busenterjail/BusEnterJailLevel.h"
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
 #include "content/levels/cutthefood/CutTheFoodLevel.h"
+#include "content/levels/cleanthefloor/CleanTheFloorLevel.h"
 #include "content/levels/day3walks/Day3GotoCellAfterGymLevel.h"
 #include "content/levels/day3walks/Day3GotoStealthMasterLevel.h"
 #include "content/levels/drawfight/DrawFightLevel.h"
@@ -25,6 +26,7 @@
 #include "content/screens/levels/AssassinInHallwayScreen.h"
 #include "content/screens/levels/BusEnterJailScreen.h"
 #include "content/screens/levels/ChangeUpClothScreen.h"
+#include "content/screens/levels/CleanTheFloorScreen.h"
 #include "content/screens/levels/DangerousSmokingScreen.h"
 #include "content/screens/levels/DestroySecurityCameraScreen.h"
 #include "content/screens/levels/DrawFightScreen.h"
@@ -68,6 +70,7 @@ constexpr LevelRow k_Levels[] = {
     {Day04CutTheFood,       BuildDay04CutTheFood,       "Screen_SimpleMove"},
     {StealthMaster,         BuildStealthMaster,         "Screen_Day3_StealthMaster",    BuildStealthMasterScreen},
     {Day3GotoStealthMaster, BuildDay3GotoStealthMaster, "Screen_SimpleMove",            nullptr, true},
+    {CleanTheFloor,         BuildCleanTheFloor,         "Screen_CleanTheFloor",         BuildCleanTheFloorScreen},
 };
 // clang-format on
 

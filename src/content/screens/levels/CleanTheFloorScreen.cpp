@@ -1,0 +1,61 @@
+#include "content/screens/levels/CleanTheFloorScreen.h"
+
+#include "content/screens/LevelScreenKit.h"
+#include "engine/ui/Image.h"
+#include "minigames/chores/cleanthefloor/Screen_CleanTheFloor.h"
+#include "ui/screens/MenuObject.h"
+
+namespace Cellblock {
+namespace {
+
+constexpr float k_PipSide = 96; ///< units
+
+/// The three hearts under the HUD, the first on the left.
+std::vector<Ref<HealthIndicatorUI>> addHealth(SceneObject& i_Root) {
+    SceneObject& row = AddRow(i_Root, "Health", At::Top(290).Sized(3 * k_PipSide + 60, k_PipSide), 30).Object();
+    std::vector<Ref<HealthIndicatorUI>> pips;
+    for (int i = 0; i < Screen_CleanTheFloor::k_MaxHealth; ++i) {
+        SceneObject& pip = AddGroup(row, "Pip", At::Centre().Sized(k_PipSide)).Object();
+        auto& indicator = pip.Add<HealthIndicatorUI>();
+        Image& full = AddIcon(pip, "heart", At::Fill());
+        full.SetColor(Palette::k_Danger);
+        Image& empty = AddIcon(pip, "heart", At::Fill());
+        empty.SetColor(Palette::k_Ink.WithAlpha(0.35f));
+        indicator.m_Active = full.Object();
+        indicator.m_Inactive = empty.Object();
+        pips.emplace_back(indicator);
+    }
+    return pips;
+}
+
+/// A line that stays while the broom is in the player's hands.
+void addReminder(SceneObject& i_Root) {
+    SceneObject& line = *AddHintLine(i_Root, "Sweep it all up. Don't bump anyone!", At::Bottom(240)).Object().Parent();
+    line.SetActive(false);
+    const auto show = [&line](bool i_IsPlaying) { line.SetActive(i_IsPlaying); };
+    CleanTheFloor::OnStateProgressionUpdated.Subscribe(
+        line, [show](CleanTheFloor&, CleanTheFloor::eStateProgression i_State) {
+            show(i_State == CleanTheFloor::eStateProgression::MiniGame);
+        });
+    CleanTheFloorV2::OnStateProgressionUpdated.Subscribe(
+        line, [show](CleanTheFloorV2&, CleanTheFloorV2::eStateProgression i_State) {
+            show(i_State == CleanTheFloorV2::eStateProgression::MiniGame);
+        });
+}
+
+} // namespace
+
+void BuildCleanTheFloorScreen(SceneObject& i_Object) {
+    auto& screen = AddLevelScreen<Screen_CleanTheFloor>(i_Object, {GameConstants::eMiniGameType::CleanTheFloor});
+    SceneObject& root = *screen.m_Root;
+    screen.m_InputJoystick = AddJoystick(root).Object();
+    screen.m_HealthIndicators = addHealth(root);
+    addReminder(root);
+    screen.m_InfoScreenData = {
+        AddInfoPanel(root, "🧹", "Sweep up every crumb, peel, paper ball and puddle!"),
+        AddInfoPanel(root, "⚠️", "Don't bump into people or furniture.\nThree bumps and you're out!"),
+        AddInfoPanel(root, "👆", "Drag anywhere to walk with the broom", eHandGesture::Joystick),
+    };
+}
+
+} // namespace Cellblock

@@ -1,0 +1,198 @@
+#include "content/sets/DayRoom.h"
+
+#include "content/kit/Building.h"
+#include "content/kit/Figure.h"
+#include "content/kit/FigureGraph.h"
+#include "content/kit/Props.h"
+#include "content/kit/WallProps.h"
+
+namespace Cellblock {
+namespace {
+
+using namespace Building;
+using namespace Palette;
+using ePose = SweepRoom::ePose;
+
+constexpr float k_West = SweepRoom::k_Floor.Min.x, k_East = SweepRoom::k_Floor.Max.x;
+constexpr float k_North = SweepRoom::k_Floor.Max.y;
+constexpr float k_Near = -12; ///< metres: the floor runs on under the camera
+constexpr float k_Height = 7; ///< metres: taller than the camera stands
+constexpr Color k_Sofa = Color::Hex(0x7b8fd6), k_Felt = Color::Hex(0x3f9a63), k_Screen = Color::Hex(0x3a6fb0);
+
+/// Walls to the west, north and east, and the floor running on to the south.
+void addShell(const Model& i_Set, const WallStyle& i_Walls, const FloorStyle& i_Floor) {
+    Floor(i_Set, {{k_West, k_Near}, {k_East, k_North}}, i_Floor);
+    Wall(i_Set, {k_West, k_Near}, {k_West, k_North + i_Walls.Thickness}, i_Walls);
+    Wall(i_Set, {k_West - i_Walls.Thickness, k_North}, {k_East + i_Walls.Thickness, k_North}, i_Walls);
+    Wall(i_Set, {k_East, k_North + i_Walls.Thickness}, {k_East, k_Near}, i_Walls);
+    // Far behind the camera, for a view that looks back.
+    Wall(i_Set, {k_East + i_Walls.Thickness, k_Near}, {k_West - i_Walls.Thickness, k_Near}, i_Walls);
+}
+
+/// Builds the rooms' movable pieces one by one, each an object of its own.
+class Furnisher {
+public:
+    explicit Furnisher(SceneObject& i_Root) : m_Room{.Root = i_Root} {}
+
+    int Add(const char* i_Name, const std::function<void(Model)>& i_Prop, Vec3 i_At, float i_Yaw, Vec3 i_Size) {
+        m_Room.Obstacles.push_back({AddProp(m_Room.Root, i_Name, i_Prop, i_At, i_Yaw), i_Size});
+        return int(m_Room.Obstacles.size()) - 1;
+    }
+
+    /// Someone on or beside obstacle `i_Obstacle`, at a point of its own space; with none, he is his own obstacle.
+    void Seat(std::string_view i_Outfit, ePose i_Pose, int i_Obstacle, Vec3 i_At, float i_Yaw) {
+        SceneObject& parent = i_Obstacle < 0 ? m_Room.Root : m_Room.Obstacles[size_t(i_Obstacle)].Object;
+        Animator& figure = AddExtra(parent, i_Outfit, i_At, i_Yaw);
+        if (i_Pose == ePose::Sitting) figure.Graph().SetDefault("Sit", 1);
+        if (i_Obstacle < 0) {
+            m_Room.Obstacles.push_back({figure.Object(), {0.7f, 1.8f, 0.7f}});
+            i_Obstacle = int(m_Room.Obstacles.size()) - 1;
+        }
+        m_Room.Occupants.push_back({figure.Object(), i_Pose, i_Obstacle});
+    }
+
+    void Litter(std::initializer_list<SweepRoom::LitterSpot> i_Litter) { m_Room.Litter = i_Litter; }
+    SweepRoom Room() { return std::move(m_Room); }
+
+private:
+    SweepRoom m_Room;
+};
+
+void sofa(Model i_Model) {
+    i_Model.Box({0, 0.22f, 0}, {1.9f, 0.3f, 0.8f}, k_Sofa).Round(0.08f).Solid();
+    i_Model.Box({0, 0.6f, -0.32f}, {1.9f, 0.55f, 0.2f}, k_Sofa).Round(0.08f);
+    for (const float x : {-0.9f, 0.9f}) i_Model.Box({x, 0.45f, 0}, {0.18f, 0.35f, 0.8f}, k_Sofa).Round(0.07f);
+    for (const float x : {-0.45f, 0.45f})
+        i_Model.Box({x, 0.41f, 0.02f}, {0.86f, 0.1f, 0.7f}, Shade(k_Sofa, 1.12f)).Round(0.05f);
+}
+
+void television(Model i_Model) {
+    i_Model.Box({0, 0.3f, 0}, {1.6f, 0.6f, 0.5f}, k_WoodDark).Round(0.03f).Solid();
+    i_Model.Panel({-0.4f, 0.3f, -0.253f}, {0.7f, 0.46f}, k_Wood);
+    i_Model.Panel({0.4f, 0.3f, -0.253f}, {0.7f, 0.46f}, k_Wood);
+    i_Model.Box({0, 0.64f, 0.05f}, {0.3f, 0.08f, 0.2f}, k_Ink);
+    i_Model.Box({0, 1.2f, 0.08f}, {1.5f, 0.95f, 0.1f}, k_Ink).Round(0.03f);
+    i_Model.Panel({0, 1.2f, 0.025f}, {1.38f, 0.83f}, Shade(k_Screen, 1.3f)).FadeDown(k_Screen).Glow();
+    i_Model.Icon("⚽", {-0.3f, 1.25f, 0.02f}, 0.28f);
+    i_Model.Panel({0.25f, 0.95f, 0.02f}, {0.7f, 0.14f}, k_Danger).Glow(0.6f);
+}
+
+void cardTable(Model i_Model) {
+    Props::Table(i_Model, {1.1f, 1.1f}, k_Felt);
+    const Model top = i_Model.At({0, Props::k_TableHeight + 0.004f, 0}).Shadowless();
+    for (int i = 0; i < 5; ++i)
+        top.Panel({-0.3f + 0.15f * float(i), 0.002f * float(i), -0.25f}, {0.12f, 0.17f}, k_Paper)
+            .Turn({90, 12 * float(i) - 24, 0});
+    for (int i = 0; i < 3; ++i)
+        top.Panel({0.05f * float(i), 0.002f * float(i), 0.25f}, {0.12f, 0.17f}, k_Danger).Turn({90, 40 * float(i), 0});
+    top.Box({0.35f, 0.02f, 0.05f}, {0.12f, 0.04f, 0.17f}, k_Danger).Round(0);
+    for (const float x : {-0.75f, 0.75f}) Props::Stool(i_Model.At({x, 0, 0}));
+}
+
+void readingTable(Model i_Model) {
+    Props::Table(i_Model, {1.2f, 0.8f}, k_Wood);
+    Props::Chair(i_Model.At({0, 0, -0.65f}, 180), k_Guard);
+    Props::Books(i_Model.At({0.35f, Props::k_TableHeight, 0.1f}, 25));
+    Props::Mug(i_Model.At({-0.3f, Props::k_TableHeight, 0.15f}), k_Reward);
+}
+
+void napBench(Model i_Model) {
+    Props::Bench(i_Model, 1.9f, k_Prisoner);
+    i_Model.Box({0.75f, Props::k_SeatHeight + 0.06f, 0}, {0.36f, 0.1f, 0.3f}, k_Paper).Round(0.04f);
+}
+
+void decorateDayRoom(const Model& i_Set) {
+    const Model north = i_Set.At({0, 0, k_North});
+    Props::Sign(north.At({0, 3.2f, 0}), "DAY ROOM", k_GuardDark, 0.34f);
+    Props::NoticeBoard(north.At({-2.6f, 1.7f, 0}));
+    Props::Clock(north.At({2.2f, 2.6f, 0}));
+    Props::Window(north.At({-1.2f, 2.4f, 0}), {1, 0.7f});
+    Props::Poster(i_Set.At({k_West, 1.9f, 7}, -90), "📺", "TV TIL 9", k_Sky);
+    Props::Poster(i_Set.At({k_East, 1.9f, 5.5f}, 90), "🃏", "NO BETTING", k_Reward);
+    Props::WaterCooler(i_Set.At({k_East - 0.35f, 0, 1.2f}, -90));
+}
+
+void decorateDiningRoom(const Model& i_Set) {
+    const Model north = i_Set.At({0, 0, k_North});
+    Props::Sign(north.At({0, 3.2f, 0}), "CANTEEN", k_Danger, 0.34f);
+    // The hatch is shut until supper.
+    north.Box({0, 1.75f, -0.03f}, {3.6f, 1.1f, 0.06f}, k_SteelDark).Round(0);
+    for (int i = 0; i < 7; ++i)
+        north.Box({0, 1.3f + 0.15f * float(i), -0.07f}, {3.4f, 0.06f, 0.03f}, k_Chrome).Round(0);
+    north.Text("CLOSED", {0, 1.85f, -0.09f}, 0.26f, k_Danger);
+    Props::Poster(i_Set.At({k_West, 1.9f, 6}, -90), "🥕", "EAT YOUR GREENS", k_Go);
+    Props::Clock(i_Set.At({k_East, 2.5f, 6}, 90));
+    Props::Sink(i_Set.At({k_East, 0, 10.4f}, 90));
+}
+
+void counter(Model i_Model) {
+    i_Model.Box({0, 0.5f, 0}, {4, 1, 0.7f}, k_Chrome).Round(0.03f).Solid();
+    i_Model.Box({0, 1.02f, 0}, {4.1f, 0.05f, 0.8f}, k_Steel).Round(0);
+    for (int i = 0; i < 4; ++i) Props::FoodTray(i_Model.At({-1.5f + 1 * float(i), 1.05f, 0.05f}, 6 * float(i)));
+}
+
+} // namespace
+
+SweepRoom BuildDayRoom(SceneObject& i_Parent) {
+    const Model set;
+    addShell(set, {.Height = k_Height, .Lower = Color::Hex(0x86b86a), .Trim = Color::Hex(0x5f9448)}, {});
+    decorateDayRoom(set);
+    Furnisher room(set.Build(i_Parent, "DayRoom"));
+    const auto& people = Outfits::k_Prisoners;
+
+    room.Add("Television", television, {0, 0, 11.55f}, 0, {1.7f, 1, 0.6f});
+    const int couch = room.Add("Sofa", sofa, {0, 0, 9.4f}, 0, {2, 1, 1.2f});
+    room.Seat(people[4], ePose::Sitting, couch, {0.45f, 0, 0.3f}, 0);
+    room.Add("VendingMachine", Props::VendingMachine, {4.2f, 0, 11.5f}, 0, {1.2f, 2, 0.8f});
+    const int cards = room.Add("CardTable", cardTable, {-2.8f, 0, 5.6f}, 0, {2.1f, 1, 1.2f});
+    room.Seat(people[0], ePose::Sitting, cards, {-0.45f, 0, 0}, 90);
+    room.Seat(people[3], ePose::Sitting, cards, {0.45f, 0, 0}, -90);
+    const int reading = room.Add("ReadingTable", readingTable, {2.9f, 0, 3}, 0, {1.3f, 1, 1.9f});
+    room.Seat(people[2], ePose::Sitting, reading, {0, 0, -0.35f}, 0);
+    const int nap = room.Add("NapBench", napBench, {3.5f, 0, 8.6f}, 90, {2.1f, 1, 0.6f});
+    room.Seat(people[1], ePose::Lying, nap, {0, 0, 0}, -90);
+    room.Seat(people[5], ePose::Standing, -1, {-1.6f, 0, 3}, 180);
+    room.Add("Plant", Props::PottedPlant, {k_West + 0.55f, 0, 11.4f}, 0, {0.7f, 1, 0.7f});
+
+    room.Litter({{{0.8f, 0, 2.2f}, 0},
+                 {{-3.4f, 0, 2.6f}, 1},
+                 {{0.3f, 0, 5.4f}, 2},
+                 {{-3.8f, 0, 8.2f}, 3},
+                 {{-2.2f, 0, 10.8f}, 0},
+                 {{2.2f, 0, 10.4f}, 1},
+                 {{4, 0, 5.5f}, 3},
+                 {{-0.2f, 0, 7.6f}, 2}});
+    return room.Room();
+}
+
+SweepRoom BuildDiningRoom(SceneObject& i_Parent) {
+    const Model set;
+    addShell(set, {.Height = k_Height, .Lower = Color::Hex(0xe0a257), .Trim = Color::Hex(0xb77a34)},
+             {Color::Hex(0xd9d9d2), Color::Hex(0xbfc3c8)});
+    decorateDiningRoom(set);
+    Furnisher room(set.Build(i_Parent, "DiningRoom"));
+    const auto& people = Outfits::k_Prisoners;
+    const auto canteenTable = [](Model i_Model) { Props::CanteenTable(i_Model, 2.4f); };
+
+    room.Add("Counter", counter, {0, 0, 11.4f}, 0, {4.1f, 1, 0.9f});
+    const int west = room.Add("WestTable", canteenTable, {-2.2f, 0, 7}, 0, {2.5f, 1, 2.1f});
+    room.Seat(people[0], ePose::Sitting, west, {-0.6f, 0, -0.5f}, 0);
+    room.Seat(people[2], ePose::Sitting, west, {0.5f, 0, 0.5f}, 180);
+    const int east = room.Add("EastTable", canteenTable, {2.2f, 0, 3.4f}, 0, {2.5f, 1, 2.1f});
+    room.Seat(people[3], ePose::Sitting, east, {0.4f, 0, -0.5f}, 0);
+    room.Seat(people[4], ePose::Lying, east, {-0.5f, 0, 0.8f}, -90);
+    room.Seat(people[5], ePose::Standing, -1, {3, 0, 8.2f}, 270);
+    room.Add("Bin", Props::Bin, {k_West + 0.6f, 0, 2.8f}, 0, {0.7f, 1, 0.7f});
+
+    room.Litter({{{-0.9f, 0, 2.6f}, 3},
+                 {{-2.8f, 0, 4}, 0},
+                 {{0.4f, 0, 6}, 2},
+                 {{4, 0, 6}, 1},
+                 {{-4, 0, 9.6f}, 3},
+                 {{0.2f, 0, 9.4f}, 0},
+                 {{2.6f, 0, 9.9f}, 2},
+                 {{-1.6f, 0, 1.2f}, 1}});
+    return room.Room();
+}
+
+} // namespace Cellblock
