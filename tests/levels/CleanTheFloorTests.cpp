@@ -1,30 +1,273 @@
-#include "minigame/characters/CharacterPlayerRun.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/LevelsVariablesEditor.h"
+#include "hub/freerun/FreeRunV2.h"
 #include "minigame/characters/PlayerMoveController.h"
+#include "minigames/chores/cleanthefloor/CleanFloorAvoidObject.h"
 #include "minigames/chores/cleanthefloor/CleanFloorDebrisElement.h"
 #include "minigames/chores/cleanthefloor/CleanTheFloor.h"
 #include "minigames/chores/cleanthefloor/Screen_CleanTheFloor.h"
+#include "play/FlowScreens.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
-#include "play/Steering.h"
+
+#include <set>
 
 namespace Cellblock {
 namespace {
 
 using eStep = CleanTheFloor::eStateProgression;
+using eState = MiniGameBase::eState;
+using eCheckPoint = MiniGameBase::eCheckPoint;
 
 class FloorCleaning : public testing::Test {
 protected:
+    void launch(eGameLoadType i_LoadType = eGameLoadType::Simple) {
+        using enum GameConstants::eMiniGameType;
+        m_Game.SetDays({{GymNext, CleanTheFloor, GymNext}}).Configure([i_LoadType](GameConfig& io_Config) {
+            for (auto& day : io_Config.Levels.m_Days) {
+                for (auto& mission : day.m_Missions) {
+                    if (mission.GameType == CleanTheFloor) mission.GameLoadType = i_LoadType;
+                }
+            }
+        });
+        m_Game.StartAtLevel(2).Launch();
+        ASSERT_TRUE(m_Player.ReachLevel());
+    }
+
+    void reachPlay() {
+        ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame; }));
+    }
+
     static CleanTheFloor& level() { return *Scene::Find<CleanTheFloor>(); }
+    static Screen_CleanTheFloor& screen() { return *Scene::Find<Screen_CleanTheFloor>(); }
+    static std::vector<CleanFloorDebrisElement*> litter() {
+        std::vector<CleanFloorDebrisElement*> pieces = level().Object().GetAllInChildren<CleanFloorDebrisElement>();
+        std::erase_if(pieces, [](const CleanFloorDebrisElement* i_Piece) { return !i_Piece->IsActive(); });
+        return pieces;
+    }
+    static bool isLive(const Ref<VirtualCamera>& i_Camera) { return i_Camera->IsEnabled(); }
+    static int roomShown() {
+        for (size_t room = 0; room < level().m_Rooms.size(); ++room)
+            if (level().m_Rooms[room]->IsActiveSelf()) return int(room);
+        return -1;
+    }
 
     GameHarness m_Game;
     Player m_Player{m_Game};
 };
 
-TEST_F(FloorCleaning, IsWonByTheScriptedPlayer) {
-    LevelCase{GameConstants::eMiniGameType::CleanTheFloor}.Launch(m_Game);
+TEST_F(FloorCleaning, TheHintsComeOneByOneEachWithItsViewAndOnlyTheLastFreesTheBroom) {
+    launch();
+    CleanTheFloor& floor = level();
+    EXPECT_EQ(roomShown(), 0) << "a day's mission always sweeps the day room";
+    EXPECT_FALSE(floor.m_Rooms[1]->IsActiveSelf());
+    EXPECT_EQ(floor.TotalDebrisNumber, 8) << "the other room's litter is not counted";
+    EXPECT_EQ(floor.StateProgression(), eStep::None);
+    EXPECT_TRUE(isLive(floor.m_MinigameCamera));
+
+    const std::vector<std::pair<eStep, Ref<VirtualCamera>>> hints{
+        {eStep::HintCleanTheFloor, floor.m_HintCleanTheFloorCamera},
+        {eStep::HintDontTouchObject, floor.m_HintDontTouchObjectCamera},
+        {eStep::InputHint, floor.m_InputHintCamera}};
+    for (const auto& [step, camera] : hints) {
+        SCOPED_TRACE(int(step));
+        ASSERT_TRUE(m_Game.RunUntil([&] { return floor.StateProgression() == step; }));
+        EXPECT_TRUE(isLive(camera));
+        EXPECT_FALSE(floor.m_PlayerMoveController->InputWorks());
+        EXPECT_EQ(floor.State(), eState::Idle);
+        m_Game.Run(0.5f);
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("GotIt")));
+        if (step == eStep::InputHint) break;
+        EXPECT_EQ(floor.StateProgression(), step) << "the next hint waits for its delay";
+        EXPECT_FALSE(isLive(camera));
+    }
+    EXPECT_EQ(floor.StateProgression(), eStep::MiniGame);
+    EXPECT_TRUE(isLive(floor.m_MinigameCamera));
+    EXPECT_TRUE(floor.m_PlayerMoveController->InputWorks());
+    EXPECT_EQ(floor.State(), eState::Playing);
+    EXPECT_EQ(MiniGameBase::s_LastCheckPoint.Value(), eCheckPoint::CheckPoint_01);
+}
+
+TEST_F(FloorCleaning, TheLastPieceWinsOnlyOnceItsPuffIsOverAndItCountsOnce) {
+    launch();
+    reachPlay();
+    std::vector<CleanFloorDebrisElement*> pieces = litter();
+    ASSERT_EQ(pieces.size(), 8u);
+    for (CleanFloorDebrisElement* piece : pieces) piece->Cleaned();
+    pieces.front()->Cleaned();
+    EXPECT_EQ(level().StateProgression(), eStep::MiniGame) << "at the touch, the litter has only begun to go";
+    m_Game.Run(0.5f);
+    EXPECT_EQ(level().CleanedDebrisNumber(), 8);
+    EXPECT_EQ(level().StateProgression(), eStep::Victory);
+    EXPECT_TRUE(isLive(level().m_WinCamera));
+    m_Game.Run(3.5f);
+    EXPECT_NE(level().State(), eState::Completed);
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Completed; }, 1));
+}
+
+TEST_F(FloorCleaning, LitterSweptDuringTheHintsCountsButWinsOnlyInPlay) {
+    launch();
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().StateProgression() == eStep::HintCleanTheFloor; }));
+    level().TotalDebrisNumber = 3;
+    std::vector<CleanFloorDebrisElement*> pieces = litter();
+    for (int i = 0; i < 3; ++i) pieces[size_t(i)]->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_EQ(level().CleanedDebrisNumber(), 3);
+    EXPECT_EQ(level().StateProgression(), eStep::HintCleanTheFloor);
+
+    reachPlay();
+    pieces[3]->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_EQ(level().StateProgression(), eStep::Victory) << "a count past the total wins in play";
+}
+
+TEST_F(FloorCleaning, TheThirdBumpLosesOnceAndTheRetrySkipsTheHints) {
+    launch();
+    reachPlay();
+    int overs = 0;
+    Screen_CleanTheFloor::OnHealthIsOver.Subscribe([&overs] { ++overs; });
+    for (int bump = 0; bump < 2; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
+    EXPECT_EQ(screen().Health(), 1);
+    EXPECT_TRUE(screen().m_HealthIndicators[0]->IsActive());
+    EXPECT_FALSE(screen().m_HealthIndicators[1]->IsActive());
+    for (int bump = 0; bump < 3; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
+    EXPECT_EQ(screen().Health(), 0);
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(level().StateProgression(), eStep::Lose);
+    EXPECT_TRUE(isLive(level().m_MinigameCamera));
+    m_Game.Run(0.8f);
+    EXPECT_EQ(level().State(), eState::Playing);
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Fail; }, 0.5f));
+
+    std::vector<eStep> steps;
+    CleanTheFloor::OnStateProgressionUpdated.Subscribe(
+        [&steps](CleanTheFloor&, eStep i_Step) { steps.push_back(i_Step); });
+    ASSERT_TRUE(m_Game.Play(RetryMission(m_Game.Touch())));
     ASSERT_TRUE(m_Player.ReachLevel());
-    EXPECT_EQ(level().TotalDebrisNumber, 8);
-    ASSERT_TRUE(m_Player.WinLevel());
+    EXPECT_EQ(steps, std::vector{eStep::MiniGame}) << "no hints on a retry";
+    m_Game.Step(2);
+    EXPECT_EQ(level().StateProgression(), eStep::MiniGame);
+    EXPECT_TRUE(level().m_PlayerMoveController->InputWorks());
+    EXPECT_EQ(level().State(), eState::Idle) << "the level that skips its hints stays in its first state";
+    EXPECT_EQ(screen().Health(), 3);
+    EXPECT_EQ(litter().size(), 8u);
+    EXPECT_TRUE(m_Player.WinLevel());
+}
+
+TEST_F(FloorCleaning, FromAYellowMarkerARandomRoomIsSweptAndTheWinLeadsBackToTheJail) {
+    launch(eGameLoadType::YellowMarker);
+    std::set<int> rooms{roomShown()};
+    for (std::uint64_t seed = 2; seed < 12 && rooms.size() < 2; ++seed) {
+        m_Game.Options().Seed = seed;
+        m_Game.Relaunch();
+        ASSERT_TRUE(m_Player.ReachLevel());
+        rooms.insert(roomShown());
+        EXPECT_EQ(level().TotalDebrisNumber, 8);
+    }
+    EXPECT_EQ(rooms, (std::set<int>{0, 1}));
+
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::Victory; }));
+    ASSERT_TRUE(m_Game.Play(ClaimSideVictory(m_Game.Touch(), eVideos::Decline)));
+    EXPECT_EQ(level().State(), eState::Playing) << "the yellow controller ends it, not the level";
+    ASSERT_TRUE(m_Game.RunUntil(
+        [] { return FreeRunV2::s_PlayerEnterPosition.Value() == FreeRunV2::ePlayerEnterPosition::JailCleanTheFloor; }));
+    EXPECT_EQ(FreeRunV2::s_FreeRunStage.Value(), FreeRunV2::eFreeRunStage::Jail);
+}
+
+TEST_F(FloorCleaning, AGreenMarkersLossFailsTheMissionAfterItsDelay) {
+    launch(eGameLoadType::GreenMarker);
+    reachPlay();
+    for (int bump = 0; bump < 3; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
+    EXPECT_EQ(level().StateProgression(), eStep::Lose);
+    EXPECT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Fail; }, 1.5f));
+}
+
+TEST_F(FloorCleaning, AYellowMarkersLossWalksThePlayerBackToTheJail) {
+    launch(eGameLoadType::YellowMarker);
+    reachPlay();
+    for (int bump = 0; bump < 3; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
+    m_Game.Run(1.5f);
+    EXPECT_EQ(level().State(), eState::Playing) << "the yellow controller ends it, not the level";
+    EXPECT_TRUE(m_Game.RunUntil(
+        [] { return FreeRunV2::s_PlayerEnterPosition.Value() == FreeRunV2::ePlayerEnterPosition::JailCleanTheFloor; }));
+}
+
+} // namespace
+} // namespace Cellblock
+
+#include "engine/physics/Collider.h"
+#include "framework/config/eTags.h"
+#include "minigame/EmptyStage.h"
+#include "minigames/chores/cleanthefloor/CleanTheFloorCleanTrigger.h"
+
+namespace Cellblock {
+namespace {
+
+/// A broom's head that the test carries from one thing on the floor to the next.
+class BroomHead : public EmptyStage {
+protected:
+    void buildFloor() {
+        build([this](SceneObject& i_Root) {
+            m_Head = i_Root.AddChild("Head", {0, 0, -5});
+            m_Head->Add<BoxCollider>(Vec3(0.5f)).SetTrigger();
+            m_Head->Add<CleanTheFloorCleanTrigger>();
+            for (const float x : {0.f, 2.f, 4.f}) add<CleanFloorAvoidObject>(i_Root, x, true);
+            m_Litter.push_back(add<CleanFloorDebrisElement>(i_Root, 6, false));
+            SceneObject& untended = i_Root.AddChild("Untended", {8, 0, 0});
+            untended.Add<BoxCollider>(Vec3(0.4f)).SetTrigger();
+            untended.SetTag(eTags::CleanFloorAvoidObject);
+            add<CleanFloorAvoidObject>(i_Root, 10, true);
+            m_Litter.push_back(add<CleanFloorDebrisElement>(i_Root, 10, false));
+        });
+        CleanFloorAvoidObject::OnTriggered.Subscribe([this] { ++m_Bumps; });
+    }
+
+    template <class T>
+    T& add(SceneObject& i_Root, float i_X, bool i_IsAvoided) {
+        SceneObject& thing = i_Root.AddChild("Thing", {i_X, 0, 0});
+        thing.Add<BoxCollider>(Vec3(0.4f)).SetTrigger();
+        thing.SetTag(i_IsAvoided ? eTags::CleanFloorAvoidObject : eTags::CleanFloorDebris);
+        return thing.Add<T>();
+    }
+
+    void sweepTo(float i_X) {
+        m_Head->SetPosition({i_X, 0, 0});
+        m_Game.Step(3);
+    }
+    void lift() { sweepTo(-20); }
+
+    Ref<SceneObject> m_Head;
+    std::vector<Ref<CleanFloorDebrisElement>> m_Litter;
+    int m_Bumps = 0;
+};
+
+TEST_F(BroomHead, ABumpCountsOnceInItsCooldownWhileLitterIsSweptAsUsual) {
+    buildFloor();
+    sweepTo(0);
+    EXPECT_EQ(m_Bumps, 1);
+    sweepTo(2);
+    sweepTo(4);
+    EXPECT_EQ(m_Bumps, 1) << "within the cooldown";
+    sweepTo(6);
+    EXPECT_FALSE(m_Litter[0]->IsActive());
+    sweepTo(8);
+    lift();
+    m_Game.Run(3);
+    sweepTo(2);
+    EXPECT_EQ(m_Bumps, 2) << "after the cooldown; a tagged thing without its part counts for nothing";
+}
+
+TEST_F(BroomHead, LitterAndAThingInOneTouchAreBothCountedAndANewBroomForgetsTheCooldown) {
+    buildFloor();
+    sweepTo(10);
+    EXPECT_EQ(m_Bumps, 1);
+    EXPECT_FALSE(m_Litter[1]->IsActive());
+    lift();
+    m_Head->SetActive(false);
+    m_Head->SetActive(true);
+    sweepTo(0);
+    EXPECT_EQ(m_Bumps, 2);
 }
 
 } // namespace

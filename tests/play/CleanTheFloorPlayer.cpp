@@ -1,7 +1,9 @@
 #include "play/CleanTheFloorPlayer.h"
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "minigame/characters/PlayerMoveController.h"
+#include "minigame/core/MiniGameBase.h"
 #include "minigames/chores/cleanthefloor/CleanFloorAvoidObject.h"
 #include "minigames/chores/cleanthefloor/CleanFloorDebrisElement.h"
 #include "minigames/chores/cleanthefloor/CleanTheFloor.h"
@@ -63,7 +65,8 @@ bool isClear(Vec2 i_From, Vec2 i_To, const std::vector<Rect>& i_Boxes) {
 }
 
 /// The corners to walk round, then the way from the player to the goal over them, shortest first; empty for none.
-std::vector<Vec2> wayTo(Vec2 i_From, Vec2 i_Goal, const std::vector<Rect>& i_Boxes, const Rect& i_Room) {
+std::vector<Vec2> wayTo(Vec2 i_From, Vec2 i_Goal, const std::vector<Rect>& i_Boxes,
+                        const std::function<bool(Vec2)>& i_IsFloor) {
     std::vector<Vec2> points{i_From, i_Goal};
     for (const Rect& box : i_Boxes) {
         const Rect round = grown(box, k_Turn + 0.05f);
@@ -71,7 +74,7 @@ std::vector<Vec2> wayTo(Vec2 i_From, Vec2 i_Goal, const std::vector<Rect>& i_Box
              {round.Min, round.Max, Vec2(round.Min.x, round.Max.y), Vec2(round.Max.x, round.Min.y)}) {
             const bool isFree = std::ranges::none_of(
                 i_Boxes, [&](const Rect& i_Other) { return grown(i_Other, k_Turn).Contains(corner); });
-            if (isFree && i_Room.Contains(corner)) points.push_back(corner);
+            if (isFree && i_IsFloor(corner)) points.push_back(corner);
         }
     }
     std::vector<float> distance(points.size(), 1e9f);
@@ -112,26 +115,27 @@ Routine SweepNearestLitter(Finger& i_Finger) {
     const std::vector<Rect> boxes = obstacles();
     const Vec2 from = flat(player->Object().Position());
     const std::vector<CleanFloorDebrisElement*> litter = Scene::FindAll<CleanFloorDebrisElement>();
-    // What lies beyond the furniture and the litter is wall.
-    Rect room{from, from};
-    for (const Rect& box : boxes) room = {glm::min(room.Min, box.Min), glm::max(room.Max, box.Max)};
-    for (const CleanFloorDebrisElement* piece : litter) {
-        const Vec2 at = flat(piece->Object().Position());
-        room = {glm::min(room.Min, at), glm::max(room.Max, at)};
-    }
-    room = {room.Min + Vec2(0.35f, -2), room.Max - Vec2(0.35f)}; // open to the south, where he came in
+    // A corner is worth walking to only where he can stand, clear of the walls.
+    SceneObject& level = player->Object().GetInParent<MiniGameBase>()->Object();
+    NavMesh* own = level.Get<NavMesh>();
+    NavMesh& mesh = own ? *own : level.Add<NavMesh>();
+    const float height = player->Object().Position().y;
+    const auto isFloor = [&mesh, height](Vec2 i_Point) {
+        const std::optional<Vec3> standing = mesh.NearestPoint({i_Point.x, height, i_Point.y});
+        return standing && Length(flat(*standing) - i_Point) < 0.05f;
+    };
     Ref<CleanFloorDebrisElement> target;
     std::vector<Vec2> way;
     for (CleanFloorDebrisElement* piece : litter) {
         if (!piece->IsActive()) continue;
-        std::vector<Vec2> candidate = wayTo(from, flat(piece->Object().Position()), boxes, room);
+        std::vector<Vec2> candidate = wayTo(from, flat(piece->Object().Position()), boxes, isFloor);
         if (candidate.empty() || (target && lengthOf(from, candidate) >= lengthOf(from, way))) continue;
         target = *piece;
         way = std::move(candidate);
     }
+    if (!own) mesh.DestroyComponent();
     if (!target) {
-        i_Finger.Note(fmt::format("no way from ({:.1f}, {:.1f}) in ({:.1f}, {:.1f})-({:.1f}, {:.1f}), {} boxes", from.x,
-                                  from.y, room.Min.x, room.Min.y, room.Max.x, room.Max.y, boxes.size()));
+        i_Finger.Note(fmt::format("no way from ({:.1f}, {:.1f})", from.x, from.y));
         co_await NextFrame{};
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "content/kit/FigureGraph.h"
 #include "content/kit/Props.h"
 #include "content/kit/WallProps.h"
+#include "content/sets/Canteen.h"
 
 namespace Cellblock {
 namespace {
@@ -35,7 +36,7 @@ public:
     explicit Furnisher(SceneObject& i_Root) : m_Room{.Root = i_Root} {}
 
     int Add(const char* i_Name, const std::function<void(Model)>& i_Prop, Vec3 i_At, float i_Yaw, Vec3 i_Size) {
-        m_Room.Obstacles.push_back({AddProp(m_Room.Root, i_Name, i_Prop, i_At, i_Yaw), i_Size});
+        m_Room.Obstacles.push_back({AddProp(m_Room.Root, i_Name, i_Prop, i_At, i_Yaw), i_Size, true});
         return int(m_Room.Obstacles.size()) - 1;
     }
 
@@ -45,13 +46,25 @@ public:
         Animator& figure = AddExtra(parent, i_Outfit, i_At, i_Yaw);
         if (i_Pose == ePose::Sitting) figure.Graph().SetDefault("Sit", 1);
         if (i_Obstacle < 0) {
-            m_Room.Obstacles.push_back({figure.Object(), {0.7f, 1.8f, 0.7f}});
+            m_Room.Obstacles.push_back({figure.Object(), {0.7f, 1.8f, 0.7f}, false});
             i_Obstacle = int(m_Room.Obstacles.size()) - 1;
         }
         m_Room.Occupants.push_back({figure.Object(), i_Pose, i_Obstacle});
     }
 
-    void Litter(std::initializer_list<SweepRoom::LitterSpot> i_Litter) { m_Room.Litter = i_Litter; }
+    /// Something that is part of the set's own model, held by an empty object at its place.
+    int Add(const char* i_Name, Vec3 i_At, Vec3 i_Size) {
+        m_Room.Obstacles.push_back({m_Room.Root.AddChild(i_Name, i_At), i_Size, false});
+        return int(m_Room.Obstacles.size()) - 1;
+    }
+
+    /// The spots are in the room's own space, less the shift of its root.
+    void Litter(std::initializer_list<SweepRoom::LitterSpot> i_Litter, Vec3 i_Shift = {}) {
+        for (SweepRoom::LitterSpot spot : i_Litter) {
+            spot.Position -= i_Shift;
+            m_Room.Litter.push_back(spot);
+        }
+    }
     SweepRoom Room() { return std::move(m_Room); }
 
 private:
@@ -112,25 +125,6 @@ void decorateDayRoom(const Model& i_Set) {
     Props::WaterCooler(i_Set.At({k_East - 0.35f, 0, 1.2f}, -90));
 }
 
-void decorateDiningRoom(const Model& i_Set) {
-    const Model north = i_Set.At({0, 0, k_North});
-    Props::Sign(north.At({0, 3.2f, 0}), "CANTEEN", k_Danger, 0.34f);
-    // The hatch is shut until supper.
-    north.Box({0, 1.75f, -0.03f}, {3.6f, 1.1f, 0.06f}, k_SteelDark).Round(0);
-    for (int i = 0; i < 7; ++i)
-        north.Box({0, 1.3f + 0.15f * float(i), -0.07f}, {3.4f, 0.06f, 0.03f}, k_Chrome).Round(0);
-    north.Text("CLOSED", {0, 1.85f, -0.09f}, 0.26f, k_Danger);
-    Props::Poster(i_Set.At({k_West, 1.9f, 6}, -90), "🥕", "EAT YOUR GREENS", k_Go);
-    Props::Clock(i_Set.At({k_East, 2.5f, 6}, 90));
-    Props::Sink(i_Set.At({k_East, 0, 10.4f}, 90));
-}
-
-void counter(Model i_Model) {
-    i_Model.Box({0, 0.5f, 0}, {4, 1, 0.7f}, k_Chrome).Round(0.03f).Solid();
-    i_Model.Box({0, 1.02f, 0}, {4.1f, 0.05f, 0.8f}, k_Steel).Round(0);
-    for (int i = 0; i < 4; ++i) Props::FoodTray(i_Model.At({-1.5f + 1 * float(i), 1.05f, 0.05f}, 6 * float(i)));
-}
-
 } // namespace
 
 SweepRoom BuildDayRoom(SceneObject& i_Parent) {
@@ -166,32 +160,36 @@ SweepRoom BuildDayRoom(SceneObject& i_Parent) {
 }
 
 SweepRoom BuildDiningRoom(SceneObject& i_Parent) {
-    const Model set;
-    addShell(set, {.Height = k_Height, .Lower = Color::Hex(0xe0a257), .Trim = Color::Hex(0xb77a34)},
-             {Color::Hex(0xd9d9d2), Color::Hex(0xbfc3c8)});
-    decorateDiningRoom(set);
-    Furnisher room(set.Build(i_Parent, "DiningRoom"));
+    // The canteen's hall, moved so that the player comes in from its counter as he does into the day room.
+    constexpr Vec3 k_Shift{0, 0, -Canteen::k_Hall.Min.y};
+    SceneObject& root = i_Parent.AddChild("DiningRoom", k_Shift);
+    BuildCanteen(root);
+    Furnisher room(root);
     const auto& people = Outfits::k_Prisoners;
-    const auto canteenTable = [](Model i_Model) { Props::CanteenTable(i_Model, 2.4f); };
+    const Vec3 table = Vec3(2.4f, 1, 2) + Vec3(0.1f, 0, 0.1f);
 
-    room.Add("Counter", counter, {0, 0, 11.4f}, 0, {4.1f, 1, 0.9f});
-    const int west = room.Add("WestTable", canteenTable, {-2.2f, 0, 7}, 0, {2.5f, 1, 2.1f});
-    room.Seat(people[0], ePose::Sitting, west, {-0.6f, 0, -0.5f}, 0);
-    room.Seat(people[2], ePose::Sitting, west, {0.5f, 0, 0.5f}, 180);
-    const int east = room.Add("EastTable", canteenTable, {2.2f, 0, 3.4f}, 0, {2.5f, 1, 2.1f});
-    room.Seat(people[3], ePose::Sitting, east, {0.4f, 0, -0.5f}, 0);
-    room.Seat(people[4], ePose::Lying, east, {-0.5f, 0, 0.8f}, -90);
-    room.Seat(people[5], ePose::Standing, -1, {3, 0, 8.2f}, 270);
-    room.Add("Bin", Props::Bin, {k_West + 0.6f, 0, 2.8f}, 0, {0.7f, 1, 0.7f});
+    // The tables are part of the hall; a bump shakes no table, only the nerves of who sits there.
+    const int west = room.Add("SouthWestTable", Canteen::k_Tables[0], table);
+    room.Seat(people[0], ePose::Sitting, west, {-0.5f, 0, -0.5f}, 0);
+    room.Seat(people[3], ePose::Sitting, west, {0.6f, 0, 0.5f}, 180);
+    const int northWest = room.Add("NorthWestTable", Canteen::k_Tables[1], table);
+    room.Seat(people[2], ePose::Sitting, northWest, {0.3f, 0, 0.5f}, 180);
+    const int middle = room.Add("MiddleTable", Canteen::k_Tables[2], table);
+    room.Seat(people[4], ePose::Lying, middle, {-0.4f, 0, 0.8f}, -90);
+    room.Add("SouthEastTable", Canteen::k_Tables[3], table);
+    const int tonys = room.Add("NorthEastTable", Canteen::k_TonysTable, table);
+    room.Seat(people[1], ePose::Sitting, tonys, {0.5f, 0, -0.5f}, 0);
+    room.Seat(people[5], ePose::Standing, -1, Vec3(-5.4f, 0, 5.4f) - k_Shift, 90);
 
-    room.Litter({{{-0.9f, 0, 2.6f}, 3},
-                 {{-2.8f, 0, 4}, 0},
-                 {{0.4f, 0, 6}, 2},
-                 {{4, 0, 6}, 1},
-                 {{-4, 0, 9.6f}, 3},
-                 {{0.2f, 0, 9.4f}, 0},
-                 {{2.6f, 0, 9.9f}, 2},
-                 {{-1.6f, 0, 1.2f}, 1}});
+    room.Litter({{{-0.6f, 0, 2.2f}, 3},
+                 {{-5.4f, 0, 1.5f}, 0},
+                 {{-0.6f, 0, 4.6f}, 2},
+                 {{-2.9f, 0, 9}, 3},
+                 {{2.3f, 0, 8.6f}, 0},
+                 {{5.4f, 0, 7.4f}, 1},
+                 {{5.3f, 0, 1.4f}, 2},
+                 {{3.9f, 0, 9}, 1}},
+                k_Shift);
     return room.Room();
 }
 

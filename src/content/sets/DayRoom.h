@@ -10,9 +10,9 @@ namespace Cellblock {
 /// the litter lies. Both rooms have the same walls, seen from the open south side, so that one set of camera views
 /// serves both.
 ///
-///     north wall: the day room's TV and vending machine, or the canteen's shut serving counter
-///     tables, benches and prisoners between, with lanes of at least 2 m
-///     the player comes in from the south
+///     north wall: the day room's TV and vending machine, or the canteen's menu board
+///     tables, benches and prisoners between, with lanes of a metre or more
+///     the player comes in from the south, where the canteen has its counter
 struct SweepRoom {
     static constexpr Rect k_Floor{{-5, 0}, {5, 12}}; ///< where one can walk, as (x, z)
     static constexpr Vec3 k_Start{0, 0, 0.6f}; ///< facing +z
@@ -24,6 +24,7 @@ struct SweepRoom {
     struct Obstacle {
         SceneObject& Object;
         Vec3 Size; ///< metres, along the object's own axes
+        bool IsShaken; ///< by a bump; not where the object is part of the set's own model
     };
     struct Occupant {
         SceneObject& Figure;
@@ -43,7 +44,7 @@ struct SweepRoom {
 
 /// The day room: a TV with a sofa before it, the card table, a reading table, a bench to doze on, the vending machine.
 SweepRoom BuildDayRoom(SceneObject& i_Parent);
-/// The canteen after lunch: two long tables with the last eaters, the shut serving counter, a bin.
+/// The canteen after lunch: its long tables with the last eaters on their benches, the counter behind the player.
 SweepRoom BuildDiningRoom(SceneObject& i_Parent);
 
 } // namespace Cellblock

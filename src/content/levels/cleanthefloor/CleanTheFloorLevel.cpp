@@ -129,7 +129,7 @@ void prepareForSweeping(const SweepRoom& i_Room) {
                               Vec3(0, obstacle.Size.y / 2, 0))
             .SetTrigger();
         auto& avoid = bump.Add<CleanFloorAvoidObject>();
-        avoid.m_AnimateObjects = {obstacle.Object};
+        if (obstacle.IsShaken) avoid.m_AnimateObjects = {obstacle.Object};
         avoid.m_ShakeRotationDuration = 0.5f;
         avoid.m_ShakeRotationPower = {3, 9, 3};
         avoid.m_ShakeRotationVibration = 12;
