@@ -101,6 +101,21 @@ std::vector<Vec2> wayTo(Vec2 i_From, Vec2 i_Goal, const std::vector<Rect>& i_Box
     return way;
 }
 
+/// Out of the lanes round the things he stands too near, by the shortest way.
+Vec2 stepAway(Vec2 i_From, const std::vector<Rect>& i_Boxes) {
+    constexpr float k_Beyond = 0.15f; ///< metres
+    for (const Rect& box : i_Boxes) {
+        const Rect lane = grown(box, k_Lane);
+        if (!lane.Contains(i_From)) continue;
+        const float gaps[] = {i_From.x - lane.Min.x, lane.Max.x - i_From.x, i_From.y - lane.Min.y,
+                              lane.Max.y - i_From.y};
+        const int side = int(std::ranges::min_element(gaps) - std::begin(gaps));
+        const Vec2 ways[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        i_From += ways[side] * (gaps[side] + k_Beyond);
+    }
+    return i_From;
+}
+
 float lengthOf(Vec2 i_From, const std::vector<Vec2>& i_Way) {
     float length = 0;
     for (const Vec2& point : i_Way) length += Length(point - std::exchange(i_From, point));
@@ -124,11 +139,13 @@ Routine SweepNearestLitter(Finger& i_Finger) {
         const std::optional<Vec3> standing = mesh.NearestPoint({i_Point.x, height, i_Point.y});
         return standing && Length(flat(*standing) - i_Point) < 0.05f;
     };
+    const Vec2 start = stepAway(from, boxes);
     Ref<CleanFloorDebrisElement> target;
     std::vector<Vec2> way;
     for (CleanFloorDebrisElement* piece : litter) {
         if (!piece->IsActive()) continue;
-        std::vector<Vec2> candidate = wayTo(from, flat(piece->Object().Position()), boxes, isFloor);
+        std::vector<Vec2> candidate = wayTo(start, flat(piece->Object().Position()), boxes, isFloor);
+        if (!candidate.empty() && start != from) candidate.insert(candidate.begin(), start);
         if (candidate.empty() || (target && lengthOf(from, candidate) >= lengthOf(from, way))) continue;
         target = *piece;
         way = std::move(candidate);

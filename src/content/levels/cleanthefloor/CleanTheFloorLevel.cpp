@@ -3,6 +3,7 @@
 #include "content/kit/Cameras.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Figure.h"
+#include "content/kit/FigureClips.h"
 #include "content/kit/FigureGraph.h"
 #include "content/kit/Markers.h"
 #include "content/kit/Model.h"
@@ -36,15 +37,16 @@ using namespace Palette;
 using ePose = SweepRoom::ePose;
 using eType = CharacterCleanTheFloorPrisoner::eType;
 
-constexpr float k_BumpMargin = 0.1f; ///< metres by which a bump reaches beyond what is solid
-constexpr float k_LitterRadius = 0.32f; ///< metres of floor that a piece of litter covers
+constexpr float k_BumpMargin = 0.05f; ///< metres by which a bump reaches beyond what is solid
+constexpr float k_LitterRadius = 0.38f; ///< metres of floor that a piece of litter covers
+constexpr float k_LitterScale = 1.5f; ///< larger than life, to be seen from the camera's height
 constexpr Color k_Crumb = Color::Hex(0xd9a441), k_Peel = Color::Hex(0xffd93b), k_Soup = Color::Hex(0xc9843a);
 
 // The player is followed from behind and above; the views of the hints show the room, what not to touch, and him.
-constexpr Shot k_Follow{.At = SweepRoom::k_Start, .Pitch = 52, .Distance = 10, .Lift = 0.8f, .Time = 0.9f};
+constexpr Shot k_Follow{.At = SweepRoom::k_Start, .Pitch = 56, .Distance = 9.5f, .Lift = 0.8f, .Time = 0.9f};
 constexpr Shot k_Litter{.At = {0, 0, 6.4f}, .Pitch = 60, .Distance = 18, .Lift = 0.6f, .Time = 1.1f};
-constexpr Shot k_Furniture{.At = {-1.4f, 0, 5}, .Pitch = 38, .Distance = 9, .Lift = 0.9f, .Time = 1.1f};
-constexpr Shot k_Stick{.At = SweepRoom::k_Start, .Pitch = 40, .Distance = 6.5f, .Lift = 1.1f, .Time = 0.9f};
+constexpr Shot k_Furniture{.At = {-2.2f, 0, 4.8f}, .Pitch = 56, .Distance = 8, .Lift = 0.6f, .Time = 1.1f};
+constexpr Shot k_Stick{.At = SweepRoom::k_Start, .Pitch = 46, .Distance = 7, .Lift = -0.8f, .Time = 0.9f};
 constexpr Shot k_Cheer{.At = SweepRoom::k_Start, .Pitch = 34, .Yaw = 160, .Distance = 5.5f, .Lift = 0.9f, .Time = 1};
 
 /// One look of litter of a kind, about a metre across at most.
@@ -88,6 +90,7 @@ void addLitter(SceneObject& i_Room, const SweepRoom::LitterSpot& i_Litter) {
     object.Add<SphereCollider>(k_LitterRadius, Vec3(0, 0.15f, 0)).SetTrigger();
     auto& debris = object.Add<CleanFloorDebrisElement>();
     SceneObject& body = object.AddChild("Body");
+    body.SetLocalScale(Vec3(k_LitterScale));
     SceneObject& looks = body.AddChild("Looks");
     for (int variant = 0; variant < 2; ++variant)
         AddProp(looks, "Look", [&](Model i_Model) { litterLook(i_Model, i_Litter.Kind, variant); });
@@ -157,15 +160,15 @@ void buildDiningRoom(SceneObject& i_Parent) {
 /// A push broom, its head on the floor at the object's origin and its handle rising along +y; the head is the trigger.
 SceneObject& addBroom(SceneObject& i_Parent) {
     SceneObject& broom = AddProp(i_Parent, "Broom", [](Model i_Model) {
-        i_Model.Box({0, 0.06f, 0}, {0.62f, 0.08f, 0.12f}, k_Danger).Round(0.03f);
-        i_Model.Box({0, 0.02f, 0}, {0.58f, 0.05f, 0.1f}, k_Ink).Round(0);
-        i_Model.Tube({0, 0.08f, 0}, {0, 1.05f, 0}, 0.022f, k_Wood);
-        i_Model.Ball({0, 1.06f, 0}, 0.03f, k_Danger);
+        i_Model.Box({0, 0.09f, 0}, {0.66f, 0.09f, 0.14f}, k_Danger).Round(0.03f);
+        i_Model.Box({0, 0.03f, 0}, {0.64f, 0.07f, 0.12f}, k_Reward).Round(0.01f);
+        i_Model.Tube({0, 0.12f, 0}, {0, 1.05f, 0}, 0.028f, k_Wood);
+        i_Model.Ball({0, 1.06f, 0}, 0.04f, k_Danger);
     });
     broom.Add<NewParentAnimation>();
     SceneObject& head = broom.AddChild("BroomHead");
     head.SetLayer(Layers::k_IgnoreRays);
-    head.Add<BoxCollider>(Vec3(0.7f, 0.5f, 0.4f), Vec3(0, 0.15f, 0)).SetTrigger();
+    head.Add<BoxCollider>(Vec3(0.62f, 0.5f, 0.36f), Vec3(0, 0.15f, 0)).SetTrigger();
     head.Add<CleanTheFloorCleanTrigger>();
     return broom;
 }
@@ -187,6 +190,7 @@ VirtualCamera& addFollowCamera(SceneObject& i_Parent, const char* i_Name, const 
 /// The player cheers the clean floor, or hangs his head; the rules know nothing of it.
 void addEndings(CharacterCleanTheFloorPlayer& io_Player) {
     auto& weights = io_Player.Object().Require<AnimatorWeightSetter>();
+    io_Player.Animator().Graph().Base().Hold("Sulk", FigureClips::Sulk(), k_FigureFree);
     CleanTheFloor::OnFloorCleaned.Subscribe(io_Player, [&io_Player, &weights] {
         weights.SetWeight(1, 0, 0.2f);
         io_Player.Animator().SetBool("Victory", true);
@@ -195,7 +199,7 @@ void addEndings(CharacterCleanTheFloorPlayer& io_Player) {
         io_Player, [&io_Player, &weights](CleanTheFloor&, CleanTheFloor::eStateProgression i_State) {
             if (i_State != CleanTheFloor::eStateProgression::Lose) return;
             weights.SetWeight(1, 0, 0.2f);
-            io_Player.Animator().SetTrigger("GetHit");
+            io_Player.Animator().SetBool("Sulk", true);
         });
     ParticleSystem& confetti = AddConfetti(io_Player.Object(), {0, 2.2f, 0});
     CleanTheFloor::OnFloorCleaned.Subscribe(confetti, [&confetti] { confetti.Play(); });

@@ -1,7 +1,9 @@
 #include "content/screens/levels/CleanTheFloorScreen.h"
 
 #include "content/screens/LevelScreenKit.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "minigames/chores/cleanthefloor/CleanFloorAvoidObject.h"
 #include "minigames/chores/cleanthefloor/Screen_CleanTheFloor.h"
 #include "ui/screens/MenuObject.h"
 
@@ -25,6 +27,8 @@ std::vector<Ref<HealthIndicatorUI>> addHealth(SceneObject& i_Root) {
         indicator.m_Inactive = empty.Object();
         pips.emplace_back(indicator);
     }
+    // Each bump that counts jolts the hearts, so that it is felt even when the loss of one is missed.
+    CleanFloorAvoidObject::OnTriggered.Subscribe(row, [&row] { Tweens::PunchScale(row, Vec3(0.3f), 0.4f, 8); });
     return pips;
 }
 
