@@ -108,8 +108,9 @@ void addActing(SortPocket& io_Level) {
     guard.Graph().Base().State("Pointing", pointAtBins());
     guard.Graph().Base().State("Victory", FigureClips::Clap());
     guard.Graph().Base().State("Scream", FigureClips::Shout());
-    // He says so, for as long as something is in the wrong bin, beside his head and clear of the desk.
-    SceneObject& scolding = AddSpeechBubble(guard.Object(), {-0.42f, 1.42f, 0}, "Wrong bin! ❌", {1.25f, 0.46f}).Root;
+    // He says so, for as long as something is in the wrong bin, at his side and low enough to keep clear of the top
+    // of the screen.
+    SceneObject& scolding = AddSpeechBubble(guard.Object(), {-0.3f, 0.85f, 0.6f}, "Wrong bin! ❌", {1.05f, 0.4f}).Root;
     scolding.SetName("Scolding");
     scolding.SetActive(false);
     const auto scoldOrPoint = [&io_Level, &guard, &scolding] {
@@ -167,8 +168,9 @@ void BuildSortPocket(SceneObject& i_Root) {
         // It keeps the sign on the far wall clear of the day's dots at the top of the screen.
         .Start = AddCameraPose(i_Root, "Start",
                                {.At = PropertyRoom::k_Entrance, .Pitch = 40, .Distance = 9.5f, .Lift = 1.4f}),
+        // Its sign comes just below the day's row at the top of the screen.
         .MissionBriefing = AddCameraPose(i_Root, "MissionBriefing",
-                                         {.At = {0, 0.6f, 0.5f}, .Pitch = 33, .Distance = 5.6f, .Lift = -0.9f}),
+                                         {.At = {0, 0.6f, 0.5f}, .Pitch = 40, .Distance = 5.6f, .Lift = -0.9f}),
         .Playing = AddCameraPose(i_Root, "Playing", {.At = {0, 0.6f, 0.5f}, .Pitch = 62, .Distance = 4.45f}),
     };
 }
