@@ -62,7 +62,7 @@ void addCops(SceneObject& i_Root, Day3GotoStealthMaster& io_Level) {
         float Yaw;
     } k_Cops[] = {
         {"GuardA", {-4.6f, 0, 21.4f}, {bay, {-10.6f, 0, 25.6f}}, -90},
-        {"GuardB", {-5.2f, 0, 22.6f}, {bay, {bay.x, 0, 30.6f}, {-13.6f, 0, 30.6f}, {-13.6f, 0, 26.6f}}, 90},
+        {"GuardB", {-5.2f, 0, 22.6f}, {bay, {bay.x, 0, 30.6f}, {-13.6f, 0, 30.6f}, {-14.2f, 0, 24.4f}}, 90},
     };
     int index = 0;
     for (const auto& cop : k_Cops) {

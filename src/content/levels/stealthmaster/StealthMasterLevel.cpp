@@ -184,8 +184,9 @@ StealthMasterBoss& addBoss(SceneObject& i_Root, StealthMaster& io_Level, SceneOb
 
 void addCameras(SceneObject& i_Root, StealthMaster& io_Level, SceneObject& i_Player) {
     SceneObject& cameras = i_Root.AddChild("Cameras");
-    const auto follow = [&](const char* i_Name, float i_Yaw) -> Ref<VirtualCamera> {
-        const Shot shot{.Pitch = 55, .Yaw = i_Yaw, .Distance = 10, .Lift = 0.5f, .Time = 0.9f};
+    // A stage that runs south, towards the camera, keeps more of the ground ahead of him in view.
+    const auto follow = [&](const char* i_Name, bool i_IsSouthward) -> Ref<VirtualCamera> {
+        const Shot shot{.Pitch = 55, .Distance = 11, .Lift = i_IsSouthward ? -1.2f : 1.4f, .Time = 0.9f};
         VirtualCamera& camera = AddVirtualCamera(cameras, i_Name, shot);
         camera.m_Follow = i_Player;
         camera.m_FollowOffset = camera.Object().Position();
@@ -203,13 +204,13 @@ void addCameras(SceneObject& i_Root, StealthMaster& io_Level, SceneObject& i_Pla
         return camera;
     };
     io_Level.m_ShowBossCamera = still("ShowBoss", (k_Start + k_BossStops[0]) / 2.f, 0);
-    io_Level.m_Minigame_1 = follow("Minigame_1", 0);
+    io_Level.m_Minigame_1 = follow("Minigame_1", false);
     io_Level.m_From_1_to_2 = still("From_1_To_2", {k_Walls[0], 0, 27}, -30);
-    io_Level.m_Minigame_2 = follow("Minigame_2", 0);
+    io_Level.m_Minigame_2 = follow("Minigame_2", true);
     io_Level.m_From_2_to_3 = still("From_2_To_3", {k_Walls[1], 0, 25}, -20);
-    io_Level.m_Minigame_3 = follow("Minigame_3", 0);
+    io_Level.m_Minigame_3 = follow("Minigame_3", false);
     io_Level.m_From_3_to_4 = still("From_3_To_4", {k_Walls[2], 0, 27}, -30);
-    io_Level.m_Minigame_4 = follow("Minigame_4", 0);
+    io_Level.m_Minigame_4 = follow("Minigame_4", true);
     io_Level.m_BossKillCamera = still("BossKill", k_BossStops[3], 0);
     io_Level.m_SilentMoveAwayCamera = still("SilentMoveAway", k_BossStops[3], 0);
     i_Root.Add<CameraEnableZero>();

@@ -14,7 +14,7 @@ namespace {
 using namespace Palette;
 using eMark = StalthMasterStageIndicator::eState;
 
-constexpr float k_MarkSide = 110, k_MarkSpacing = 150; ///< canvas units
+constexpr float k_MarkSide = 86, k_MarkSpacing = 112; ///< canvas units
 
 /// A numbered square in three looks, and the boss's face over it while he waits at that stage.
 StalthMasterStageIndicator& addMark(SceneObject& i_Bar, int i_Stage) {
@@ -33,12 +33,12 @@ StalthMasterStageIndicator& addMark(SceneObject& i_Bar, int i_Stage) {
                    {eMark::Next, k_Paper, "Next", ""}};
     for (const auto& look : k_Looks) {
         SceneObject& root = AddBox(mark, look.Name, At::Fill(8, 8), look.Fill, 22).Object();
-        AddCaption(root, *look.Text ? look.Text : std::to_string(i_Stage + 1), At::Centre(), 60,
+        AddCaption(root, *look.Text ? look.Text : std::to_string(i_Stage + 1), At::Centre(), 48,
                    look.State == eMark::Next ? k_Ink : k_White);
         indicator.m_Graphics.push_back({.Root = root, .State = look.State});
     }
     MenuObject& badge = AddPanel(mark, "Boss");
-    AddCaption(badge.Object(), "😈", At::Centre(0, 95), 80);
+    AddCaption(badge.Object(), "😈", At::Centre(0, 74), 60);
     indicator.m_BossObject = badge;
     return indicator;
 }
@@ -53,8 +53,10 @@ void BuildStealthMasterScreen(SceneObject& i_Object) {
     AddHintLine(walk, "Sneak up behind the guards to stab them", At::Bottom(330));
     screen.m_InputJoystick = walk.Object();
 
+    // Low enough that the boss's face over a mark stays clear of the day's dots, and small enough to leave the far end
+    // of the stage in sight.
     SceneObject& bar =
-        AddBox(root, "Stages", At::Top(300).Sized(4 * k_MarkSpacing + 40, k_MarkSide + 40), k_Ink.WithAlpha(0.25f), 40)
+        AddBox(root, "Stages", At::Top(340).Sized(4 * k_MarkSpacing + 30, k_MarkSide + 30), k_Ink.WithAlpha(0.25f), 34)
             .Object();
     for (int stage = 0; stage < 4; ++stage) screen.m_Indicators.push_back(addMark(bar, stage));
 
