@@ -16,7 +16,7 @@ TEST(SetShots, TheKitchenFillsTheFrameFromTheDoorAndOverTheBelt) {
     });
     game.Run(0.5f);
     std::vector<Picture> pictures;
-    const Shot shots[] = {{.At = Kitchen::k_Cleaver + Vec3(-0.3f, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 4.8f},
+    const Shot shots[] = {{.At = Kitchen::k_Cleaver + Vec3(0, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 4.8f},
                           {.At = Kitchen::k_InsideDoor, .Pitch = 46, .Yaw = 180, .Distance = 8.5f, .Lift = 1},
                           Canteen::k_Serve};
     for (const Shot& shot : shots)

@@ -36,6 +36,7 @@ constexpr float k_HingeBehind = 0.55f, k_HingeHeight = 0.23f; ///< metres from t
 constexpr float k_BladeLength = 1.2f, k_BladeHeight = 0.42f; ///< metres
 constexpr float k_RestAngle = 36; ///< degrees the blade is raised at rest
 constexpr Vec3 k_Blade = Kitchen::k_Cleaver;
+constexpr float k_SpawnX = 2.2f; ///< metres: where food is laid on the belt, 3.2 m upstream of the blade
 
 /// Lets a slice that lies on the belt ride along with it, as a belt carries what is on it.
 class BeltRider final : public Component {
@@ -153,13 +154,13 @@ Template<CutTheFoodTargetContainer> slotTemplate() {
 }
 
 CutTheFoodSpawner& addConveyor(SceneObject& i_Root) {
-    // It carries the food westwards, from the east hatch.
-    SceneObject& start =
-        AddPoint(i_Root, "Conveyor", {Kitchen::k_BeltEast - 0.3f, Kitchen::k_BeltTop, Kitchen::k_BeltZ}, -90);
+    // It carries the food westwards, laying it on the belt just out of the chopping view, so that the first food comes
+    // soon after the tutorial.
+    SceneObject& start = AddPoint(i_Root, "Conveyor", {k_SpawnX, Kitchen::k_BeltTop, Kitchen::k_BeltZ}, -90);
     auto& spawner = start.Add<CutTheFoodSpawner>();
     spawner.m_Prefab = slotTemplate();
     spawner.m_Velocity = k_BeltSpeed;
-    spawner.m_RemovePosition = AddPoint(start, "Remove", {0, 0, Kitchen::k_BeltEast - Kitchen::k_BeltWest - 0.3f});
+    spawner.m_RemovePosition = AddPoint(start, "Remove", {0, 0, k_SpawnX - Kitchen::k_BeltWest - 0.3f});
     spawner.m_SpawnData = {.SimpleCount = {3, 4}, .EnemyCount = {1, 2}};
     spawner.m_FoodParent = start.AddChild("Foods");
     return spawner;
@@ -264,9 +265,8 @@ void BuildDay04CutTheFood(SceneObject& i_Root) {
     part.m_PlayerPosition = AddPath(i_Root, "ToBelt", {Kitchen::k_AtBelt}, 180);
     part.m_Knife = addKnife(i_Root);
     part.m_CutTheFoodSpawner = addConveyor(i_Root);
-    part.m_CamerasData.MiniGame =
-        AddCameraPose(i_Root, "Cutting",
-                      {.At = k_Blade + Vec3(-0.3f, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 4.8f, .Time = 0.9f});
+    part.m_CamerasData.MiniGame = AddCameraPose(
+        i_Root, "Cutting", {.At = k_Blade + Vec3(0, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 4.8f, .Time = 0.9f});
     part.m_DelayToCompletedV1 = 0.8f;
     part.m_DelayToFailV1 = 1;
     part.m_ShadowStartData = {.m_Distance = 9};
