@@ -69,7 +69,8 @@ SceneObject& addSleeper(SceneObject& i_Root) {
     static const ClipPtr s_Snore = FigureClip::Swaying(
         3, slumped.Bend(6).Head(22, 0, 8), slumped.Bend(-8).Head(-18, 0, 12).Face({.Mouth = 0.9f, .Eyes = 0}));
 
-    SceneObject& post = AddPoint(i_Root, "Post", {-1.1f, 0, -1.5f}, 65);
+    // Near enough to the gate to stay in the picture of its lock, beside the player, on a wide screen too.
+    SceneObject& post = AddPoint(i_Root, "Post", {-0.85f, 0, -1.5f}, 65);
     AddProp(
         post, "Chair", [](Model i_Model) { Props::Chair(i_Model); }, {0, 0, -FigurePoses::k_SeatBehind}, 180);
     AddExtra(post, Outfits::k_Guard).Graph().Base().State("Idle", s_Snore);
