@@ -47,13 +47,16 @@ void buildCorridor(SceneObject& i_Root) {
     level.m_DelayToCompleted = 0.5f;
 }
 
-/// The same with two windows that have no steps, each washed from its own spot.
+/// The same with two windows that have no steps, each washed from its own spot; the second is reached by a path whose
+/// first point is nearer the first window than its last.
 void buildCorridorWithWindows(SceneObject& i_Root) {
     buildCorridor(i_Root);
     auto& level = *i_Root.Get<Day04CleanTheWindow>();
     for (const float x : {-1.f, 1.f}) {
         auto& window = i_Root.AddChild("Window").Add<CleanTheWindow>();
-        window.m_PlayerPosition = AddPoint(i_Root, "WashingSpot", k_AtWindow + Vec3(x, 0, 1), 0);
+        const Vec3 spot = k_AtWindow + Vec3(x, 0, 1);
+        window.m_PlayerPosition = x < 0 ? AddPoint(i_Root, "WashingSpot", spot, 0)
+                                        : AddPath(i_Root, "ToWashingSpot", {k_AtWindow + Vec3(-0.5f, 0, 1), spot}, 0);
         level.m_CleanTheWindowData.CleanTheWindows.emplace_back(window);
     }
 }
@@ -154,7 +157,8 @@ TEST_F(WindowLevelWithWindows, OnlyTheFirstWindowWaitsForItsTutorial) {
     const std::vector<CleanTheWindow::eStateProgression> expected{AnimationToTutorial, Tutorial, MiniGame, Completed,
                                                                   AnimationToTutorial, MiniGame, Completed};
     EXPECT_EQ(steps, expected) << "the second window shows no tutorial";
-    EXPECT_LT(Distance(player().Position(), k_AtWindow + Vec3(1, 0, 1)), 0.3f) << "he washed the last from its spot";
+    EXPECT_LT(Distance(player().Position(), k_AtWindow + Vec3(1, 0, 1)), 0.3f)
+        << "he walked the whole path to the last one's spot";
 }
 
 } // namespace

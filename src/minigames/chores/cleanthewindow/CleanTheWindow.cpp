@@ -32,10 +32,7 @@ void CleanTheWindow::StartMiniGame(CharacterController& i_Player, PlayerMoveCont
     setState(eStateProgression::AnimationToTutorial);
     startMiniGame(std::move(i_CompletedEvent));
     if (m_CamerasData.MiniGame) m_CamerasData.MiniGame->Activate();
-    std::vector<Ref<SceneObject>> path;
-    for (SceneObject* point : m_PlayerPosition->Children()) path.emplace_back(*point);
-    if (path.empty()) path.emplace_back(m_PlayerPosition);
-    i_PlayerMoveController.StartCloseMove(path, true, Bound(*this, &CleanTheWindow::arrivedCallback));
+    i_PlayerMoveController.StartMove(m_PlayerPosition, true, Bound(*this, &CleanTheWindow::arrivedCallback));
 }
 
 void CleanTheWindow::arrivedCallback() {
