@@ -216,4 +216,74 @@ ClipPtr FigureClips::Fall() {
     return s_Clip;
 }
 
+namespace {
+
+constexpr Vec3 k_Pocket{0.3f, 0.66f, 0.06f};
+
+FigurePose phoneAtEar() {
+    return FigurePoses::HandsOnHips()
+        .Hand(eHand::Right, {0.39f, 1.33f, 0.1f})
+        .Elbow(eHand::Right, {0.4f, -1, 0.5f})
+        .Grip(eHand::Right, {0, -70, 0})
+        .Head(-6, 0, 8);
+}
+
+} // namespace
+
+ClipPtr FigureClips::TakeOutPhone() {
+    const FigurePose reading = FigurePose().Hand(eHand::Right, {0.2f, 1, 0.42f}).Grip(eHand::Right).Head(12, 10);
+    static const ClipPtr s_Clip = FigureClip(1)
+                                      .Key(0.22f, FigurePose().Hand(eHand::Right, k_Pocket).Face(Faces::k_Surprised))
+                                      .Event(0.25f, "EquipPhone")
+                                      .Key(0.5f, reading.Face(Faces::k_Surprised), OutBack)
+                                      .Wait(0.65f)
+                                      .Key(1, phoneAtEar());
+    return s_Clip;
+}
+
+ClipPtr FigureClips::TalkOnPhone() {
+    static const ClipPtr s_Clip = FigureClip::Swaying(
+        1.3f, phoneAtEar(), phoneAtEar().Bend(2, -6).Hand(eHand::Left, {-0.42f, 0.95f, 0.35f}).Face(Faces::k_Happy));
+    return s_Clip;
+}
+
+ClipPtr FigureClips::PocketPhone() {
+    static const ClipPtr s_Clip = FigureClip(0.8f)
+                                      .Key(0, phoneAtEar())
+                                      .Wait(0.2f)
+                                      .Key(0.6f, FigurePose().Hand(eHand::Right, k_Pocket))
+                                      .Event(0.6f, "PhoneToPocket")
+                                      .Key(0.8f, {});
+    return s_Clip;
+}
+
+FigureClip FigureClips::PointAside() {
+    const FigurePose look = FigurePose().Bend(2, 18).Head(8, 30).Gaze(0.8f, -0.4f).Face(Faces::k_Focused);
+    const FigurePose point = look.Bend(6, 28, 4).Arm(eHand::Right, 55, 50, 5).Finger(eHand::Right).Face(Faces::k_Sly);
+    FigureClip clip(1.6f);
+    clip.Key(0.25f, look)
+        .Key(0.5f, point, OutBack)
+        .Key(0.8f, point.Arm(eHand::Right, 60, 52, 0).Head(4, 34))
+        .Key(k_PointAsideHeld, point)
+        .Key(1.6f, FigurePose());
+    return clip;
+}
+
+FigureClip FigureClips::LiftWithLeftHand() {
+    const FigurePose reach =
+        FigurePose().Crouch(0.3f).Bend(42).Head(-20).Hand(eHand::Left, {-0.12f, 0.38f, 0.42f}).Face(Faces::k_Focused);
+    const FigurePose heave = FigurePose().Crouch(0.05f).Bend(6, 0, 6).Arm(eHand::Left, 5, 14, 8).Grip(eHand::Left);
+    FigureClip clip(1.1f);
+    clip.Key(0.35f, reach)
+        .Key(k_LiftGrasp, reach.Grip(eHand::Left).Face(Faces::k_Straining))
+        .Key(0.85f, heave.Face(Faces::k_Straining))
+        .Key(1.1f, FigurePose().Arm(eHand::Left, 0, 12, 6).Grip(eHand::Left));
+    return clip;
+}
+
+ClipPtr FigureClips::CarryInLeftHand() {
+    static const ClipPtr s_Clip = FigureClip::Holding(FigurePose().Arm(eHand::Left, 0, 12, 6).Grip(eHand::Left));
+    return s_Clip;
+}
+
 } // namespace Cellblock

@@ -43,4 +43,22 @@ ClipPtr GetHit();
 /// Onto the back; its root motion carries the figure half a metre further.
 ClipPtr Fall();
 
+// Phoning: the right hand takes the phone from the pocket ("EquipPhone" as it comes out) to the ear, talks, and puts it
+// back ("PhoneToPocket" as it goes in).
+ClipPtr TakeOutPhone();
+/// A loop.
+ClipPtr TalkOnPhone();
+ClipPtr PocketPhone();
+
+// To be finished by the level, with the events it waits on
+/// Sends someone off: a look and a long point down to the figure's right, for 1.6 s, and back to ease.
+FigureClip PointAside();
+inline constexpr float k_PointAsideHeld = 1.2f; ///< seconds: when the arm starts down again
+/// Stoops for something on the floor half a metre ahead, a little to the left, and straightens with it in the left
+/// fist, in 1.1 s.
+FigureClip LiftWithLeftHand();
+inline constexpr float k_LiftGrasp = 0.45f; ///< seconds: when the fist closes on it
+/// A loop for the left arm alone: it hangs a little out from the side with something heavy in the fist, upright.
+ClipPtr CarryInLeftHand();
+
 } // namespace Cellblock::FigureClips

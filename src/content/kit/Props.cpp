@@ -168,6 +168,18 @@ void MopBucket(Model i_Model) {
     i_Model.Rod({0.06f, 0.4f, 0.06f}, {0.2f, 1.5f, 0.24f}, 0.025f, k_Wood);
 }
 
+void Bucket(Model i_Model, Color i_Color) {
+    i_Model.Lathe({}, {{0, 0}, {0.13f, 0}, {0.17f, 0.32f}, {0.155f, 0.32f}, {0.145f, 0.26f}, {0, 0.26f}}, i_Color)
+        .Solid();
+    i_Model.Disc({0, 0.27f, 0}, 0.15f, Shade(k_Water, 1.2f)).Sides(14);
+    for (const Vec3& at : {Vec3(-0.05f, 0.29f, -0.04f), Vec3(0.04f, 0.29f, 0.05f), Vec3(0.07f, 0.28f, -0.05f)})
+        i_Model.Ball(at, 0.04f, k_White).Sides(8);
+    i_Model.Pipe(
+        {{-0.165f, 0.3f, 0}, {-0.12f, 0.47f, 0}, {0, k_BucketHandle.y, 0}, {0.12f, 0.47f, 0}, {0.165f, 0.3f, 0}},
+        0.009f, k_SteelDark);
+    i_Model.Box({0, k_BucketHandle.y - 0.005f, 0}, {0.1f, 0.03f, 0.03f}, k_Ink);
+}
+
 void WetFloorSign(Model i_Model) {
     for (const float yaw : {0.f, 180.f}) {
         const Model leaf = i_Model.At({0, 0.76f, 0}, Vec3(16, yaw, 0));

@@ -28,6 +28,9 @@ void Carton(Model i_Model, Vec3 i_Size = {0.6f, 0.45f, 0.5f});
 void Barrel(Model i_Model, Color i_Color = Palette::k_Guard);
 void Bin(Model i_Model);
 void MopBucket(Model i_Model);
+/// A pail of soapy water, its handle raised: the handle's top is at k_BucketHandle.
+void Bucket(Model i_Model, Color i_Color = Palette::k_Water);
+inline constexpr Vec3 k_BucketHandle{0, 0.52f, 0};
 void WetFloorSign(Model i_Model);
 void TrafficCone(Model i_Model);
 void PottedPlant(Model i_Model);

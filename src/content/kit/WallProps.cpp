@@ -88,6 +88,22 @@ void Vent(Model i_Model) {
     for (const float y : {-0.13f, -0.045f, 0.045f, 0.13f}) i_Model.Panel({0, y, -0.053f}, {0.56f, 0.045f}, k_SteelDark);
 }
 
+void Radiator(Model i_Model, float i_Length) {
+    const Color paint = Shade(k_Paper, 0.94f);
+    const int fins = std::max(RoundToInt(i_Length / 0.09f), 2);
+    for (int i = 0; i < fins; ++i) {
+        const float x = (float(i) + 0.5f) * i_Length / float(fins) - i_Length / 2;
+        i_Model.Box({x, 0.45f, -0.07f}, {0.065f, 0.62f, 0.1f}, paint).Round(0.03f);
+    }
+    for (const float y : {0.2f, 0.7f})
+        i_Model.Tube({-i_Length / 2, y, -0.07f}, {i_Length / 2, y, -0.07f}, 0.02f, paint);
+    i_Model.Pipe(
+        {{i_Length / 2, 0.2f, -0.07f}, {i_Length / 2 + 0.1f, 0.2f, -0.07f}, {i_Length / 2 + 0.1f, -0.15f, -0.07f}},
+        0.02f, k_Steel);
+    i_Model.Ball({i_Length / 2 + 0.1f, 0.12f, -0.11f}, 0.035f, k_Danger).Sides(8);
+    i_Model.Block({0, 0.45f, -0.07f}, {i_Length, 0.7f, 0.14f});
+}
+
 void WallLamp(Model i_Model, Color i_Color) {
     const Model lamp = i_Model.Shadowless();
     lamp.Box({0, 0, -0.03f}, {0.5f, 0.3f, 0.06f}, k_SteelDark);

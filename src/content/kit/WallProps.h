@@ -17,6 +17,8 @@ void NoticeBoard(Model i_Model);
 void Tally(Model i_Model, int i_Days);
 void Clock(Model i_Model);
 void Vent(Model i_Model);
+/// Unlike the rest, its origin is at the foot of the wall: it stands on short feet and is as long as told.
+void Radiator(Model i_Model, float i_Length = 1.2f);
 /// A caged bulb that glows; AddLamp makes it light its surroundings too.
 void WallLamp(Model i_Model, Color i_Color = Palette::k_Lamp);
 /// A plank whose top is at the origin.

@@ -143,41 +143,6 @@ ClipPtr flickCigarette() {
     return s_Clip;
 }
 
-FigurePose phoneAtEar() {
-    return FigurePoses::HandsOnHips()
-        .Hand(Right, {0.39f, 1.33f, 0.1f})
-        .Elbow(Right, {0.4f, -1, 0.5f})
-        .Grip(Right, {0, -70, 0})
-        .Head(-6, 0, 8);
-}
-
-ClipPtr takeOutPhone() {
-    const FigurePose reading = FigurePose().Hand(Right, {0.2f, 1, 0.42f}).Grip(Right).Head(12, 10);
-    static const ClipPtr s_Clip = FigureClip(1)
-                                      .Key(0.22f, FigurePose().Hand(Right, k_Pocket).Face(Faces::k_Surprised))
-                                      .Event(0.25f, EnumName(eEvent::EquipPhone))
-                                      .Key(0.5f, reading.Face(Faces::k_Surprised), OutBack)
-                                      .Wait(0.65f)
-                                      .Key(1, phoneAtEar());
-    return s_Clip;
-}
-
-ClipPtr talk() {
-    static const ClipPtr s_Clip = FigureClip::Swaying(
-        1.3f, phoneAtEar(), phoneAtEar().Bend(2, -6).Hand(Left, {-0.42f, 0.95f, 0.35f}).Face(Faces::k_Happy));
-    return s_Clip;
-}
-
-ClipPtr pocketPhone() {
-    static const ClipPtr s_Clip = FigureClip(0.8f)
-                                      .Key(0, phoneAtEar())
-                                      .Wait(0.2f)
-                                      .Key(0.6f, FigurePose().Hand(Right, k_Pocket))
-                                      .Event(0.6f, EnumName(eEvent::PhoneToPocket))
-                                      .Key(0.8f, {});
-    return s_Clip;
-}
-
 ClipPtr reel() {
     static const ClipPtr s_Clip = FigureClip::Cycle(1.8f, [](float i_Phase) {
         const Vec3 way = Euler(0, 360 * i_Phase, 0) * k_Forward;
@@ -247,7 +212,8 @@ void AddRoomClips(AnimatorGraph& io_Graph) {
     addRest(base, EnumName(eParameter::Rest), SleepClip(), getOutOfBed());
     addPastime(base, EnumName(eParameter::Smoke), {takeOutCigarette(), SmokingClips::LightUp(), SmokingClips::Puff()},
                flickCigarette());
-    addPastime(base, EnumName(eParameter::Phone), {takeOutPhone(), talk()}, pocketPhone());
+    addPastime(base, EnumName(eParameter::Phone), {FigureClips::TakeOutPhone(), FigureClips::TalkOnPhone()},
+               FigureClips::PocketPhone());
     base.Hold(ToHitMaster::k_ToHitMaster, reel(), k_FigureFree);
     base.FromAny("Fall").On(ToHitMaster::k_ToHitMasterFall).Fade(0.2f);
     addStashing(io_Graph);
