@@ -1,6 +1,7 @@
 #include "content/sets/Classroom.h"
 
 #include "content/kit/Building.h"
+#include "content/kit/Doors.h"
 #include "content/kit/Props.h"
 #include "content/kit/WallProps.h"
 
@@ -56,7 +57,10 @@ void walls(const Model& i_Set) {
     Floor(i_Set, {{low.x, CellBlock::k_Hallway.Max.y}, high}, {Color::Hex(0xd7b98e), Color::Hex(0xcfae80)});
     Wall(i_Set, low, {low.x, high.y}, k_Walls);
     Wall(i_Set, {low.x - k_Walls.Thickness, high.y}, {high.x + k_Walls.Thickness, high.y}, k_Walls);
-    Wall(i_Set, high, {high.x, low.y}, k_Walls);
+    // The side door's near the front, into the window corridor.
+    const float doorEnd = 2 * Classroom::k_SideDoor.z - high.y;
+    Doorway(i_Set, high, {high.x, doorEnd}, Classroom::k_SideDoorWidth, k_Walls);
+    Wall(i_Set, {high.x, doorEnd}, {high.x, low.y}, k_Walls);
 
     const Model front = i_Set.At({0, 0, high.y});
     front.Box({0, 1.75f, -0.03f}, {3.4f, 1.2f, 0.06f}, k_WoodDark).Round(0);
@@ -72,7 +76,7 @@ void walls(const Model& i_Set) {
     Props::WallShelf(i_Set.At({low.x, 1.5f, 25.6f}, -90), 1.2f);
     Props::Books(i_Set.At({low.x + 0.18f, 1.52f, 25.6f}, -90));
     Props::MopBucket(i_Set.At({high.x - 0.45f, 0, 24.8f}, 30));
-    Props::Bin(i_Set.At({high.x - 0.4f, 0, 29.5f}));
+    Props::Bin(i_Set.At({high.x - 0.4f, 0, 25.8f}));
 }
 
 } // namespace
@@ -88,7 +92,8 @@ Classroom BuildClassroom(SceneObject& i_Parent) {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column)
             desk(set.At({Classroom::k_ColumnX[column], 0, Classroom::k_RowZ[row]}), row * 3 + column);
-    return {.Root = set.Build(i_Parent, "Classroom")};
+    SceneObject& root = set.Build(i_Parent, "Classroom");
+    return {.Root = root, .SideDoor = AddSwingDoor(root, "SideDoor", Classroom::k_SideDoor, 90)};
 }
 
 } // namespace Cellblock

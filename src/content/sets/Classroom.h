@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/sets/CellBlock.h"
+#include "engine/animation/Animator.h"
 
 namespace Cellblock {
 
@@ -10,7 +11,7 @@ namespace Cellblock {
 ///
 ///        blackboard  clock
 ///      globe [teacher] apple
-///      desk   desk   desk
+///      desk   desk   desk     side door
 ///      desk   desk   desk      <- the neighbours and the player
 ///          exit door
 struct Classroom {
@@ -23,8 +24,12 @@ struct Classroom {
     static constexpr Vec3 k_Teacher{0.9f, 0, 29.2f}; ///< facing -z
     static constexpr Vec3 k_AtDoor{0, 0, 24.9f};
     static constexpr Vec3 k_Marker{-0.9f, 0, 25.1f};
+    /// The middle of the side door in the east wall, which swings out into the window corridor.
+    static constexpr Vec3 k_SideDoor{CellBlock::k_GuardRoom.Max.x + 0.12f, 0, 28.9f};
+    static constexpr float k_SideDoorWidth = 1.4f;
 
     SceneObject& Root;
+    Animator& SideDoor; ///< it opens on the bool "IsOpen"
 };
 
 /// Where the figure seated at that desk stands, facing +z; row 0 is the front one, column 0 the west one.
