@@ -257,14 +257,17 @@ ClipPtr FigureClips::PocketPhone() {
     return s_Clip;
 }
 
-FigureClip FigureClips::PointAside() {
-    const FigurePose look = FigurePose().Bend(2, 18).Head(8, 30).Gaze(0.8f, -0.4f).Face(Faces::k_Focused);
-    const FigurePose point = look.Bend(6, 28, 4).Arm(eHand::Right, 55, 50, 5).Finger(eHand::Right).Face(Faces::k_Sly);
+FigureClip FigureClips::PointAside(eHand i_Hand) {
+    const auto side = [i_Hand](const FigurePose& i_Right) {
+        return i_Hand == eHand::Right ? i_Right : i_Right.Mirrored();
+    };
+    const FigurePose look = FigurePose().Bend(2, 30).Head(10, 45).Gaze(0.8f, -0.4f).Face(Faces::k_Focused);
+    const FigurePose point = look.Bend(6, 40, 4).Arm(eHand::Right, 40, 75, 5).Finger(eHand::Right).Face(Faces::k_Sly);
     FigureClip clip(1.6f);
-    clip.Key(0.25f, look)
-        .Key(0.5f, point, OutBack)
-        .Key(0.8f, point.Arm(eHand::Right, 60, 52, 0).Head(4, 34))
-        .Key(k_PointAsideHeld, point)
+    clip.Key(0.25f, side(look))
+        .Key(0.5f, side(point), OutBack)
+        .Key(0.8f, side(point.Arm(eHand::Right, 45, 78, 0).Head(6, 50)))
+        .Key(k_PointAsideHeld, side(point))
         .Key(1.6f, FigurePose());
     return clip;
 }

@@ -51,8 +51,8 @@ ClipPtr TalkOnPhone();
 ClipPtr PocketPhone();
 
 // To be finished by the level, with the events it waits on
-/// Sends someone off: a look and a long point down to the figure's right, for 1.6 s, and back to ease.
-FigureClip PointAside();
+/// Sends someone off: a look and a long point down to that hand's side and a little back, for 1.6 s, and back to ease.
+FigureClip PointAside(eHand i_Hand);
 inline constexpr float k_PointAsideHeld = 1.2f; ///< seconds: when the arm starts down again
 /// Stoops for something on the floor half a metre ahead, a little to the left, and straightens with it in the left
 /// fist, in 1.1 s.

@@ -6,12 +6,14 @@
 #include "content/levels/busenterjail/BusEnterJailLevel.h"
 #include "content/levels/changeclothes/ChangeUpClothLevel.h"
 #include "content/levels/cleanthefloor/CleanTheFloorLevel.h"
+#include "content/levels/cleanthewindow/CleanTheWindowLevel.h"
 #include "content/levels/cutthefood/CutTheFoodLevel.h"
 #include "content/levels/day3walks/Day3GotoCellAfterGymLevel.h"
 #include "content/levels/day3walks/Day3GotoStealthMasterLevel.h"
 #include "content/levels/drawfight/DrawFightLevel.h"
 #include "content/levels/exam/ExamLevel.h"
 #include "content/levels/exittoyard/ExitToYardDay3Level.h"
+#include "content/levels/gotoclean/GotoCleanLevel.h"
 #include "content/levels/gym/GymNextLevel.h"
 #include "content/levels/gym/GymTreadmillLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
@@ -68,6 +70,8 @@ constexpr LevelRow k_Levels[] = {
     {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove"},
     {Day04PoisonFood,       BuildDay04PoisonFood,       "Screen_PoisonTheFood",         nullptr, true},
     {Day04CutTheFood,       BuildDay04CutTheFood,       "Screen_SimpleMove"},
+    {Day4GotoClean,         BuildDay4GotoClean,         "Screen_SimpleMove"},
+    {Day04CleanTheWindow,   BuildDay04CleanTheWindow,   "Screen_SimpleMove"},
     {StealthMaster,         BuildStealthMaster,         "Screen_Day3_StealthMaster",    BuildStealthMasterScreen},
     {Day3GotoStealthMaster, BuildDay3GotoStealthMaster, "Screen_SimpleMove",            nullptr, true},
     {CleanTheFloor,         BuildCleanTheFloor,         "Screen_CleanTheFloor",         BuildCleanTheFloorScreen},

@@ -13,6 +13,7 @@
 #include "content/screens/PrizeSprites.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SimpleScreens.h"
+#include "content/screens/levels/CleanTheWindowScreen.h"
 #include "content/screens/levels/CutTheFoodScreen.h"
 #include "content/screens/levels/ExamScreen.h"
 #include "content/screens/levels/GymScreens.h"
@@ -56,6 +57,8 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_Exam", BuildExamScreen},
     {"Screen_PoisonTheFood", BuildPoisonTheFoodScreen},
     {"Screen_CutTheFood", BuildCutTheFoodScreen},
+    // The window's washing, over the walk's screen likewise
+    {"Screen_CleanTheWindow", BuildCleanTheWindowScreen},
     // Offers, chats and results
     {"Screen_CallPhone", BuildCallPhoneScreen},
     {"Screen_MiniGameRV", BuildVideoQuestionScreen},
