@@ -64,7 +64,8 @@ void BuildDay04CleanTheWindow(SceneObject& i_Root) {
     level.m_DelayToFail = 1;
     level.m_DelayToCompleted = 1.2f;
     level.m_PhoneData = {AddMarker(i_Root, "PhoneMarker", WindowCorridor::k_Phone, 180), 0.5f};
-    Marker& exit = AddMarker(i_Root, "ExitMarker", WindowCorridor::k_AtExit, 90);
+    // Wide, across the corridor, so that a walk to the door from the phone does not pass it by.
+    Marker& exit = AddMarker(i_Root, "ExitMarker", WindowCorridor::k_AtExit, 90, eMarkerLook::Green, 1);
     exit.m_Target = AddPoint(i_Root, "BeyondTheDoor", WindowCorridor::k_BeyondExit, 90);
     level.m_Exit = {exit, corridor.ExitDoor};
 }
