@@ -2,6 +2,7 @@
 
 #include "content/kit/WidgetSprites.h"
 #include "content/kit/Widgets.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Polyline.h"
 
@@ -201,6 +202,24 @@ Label& AddHintLine(WidgetParent i_Parent, std::string i_Text, const Placement& i
     fit.m_Padding = {52, 24};
     fit.m_FitWidth = fit.m_FitHeight = true;
     return label;
+}
+
+void HintCall::Say(const std::string& i_Text, Color i_Color, bool i_IsJump) {
+    if (!m_Text) return;
+    if (m_Text->Text() != i_Text) m_Text->SetText(i_Text);
+    if (m_Pill) m_Pill->SetColor(i_Color.WithAlpha(0.9f));
+    if (!i_IsJump || !m_Pill) return;
+    m_Pill->Object().SetLocalScale(Vec3(1.15f));
+    Tweens::Scale(m_Pill->Object(), 1, 0.25f);
+}
+
+SceneObject& HintLineObject(Label& i_Line) {
+    return i_Line.Object();
+}
+
+void AttachHintCall(HintCall& io_Call, Label& i_Line) {
+    io_Call.m_Text = i_Line;
+    io_Call.m_Pill = i_Line.Object().Parent()->Get<Image>();
 }
 
 RectTransform& AddGestureHint(WidgetParent i_Parent, std::string i_Name, std::string i_Text, eHandGesture i_Gesture,

@@ -59,6 +59,28 @@ HintHand& AddTraceHand(WidgetParent i_Parent, std::span<const Vec2> i_Shape, con
 /// One short line on a dark pill that fits itself to the text. The pill is the label's parent object.
 Label& AddHintLine(WidgetParent i_Parent, std::string i_Text, const Placement& i_Place = At::Bottom(720));
 
+/// What a level's screen puts on a hint line to answer the player: a new text on a pill of that colour, with a little
+/// jump when it is news. Derive from it to say what the level's events mean.
+class HintCall : public Component {
+public:
+    Ref<Label> m_Text;
+    Ref<Image> m_Pill;
+
+    void Say(const std::string& i_Text, Color i_Color, bool i_IsJump = true);
+};
+
+/// The object of a hint line's label, and what gives a call its line.
+SceneObject& HintLineObject(Label& i_Line);
+void AttachHintCall(HintCall& io_Call, Label& i_Line);
+
+/// Puts a call on a hint line of AddHintLine, and returns it.
+template <class TCall>
+TCall& AddHintCall(Label& io_Line) {
+    auto& call = HintLineObject(io_Line).Add<TCall>();
+    AttachHintCall(call, io_Line);
+    return call;
+}
+
 /// A group that holds a hint line with a hand working below it, or above it where the line must keep low on the
 /// screen; its place is the fingertip's.
 RectTransform& AddGestureHint(WidgetParent i_Parent, std::string i_Name, std::string i_Text, eHandGesture i_Gesture,

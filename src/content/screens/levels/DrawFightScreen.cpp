@@ -3,6 +3,7 @@
 #include "content/screens/LevelScreenKit.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
+#include "minigames/yard/drawfight/DrawFight.h"
 #include "minigames/yard/drawfight/DrawGestureControllerFight.h"
 #include "minigames/yard/drawfight/Screen_DrawFight.h"
 #include "ui/screens/MenuObject.h"
@@ -33,6 +34,31 @@ Screen_DrawFight::TutorialData addTutorial(SceneObject& i_Root) {
     return {panel.Root, panel.Button};
 }
 
+/// Tells a punch earned from one taken for a wrong shape, and both from one taken for being slow.
+class FightCall final : public HintCall {
+protected:
+    void OnEnable() override {
+        m_SinceWrong = 1000;
+        Say("Draw it anywhere!", Palette::k_Ink, false);
+        Listen(DrawGestureControllerBase::OnGestureResult, &FightCall::resultCallback);
+        Listen(DrawFight::OnPlayerGetHit, [this] {
+            if (m_SinceWrong > k_WrongPunch) Say("Too slow! He hit first", Palette::k_Danger);
+        });
+    }
+    void OnUpdate() override { m_SinceWrong += Time::Delta(); }
+
+private:
+    static constexpr float k_WrongPunch = 1.5f; ///< seconds within which a punch is the one that a wrong shape earned
+
+    void resultCallback(bool i_IsCorrect) {
+        if (i_IsCorrect) return Say("Right! Punch!", Palette::k_Go);
+        m_SinceWrong = 0;
+        Say("Wrong shape! He hits back", Palette::k_Danger);
+    }
+
+    float m_SinceWrong = 1000;
+};
+
 /// The drawing area, the card with the shape, and a hand that draws the shape on the card.
 MenuObject& addDrawing(SceneObject& i_Root) {
     MenuObject& draw = AddPanel(i_Root, "Draw");
@@ -46,7 +72,7 @@ MenuObject& addDrawing(SceneObject& i_Root) {
     DrawGestureControllerFight::OnInitNewGesture.Subscribe(hand, [handRef](eGestureType i_Type) {
         if (handRef) handRef->SetShape(shapeOf(i_Type), k_ShapeSide / k_HandScale);
     });
-    AddHintLine(draw, "Draw it anywhere!", At::Bottom(330));
+    AddHintCall<FightCall>(AddHintLine(draw, "Draw it anywhere!", At::Bottom(330)));
     return draw;
 }
 

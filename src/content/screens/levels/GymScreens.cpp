@@ -47,40 +47,14 @@ RectTransform& addMark(WidgetParent i_Bar, std::string i_Name) {
     return mark;
 }
 
-/// A hint line that answers what the player just did: a new text on a pill of that colour, with a little jump.
-class CallLine : public Component {
-public:
-    Ref<Label> m_Text;
-    Ref<Image> m_Pill;
-
-protected:
-    void say(const std::string& i_Text, Color i_Color, bool i_IsJump = true) {
-        if (!m_Text) return;
-        if (m_Text->Text() != i_Text) m_Text->SetText(i_Text);
-        if (m_Pill) m_Pill->SetColor(i_Color.WithAlpha(0.9f));
-        if (!i_IsJump || !m_Pill) return;
-        m_Pill->Object().SetLocalScale(Vec3(1.15f));
-        Tweens::Scale(m_Pill->Object(), 1, 0.25f);
-    }
-};
-
-/// Puts a call on a hint line, and returns it.
-template <class TCall>
-TCall& addCall(Label& io_Line) {
-    auto& call = io_Line.Object().Add<TCall>();
-    call.m_Text = io_Line;
-    call.m_Pill = io_Line.Object().Parent()->Get<Image>();
-    return call;
-}
-
 /// Hit, miss and how many sets are left, at each tap on the kettlebell's bar.
-class SwingCall final : public CallLine {
+class SwingCall final : public HintCall {
 protected:
     void OnEnable() override {
         m_Set = 1;
-        say(setText("Tap in the zones!"), k_Ink, false);
+        Say(setText("Tap in the zones!"), k_Ink, false);
         Listen(KettlebellInput::OnGood, &SwingCall::goodCallback);
-        Listen(KettlebellInput::OnFail, [this] { say(setText("Missed! Wait for a zone"), k_Danger); });
+        Listen(KettlebellInput::OnFail, [this] { Say(setText("Missed! Wait for a zone"), k_Danger); });
     }
 
 private:
@@ -89,36 +63,36 @@ private:
         return fmt::format("{} Set {} of {}", i_Call, m_Set, sets);
     }
     void goodCallback(int i_ZoneFreeCount, int i_ZoneCount, float, bool i_IsCompleted) {
-        if (i_IsCompleted) return say("All sets done!", k_Go);
+        if (i_IsCompleted) return Say("All sets done!", k_Go);
         if (i_ZoneFreeCount == i_ZoneCount) {
             ++m_Set;
-            return say(setText("Set cleared!"), k_Go);
+            return Say(setText("Set cleared!"), k_Go);
         }
-        say(setText(fmt::format("Hit! {} more.", i_ZoneFreeCount)), k_Go);
+        Say(setText(fmt::format("Hit! {} more.", i_ZoneFreeCount)), k_Go);
     }
 
     std::size_t m_Set = 1;
 };
 
 /// Which lift is under way, and a warning when the taps are too slow to beat the drain.
-class LiftCall final : public CallLine {
+class LiftCall final : public HintCall {
 protected:
     void OnEnable() override {
         m_Lift = 1;
         m_SinceTap = 0;
-        say(liftText("Tap fast!"), k_Ink, false);
+        Say(liftText("Tap fast!"), k_Ink, false);
         Listen(BarbellInput::OnTapDown, [this] { m_SinceTap = 0; });
         Listen(BarbellInput::OnStateUpdated, &LiftCall::liftedCallback);
         Listen(GymBarbell::OnStateBarbelUpdated, [this] {
             m_SinceTap = 0;
-            say(liftText("Tap fast!"), k_Ink);
+            Say(liftText("Tap fast!"), k_Ink);
         });
     }
     void OnUpdate() override {
         m_SinceTap += Time::Delta();
         if (m_Lift > steps() || m_SinceTap < k_Slow) return;
         const std::string warning = liftText("Faster! It drains.");
-        say(warning, k_Danger, m_Text && m_Text->Text() != warning);
+        Say(warning, k_Danger, m_Text && m_Text->Text() != warning);
     }
 
 private:
@@ -131,7 +105,7 @@ private:
     void liftedCallback(int i_Index) {
         m_Lift = std::size_t(i_Index) + 2;
         m_SinceTap = -1000; // until the bar is back for the next
-        say(m_Lift > steps() ? std::string("Done! Great lifting!") : liftText("Up!"), k_Go);
+        Say(m_Lift > steps() ? std::string("Done! Great lifting!") : liftText("Up!"), k_Go);
     }
 
     std::size_t m_Lift = 1;
@@ -139,7 +113,7 @@ private:
 };
 
 /// Says over the speed bar what the runner needs now: faster, slower, or just so, in the colour of the run bar.
-class SpeedCall final : public CallLine {
+class SpeedCall final : public HintCall {
 protected:
     void OnEnable() override { show(); }
     void OnLateUpdate() override { show(); }
@@ -153,14 +127,14 @@ private:
         const char* call = isGood                                              ? "Good speed! Keep it up"
                            : m_Treadmill->Velocity() < tuning.VelocityRangeMin ? "Hold to run faster!"
                                                                                : "Too fast! Let go a little";
-        say(call, isGood ? k_Go : k_Danger, m_Text->Text() != call);
+        Say(call, isGood ? k_Go : k_Danger, m_Text->Text() != call);
     }
 
     Ref<Treadmill> m_Treadmill;
 };
 
 void addSpeedBar(MenuObject& io_Game) {
-    addCall<SpeedCall>(AddHintLine(io_Game, "Hold to run faster!", At::Bottom(560)));
+    AddHintCall<SpeedCall>(AddHintLine(io_Game, "Hold to run faster!", At::Bottom(560)));
     AddBox(io_Game, "SpeedRim", At::Bottom(416).Sized(848, 112), k_Ink, 34);
     ProgressBar& bar = AddBar(io_Game, "Speed", At::Bottom(420).Sized(820, 76), k_Reward);
     auto& speed = bar.Object().Add<RunVelocityProgress>();
@@ -201,7 +175,7 @@ void BuildKettlebellScreen(SceneObject& i_Object) {
     MenuObject& game = addParts(screen, "🔔", "Tap when the line is over a coloured zone", eHandGesture::Tap,
                                 "Swing the kettlebell to get stronger?", screen.m_Kettlebell,
                                 screen.m_KettlebellTurorial, screen.m_KettlebellTutorialButton);
-    addCall<SwingCall>(AddHintLine(game, "Tap in the zones!", At::Bottom(560)));
+    AddHintCall<SwingCall>(AddHintLine(game, "Tap in the zones!", At::Bottom(560)));
     AddKettlebellBar(game.Object());
 }
 
@@ -211,7 +185,7 @@ void BuildGymBarbellScreen(SceneObject& i_Object) {
                                 "Press the barbell to get stronger?", screen.m_GymBarbell, screen.m_GymBarbellTurorial,
                                 screen.m_GymBarbellTutorialButton);
     AddTouchArea(game.Object());
-    addCall<LiftCall>(AddHintLine(game, "Tap fast!", At::Bottom(560)));
+    AddHintCall<LiftCall>(AddHintLine(game, "Tap fast!", At::Bottom(560)));
     AddHand(game, eHandGesture::TapFast, At::Bottom(230, 300));
     AddBarbellBar(game.Object());
 }
