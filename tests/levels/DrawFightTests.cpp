@@ -1,8 +1,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Display.h"
+#include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "framework/config/minigames/DrawFightData.h"
+#include "minigame/characters/CharacterBase.h"
+#include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
 #include "minigames/yard/drawfight/CharacterDrawFight.h"
 #include "minigames/yard/drawfight/DrawFight.h"
@@ -10,9 +13,11 @@
 #include "minigames/yard/drawfight/HealthBar.h"
 #include "minigames/yard/drawfight/KickBottle.h"
 #include "minigames/yard/drawfight/Knife.h"
+#include "minigames/yard/drawfight/Screen_DrawFight.h"
 #include "minigames/yard/drawfight/YardCrowdController.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+#include "ui/screens/MenuObject.h"
 
 namespace Cellblock {
 namespace {
@@ -103,6 +108,45 @@ TEST_F(YardFight, AShapeDrawnWhileTheTutorialCardFadesCounts) {
     calmRival();
     draw(wanted());
     EXPECT_EQ(m_Results, std::vector{true});
+}
+
+// A punch taken for a wrong shape reads otherwise than one taken for being slow.
+TEST_F(YardFight, TheLineSaysWhetherAPunchWasForAWrongShapeOrForBeingSlow) {
+    reachFight(5, 4);
+    const auto line = [] {
+        for (const Label* label : Scene::Find<Screen_DrawFight>()->m_Draw->Object().GetAllInChildren<Label>())
+            if (label->Object().Parent()->Name() == "HintLine") return label->Text();
+        return std::string();
+    };
+    calmRival();
+    draw(wanted() == eGestureType::LineH ? eGestureType::LineV : eGestureType::LineH);
+    settle();
+    EXPECT_EQ(m_PlayerHits, 1);
+    const std::string wrong = line();
+    m_Game.Run(1);
+    rival().m_AiData.DelayToAttackNow = 0;
+    ASSERT_TRUE(m_Game.RunUntil([this] { return m_PlayerHits == 2; }, 3));
+    EXPECT_THAT(wrong, testing::HasSubstr("Wrong shape"));
+    EXPECT_THAT(line(), testing::HasSubstr("Too slow"));
+}
+
+// Through the camera's moves, the punches and the fall, each bar is seen just over its fighter's head.
+TEST_F(YardFight, TheHealthBarsStayOverTheHeads) {
+    reachFight(3, 1);
+    calmRival();
+    draw(wanted());
+    float worst = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        m_Game.Step();
+        for (const CharacterDrawFight* fighter : {&player(), &rival()}) {
+            const Vec2 head = ScreenPointOf(fighter->m_CharacterBase->Skin()->Head->Position());
+            const Vec2 bar = ScreenPointOf(fighter->m_HealthBar->Object().Position());
+            EXPECT_GT(bar.y, head.y);
+            worst = std::max(worst, Distance(bar, head) / Display::Size().y);
+        }
+    }
+    EXPECT_TRUE(rival().IsDie());
+    EXPECT_LT(worst, 0.1f) << "of the screen's height";
 }
 
 TEST_F(YardFight, APunchThatLandsAfterAFallChangesNothingAndTheLevelEndsOnce) {

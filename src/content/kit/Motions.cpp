@@ -16,6 +16,10 @@ void Wobble::OnUpdate() {
     if (m_Spin != Vec3(0)) Object().Rotate(m_Spin * Time::Delta());
 }
 
+void Hover::OnLateUpdate() {
+    if (m_Target) Object().SetPosition(m_Target->Position() + Vec3(0, m_Height, 0));
+}
+
 void FaceCamera::OnLateUpdate() {
     if (const Ref<Camera> camera = Camera::Main()) Object().SetRotation(camera->Object().Rotation());
 }

@@ -21,6 +21,16 @@ private:
     Vec3 m_RestPosition, m_RestScale;
 };
 
+/// Keeps its object that high over another, a bone say, wherever that one is posed; it stays put without one.
+class Hover final : public Component {
+public:
+    Ref<SceneObject> m_Target;
+    float m_Height = 0.5f; ///< metres
+
+protected:
+    void OnLateUpdate() override;
+};
+
 /// Keeps its object square to the main camera, so that what is flat on it stays readable.
 class FaceCamera final : public Component {
 public:

@@ -4,6 +4,7 @@
 #include "content/kit/Effects.h"
 #include "content/kit/FigureClips.h"
 #include "content/kit/Markers.h"
+#include "content/kit/Motions.h"
 #include "content/kit/People.h"
 #include "content/kit/Signals.h"
 #include "content/kit/YardProps.h"
@@ -12,7 +13,9 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "minigame/characters/CharacterBase.h"
 #include "minigame/characters/CharacterFollowToPlayer.h"
+#include "minigame/characters/SkinBase.h"
 #include "minigame/world/Destroyer.h"
 #include "minigames/yard/drawfight/CharacterDrawFight.h"
 #include "minigames/yard/drawfight/DrawFight.h"
@@ -32,6 +35,7 @@ constexpr Vec3 k_RivalSpot = k_Ring + Vec3(0.5f, 0, 0); ///< facing -x
 constexpr Vec3 k_RivalStart{8.8f, 0, 12.6f}; ///< at the picnic table
 constexpr Vec3 k_Start{0.5f, 0, 5.5f};
 constexpr float k_HealthHeight = 2.1f; ///< metres
+constexpr float k_OverHead = 0.55f; ///< metres from the head's bone to the health bar
 
 std::vector<int> indexes(int i_Count) {
     std::vector<int> all;
@@ -49,6 +53,10 @@ CharacterDrawFight& addFighting(CharacterController& io_Character, bool i_IsPlay
     fighter.m_GetHitIndexes = indexes(k_FlinchVariants);
     fighter.m_IdleIndexes = indexes(k_StanceVariants);
     fighter.m_HealthBar = AddHealthBar(io_Character.Object(), {0, k_HealthHeight, 0}, i_IsPlayer ? k_Go : k_Danger);
+    // Over his head as he leans, punches and falls, rather than over the spot where he stands.
+    auto& hover = fighter.m_HealthBar->Object().Add<Hover>();
+    hover.m_Target = io_Character.m_Character->Skin()->Head;
+    hover.m_Height = k_OverHead;
     fighter.m_DelayToVictory = 0.5f;
     fighter.m_HapticData.GetHit.HapticType = eHaptic::HeavyImpact;
     fighter.m_HapticData.CreateHit.HapticType = eHaptic::MediumImpact;
@@ -147,6 +155,7 @@ std::vector<FollowPlayerData> addFollower(SceneObject& i_Root, SceneObject& i_Pl
     follower.m_Target = i_Player;
     follower.m_MinDistanceToFollow = 1.8f;
     follower.m_NavMeshAgent = AddNavAgent(follower, 3.2f);
+    follower.m_NavMeshAgent->m_StoppingDistance = 1.2f; // he walks up to the player, not into him
     return {{.CharacterFollowToPlayer = follower,
              .CharacterMoveController = AddPathMover(follower, 2.2f),
              .MoveTarget = AddPoint(i_Root, "BuddyPlace", k_Ring + Vec3(-2.6f, 0, -1.6f), 55)}};
