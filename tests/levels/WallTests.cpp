@@ -2,6 +2,7 @@
 #include "content/sets/CellBlock.h"
 #include "content/sets/Gym.h"
 #include "hub/room/CharacterPlayerWelcomeRoom.h"
+#include "minigame/characters/CharacterFollowToPlayer.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/markers/Marker.h"
 #include "minigames/stealth/assassininhallway/CharacterPlayerAssassinInHallway.h"
@@ -178,6 +179,31 @@ TEST(Walls, KeepThePlayerOnTheGymsFloorAndOutOfItsBagLockersAndBoxer) {
                                                Gym::k_Boxer + k_Forward * 1.6f, Gym::k_Lockers + k_Right * 1.6f},
                                               floors, furniture);
     EXPECT_GT(farthest, 2);
+}
+
+// A follower that catches up stops a little short of him, however he walks: there and back, and round a corner.
+TEST(Walls, KeepTheYardsFollowersOutOfThePlayer) {
+    for (const auto kind : {GameConstants::eMiniGameType::YardBaseball, GameConstants::eMiniGameType::DrawFight}) {
+        SCOPED_TRACE(EnumName(kind));
+        LevelCases();
+        GameHarness game;
+        reachLevel(game, kind);
+        ASSERT_TRUE(game.RunUntil(isSteerable));
+        SceneObject& player = SteerablePlayer()->Object();
+        const std::vector<CharacterFollowToPlayer*> followers = Scene::FindAll<CharacterFollowToPlayer>();
+        ASSERT_FALSE(followers.empty());
+        const Vec3 start = player.Position();
+        float nearest = 1000;
+        for (const Vec3& goal : {start + k_Right * 3.f, start, start + k_Forward * 2.5f}) {
+            ASSERT_TRUE(game.Play(SteerTo(game.Touch(), goal, 0.4f)));
+            for (int frame = 0; frame < 90; ++frame) {
+                game.Step();
+                for (const CharacterFollowToPlayer* follower : followers)
+                    nearest = std::min(nearest, Distance(follower->Object().Position(), player.Position()));
+            }
+        }
+        EXPECT_GT(nearest, 0.9f);
+    }
 }
 
 } // namespace

@@ -82,13 +82,14 @@ std::vector<FollowPlayerData> addFollowers(SceneObject& i_Root, SceneObject& i_P
         int Outfit;
         Vec3 Start, Place;
         float Yaw;
-    } k_Gang[] = {{"Buddy", 1, Yard::k_AtGymDoor + Vec3(-1.2f, 0, -0.6f), k_Plate + Vec3(-3.4f, 0, 1.2f), 70}};
+    } k_Gang[] = {{"Buddy", 1, Yard::k_AtGymDoor + Vec3(1.2f, 0, -0.6f), k_Plate + Vec3(-3.4f, 0, 1.2f), 70}};
     for (const auto& gang : k_Gang) {
         auto& follower =
             AddPerson<CharacterFollowToPlayer>(i_Root, gang.Name, Outfits::k_Prisoners[gang.Outfit], gang.Start);
         follower.m_Target = i_Player;
         follower.m_MinDistanceToFollow = 1.8f;
         follower.m_NavMeshAgent = AddNavAgent(follower, 3.2f);
+        follower.m_NavMeshAgent->m_StoppingDistance = 1.2f; // he walks up to the player, not into him
         followers.push_back({.CharacterFollowToPlayer = follower,
                              .CharacterMoveController = AddPathMover(follower, 2.2f),
                              .MoveTarget = AddPoint(i_Root, std::string(gang.Name) + "Place", gang.Place, gang.Yaw)});
@@ -111,8 +112,8 @@ void BuildYardBaseball(SceneObject& i_Root) {
     level.m_Baseball = addPart(i_Root);
 
     level.m_BaseballMarker = AddMarker(i_Root, "Marker", k_Plate + Vec3(3.4f, 0, -1.6f));
-    // The plate is out of the first picture, so arrows lead to it. They sink with the marker.
-    for (const float x : {8.4f, 5.f}) AddFloorArrow(level.m_BaseballMarker->Object(), {x, 0, -0.05f * x}, -90);
+    // The plate is out of the first picture, so arrows lead to it from beside him. They sink with the marker.
+    for (const float x : {9.8f, 6.6f, 3.4f}) AddFloorArrow(level.m_BaseballMarker->Object(), {x, 0, -0.14f * x}, -90);
     level.m_PlayerData.FollowPlayerDatas = addFollowers(i_Root, player.Object());
     i_Root.Add<NavMesh>();
 }

@@ -10,16 +10,16 @@ namespace Cellblock {
 namespace {
 
 constexpr Vec2 k_AimTravel{0, 380}; ///< the finger drags up under the reticle
-constexpr Vec2 k_CardTravel{0, 200}; ///< the same within the card
+constexpr Vec2 k_CardTravel{0, 110}; ///< the same within the card's picture, clear of its text
 
 constexpr const char* k_TargetsText = "Knock down the rivals 🎯\nNever the guard or your pal!";
 
-/// A reminder under the batter, from the first pitch on; the card says the same until then.
+/// A reminder beside the batter, clear of his head, from the first pitch on; the card says the same until then.
 void addAimLine(WidgetParent i_Parent) {
     SceneObject& line = AddGestureHint(i_Parent, "AimHint", "Hold to aim, let go to swing", eHandGesture::Drag,
-                                       At::Bottom(300), k_AimTravel)
+                                       At::Bottom(240, 225), k_AimTravel)
                             .Object();
-    line.SetLocalScale(Vec3(0.8f));
+    line.SetLocalScale(Vec3(0.65f));
     line.SetActive(false);
     Baseball::OnStateProgressionUpdated.Subscribe(line, [&line](Baseball&, Baseball::eStateProgression i_Step) {
         if (i_Step == Baseball::eStateProgression::AnimationToAim) line.SetActive(true);
