@@ -16,8 +16,9 @@
 namespace Cellblock {
 namespace {
 
-constexpr float k_Lane = 0.4f; ///< metres kept between a straight walk and what is to be avoided: the broom's half
-constexpr float k_Turn = 0.95f; ///< metres kept at a corner, where the broom swings round ahead of him
+constexpr float k_Lane = 0.45f; ///< metres kept between a straight walk and what is to be avoided: the broom's half
+/// Metres kept at a corner, where the broom swings round ahead of him; the narrower is for a room packed tight.
+constexpr float k_Turns[] = {1.25f, 0.95f};
 constexpr float k_Reached = 0.3f; ///< metres
 constexpr float k_GiveUp = 8; ///< seconds for one piece
 
@@ -66,14 +67,14 @@ bool isClear(Vec2 i_From, Vec2 i_To, const std::vector<Rect>& i_Boxes) {
 
 /// The corners to walk round, then the way from the player to the goal over them, shortest first; empty for none.
 std::vector<Vec2> wayTo(Vec2 i_From, Vec2 i_Goal, const std::vector<Rect>& i_Boxes,
-                        const std::function<bool(Vec2)>& i_IsFloor) {
+                        const std::function<bool(Vec2)>& i_IsFloor, float i_Turn) {
     std::vector<Vec2> points{i_From, i_Goal};
     for (const Rect& box : i_Boxes) {
-        const Rect round = grown(box, k_Turn + 0.05f);
+        const Rect round = grown(box, i_Turn + 0.05f);
         for (const Vec2& corner :
              {round.Min, round.Max, Vec2(round.Min.x, round.Max.y), Vec2(round.Max.x, round.Min.y)}) {
             const bool isFree = std::ranges::none_of(
-                i_Boxes, [&](const Rect& i_Other) { return grown(i_Other, k_Turn).Contains(corner); });
+                i_Boxes, [&](const Rect& i_Other) { return grown(i_Other, i_Turn).Contains(corner); });
             if (isFree && i_IsFloor(corner)) points.push_back(corner);
         }
     }
@@ -142,13 +143,16 @@ Routine SweepNearestLitter(Finger& i_Finger) {
     const Vec2 start = stepAway(from, boxes);
     Ref<CleanFloorDebrisElement> target;
     std::vector<Vec2> way;
-    for (CleanFloorDebrisElement* piece : litter) {
-        if (!piece->IsActive()) continue;
-        std::vector<Vec2> candidate = wayTo(start, flat(piece->Object().Position()), boxes, isFloor);
-        if (!candidate.empty() && start != from) candidate.insert(candidate.begin(), start);
-        if (candidate.empty() || (target && lengthOf(from, candidate) >= lengthOf(from, way))) continue;
-        target = *piece;
-        way = std::move(candidate);
+    for (const float turn : k_Turns) {
+        for (CleanFloorDebrisElement* piece : litter) {
+            if (!piece->IsActive()) continue;
+            std::vector<Vec2> candidate = wayTo(start, flat(piece->Object().Position()), boxes, isFloor, turn);
+            if (!candidate.empty() && start != from) candidate.insert(candidate.begin(), start);
+            if (candidate.empty() || (target && lengthOf(from, candidate) >= lengthOf(from, way))) continue;
+            target = *piece;
+            way = std::move(candidate);
+        }
+        if (target) break;
     }
     if (!own) mesh.DestroyComponent();
     if (!target) {

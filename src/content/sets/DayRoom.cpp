@@ -72,11 +72,11 @@ private:
 };
 
 void sofa(Model i_Model) {
-    i_Model.Box({0, 0.22f, 0}, {1.9f, 0.3f, 0.8f}, k_Sofa).Round(0.08f).Solid();
-    i_Model.Box({0, 0.6f, -0.32f}, {1.9f, 0.55f, 0.2f}, k_Sofa).Round(0.08f);
-    for (const float x : {-0.9f, 0.9f}) i_Model.Box({x, 0.45f, 0}, {0.18f, 0.35f, 0.8f}, k_Sofa).Round(0.07f);
-    for (const float x : {-0.45f, 0.45f})
-        i_Model.Box({x, 0.41f, 0.02f}, {0.86f, 0.1f, 0.7f}, Shade(k_Sofa, 1.12f)).Round(0.05f);
+    i_Model.Box({0, 0.22f, 0}, {1.6f, 0.3f, 0.8f}, k_Sofa).Round(0.08f).Solid();
+    i_Model.Box({0, 0.6f, -0.32f}, {1.6f, 0.55f, 0.2f}, k_Sofa).Round(0.08f);
+    for (const float x : {-0.75f, 0.75f}) i_Model.Box({x, 0.45f, 0}, {0.18f, 0.35f, 0.8f}, k_Sofa).Round(0.07f);
+    for (const float x : {-0.33f, 0.33f})
+        i_Model.Box({x, 0.41f, 0.02f}, {0.64f, 0.1f, 0.7f}, Shade(k_Sofa, 1.12f)).Round(0.05f);
 }
 
 void television(Model i_Model) {
@@ -135,8 +135,8 @@ SweepRoom BuildDayRoom(SceneObject& i_Parent) {
     const auto& people = Outfits::k_Prisoners;
 
     room.Add("Television", television, {0, 0, 11.55f}, 0, {1.7f, 1, 0.6f});
-    const int couch = room.Add("Sofa", sofa, {0, 0, 9.4f}, 0, {2, 1, 1.2f});
-    room.Seat(people[4], ePose::Sitting, couch, {0.45f, 0, 0.3f}, 0);
+    const int couch = room.Add("Sofa", sofa, {0, 0, 9.4f}, 0, {1.7f, 1, 1.2f});
+    room.Seat(people[4], ePose::Sitting, couch, {0.33f, 0, 0.3f}, 0);
     room.Add("VendingMachine", Props::VendingMachine, {4.2f, 0, 11.5f}, 0, {1.2f, 2, 0.8f});
     const int cards = room.Add("CardTable", cardTable, {-2.8f, 0, 5.6f}, 0, {2.1f, 1, 1.2f});
     room.Seat(people[0], ePose::Sitting, cards, {-0.45f, 0, 0}, 90);
@@ -145,7 +145,7 @@ SweepRoom BuildDayRoom(SceneObject& i_Parent) {
     room.Seat(people[2], ePose::Sitting, reading, {0, 0, -0.35f}, 0);
     const int nap = room.Add("NapBench", napBench, {3.5f, 0, 8.6f}, 90, {2.1f, 1, 0.6f});
     room.Seat(people[1], ePose::Lying, nap, {0, 0, 0}, -90);
-    room.Seat(people[5], ePose::Standing, -1, {-1.6f, 0, 3}, 180);
+    room.Seat(people[5], ePose::Standing, -1, {-4.1f, 0, 3.9f}, 120);
     room.Add("Plant", Props::PottedPlant, {k_West + 0.55f, 0, 11.4f}, 0, {0.7f, 1, 0.7f});
 
     room.Litter({{{0.8f, 0, 2.2f}, 0},

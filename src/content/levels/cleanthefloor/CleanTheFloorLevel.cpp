@@ -47,7 +47,7 @@ constexpr Shot k_Follow{.At = SweepRoom::k_Start, .Pitch = 56, .Distance = 9.5f,
 constexpr Shot k_Litter{.At = {0, 0, 6.4f}, .Pitch = 60, .Distance = 18, .Lift = 0.6f, .Time = 1.1f};
 constexpr Shot k_Furniture{.At = {-2.2f, 0, 4.8f}, .Pitch = 56, .Distance = 8, .Lift = 0.6f, .Time = 1.1f};
 constexpr Shot k_Stick{.At = SweepRoom::k_Start, .Pitch = 46, .Distance = 7, .Lift = -0.8f, .Time = 0.9f};
-constexpr Shot k_Cheer{.At = SweepRoom::k_Start, .Pitch = 34, .Yaw = 160, .Distance = 5.5f, .Lift = 0.9f, .Time = 1};
+constexpr Shot k_Cheer{.At = SweepRoom::k_Start, .Pitch = 24, .Distance = 5.5f, .Lift = 1, .Time = 1};
 
 /// One look of litter of a kind, about a metre across at most.
 void litterLook(Model i_Model, int i_Kind, int i_Variant) {
@@ -191,9 +191,11 @@ VirtualCamera& addFollowCamera(SceneObject& i_Parent, const char* i_Name, const 
 void addEndings(CharacterCleanTheFloorPlayer& io_Player) {
     auto& weights = io_Player.Object().Require<AnimatorWeightSetter>();
     io_Player.Animator().Graph().Base().Hold("Sulk", FigureClips::Sulk(), k_FigureFree);
+    // He turns to the view of the win, which looks at him from the open south side of the room.
     CleanTheFloor::OnFloorCleaned.Subscribe(io_Player, [&io_Player, &weights] {
         weights.SetWeight(1, 0, 0.2f);
         io_Player.Animator().SetBool("Victory", true);
+        Tweens::Rotate(io_Player.Object(), Euler(0, 180, 0), 0.4f).Ease(eEase::OutSine);
     });
     CleanTheFloor::OnStateProgressionUpdated.Subscribe(
         io_Player, [&io_Player, &weights](CleanTheFloor&, CleanTheFloor::eStateProgression i_State) {
@@ -226,7 +228,7 @@ void BuildCleanTheFloor(SceneObject& i_Root) {
     CleanTheFloorClips::AddSweeping(sweeper.Animator());
     addEndings(sweeper);
     level.m_PlayerMoveController = player.Mover;
-    AddExtra(i_Root, Outfits::k_Guard, {-3.3f, 0, -0.6f}, 30).Object().Add<CharacterCleanTheFloorGuard>();
+    AddExtra(i_Root, Outfits::k_Guard, {-4.4f, 0, 10.3f}, 140).Object().Add<CharacterCleanTheFloorGuard>();
 
     SceneObject& cameras = i_Root.AddChild("Cameras");
     level.m_MinigameCamera = addFollowCamera(cameras, "Minigame", k_Follow);
