@@ -103,7 +103,7 @@ void addLitter(SceneObject& i_Room, const SweepRoom::LitterSpot& i_Litter) {
 
     ParticleSystem& twinkle = AddSparkles(object, {0, 0.3f, 0});
     twinkle.Object().SetLocalScale({0.7f, 0.4f, 0.7f});
-    twinkle.m_Settings.Rate = 4;
+    twinkle.m_Settings.Rate = 2.5f;
     twinkle.m_Settings.PlaysOnEnable = true;
     debris.m_IdleParticles = twinkle;
     ParticleSystem& puff = AddPuff(object, {0, 0.2f, 0}, k_Paper);
@@ -212,6 +212,7 @@ void addEndings(CharacterCleanTheFloorPlayer& io_Player) {
 void BuildCleanTheFloor(SceneObject& i_Root) {
     auto& level = i_Root.Add<CleanTheFloor>();
     level.m_IsShowTutorial = true;
+    level.m_ShadowStartData.m_Distance = 16; // the view follows him from close by; the far side of the room needs none
     SceneObject& rooms = i_Root.AddChild("Rooms");
     for (const auto& build : {buildDayRoom, buildDiningRoom}) {
         SceneObject& room = rooms.AddChild("Room");
