@@ -224,6 +224,7 @@ void BuildStealthMaster(SceneObject& i_Root) {
     SneakCorner::Build(i_Root);
     level.m_BackgroundColorData = {.IsWork = true, .Color = k_Sky};
     level.m_IsShowTutorial = true;
+    level.m_ShadowStartData.m_Distance = 20; // as far as the end of the stage ahead, and no further
 
     CharacterStealthMasterPlayer& player = addPlayer(i_Root, level);
     level.m_Player = player;
