@@ -1,7 +1,7 @@
 #include "tools/VersionsDiffEditor.h"
 
 #include "framework/config/RecordLoader.h"
-#include "sdk/Services.h"
+#include "framework/util/Utils.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,8 +32,21 @@ void VersionsData::SaveToJson() const {
 }
 
 void VersionsData::UpdateVersions() {
-    for (VersionInfo& entry : VersionsList.Versions)
-        if (std::string version = Sdk::VersionOf(entry.Name); !version.empty()) entry.Version = std::move(version);
+    // Where each service that the list may name keeps its version.
+    constexpr std::tuple<std::string_view, std::string_view, std::string_view> k_Sources[] = {
+        {"MAX", "Cellblock::Sdk::AdMediation", "k_Version"},
+        {"GameAnalytics", "Cellblock::Sdk::DesignAnalytics", "k_Version"},
+        {"AppsFlyer", "Cellblock::Sdk::Attribution", "k_Version"},
+        {"AppMetrica", "Cellblock::Sdk::MobileAnalytics", "k_Version"},
+        {"Facebook", "Cellblock::Sdk::Social", "k_Version"},
+    };
+    for (VersionInfo& entry : VersionsList.Versions) {
+        const auto source =
+            std::ranges::find(k_Sources, entry.Name, [](const auto& i_Source) { return get<0>(i_Source); });
+        if (source == std::end(k_Sources)) continue;
+        const std::optional<std::string> version = Utils::GetFieldValue(get<1>(*source), get<2>(*source));
+        if (version && !version->empty()) entry.Version = *version;
+    }
 }
 
 std::string VersionsDiffEditor::VersionsDiffStatus() const {

@@ -69,7 +69,18 @@ void ReadValue(const ConfigNode& i_Node, std::vector<T>& o_List) {
 /// A dictionary keeps the entries that the node does not name.
 template <class Key, class Value>
 void ReadValue(const ConfigNode& i_Node, SerializedDictionary<Key, Value>& io_Dictionary) {
-    for (const auto& [key, node] : i_Node.Members()) {
+    const auto members = i_Node.Members();
+    if (members.size() == 2 && members[0].first != members[1].first &&
+        std::ranges::all_of(members, [](const auto& i_Member) {
+            return i_Member.first == "keyData" || i_Member.first == "valueData";
+        })) {
+        const bool keysFirst = members[0].first == "keyData";
+        ReadValue(members[keysFirst ? 0 : 1].second, io_Dictionary.keyData);
+        ReadValue(members[keysFirst ? 1 : 0].second, io_Dictionary.valueData);
+        io_Dictionary.OnAfterDeserialize();
+        return;
+    }
+    for (const auto& [key, node] : members) {
         if constexpr (std::is_enum_v<Key>) {
             ReadValue(node, io_Dictionary[EnumNamed<Key>(key, node)]);
         } else {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Input.h"
 #include "framework/config/GameConfig.h"
-#include "framework/config/InputVariablesEditor.h"
 #include "framework/core/GameManagerBase.h"
 
 namespace Cellblock {
@@ -16,15 +15,11 @@ bool isZero(Vec2 i_Vector) {
     return Dot(i_Vector, i_Vector) < 1e-10f;
 }
 
-const InputVariablesEditor::NewJoystickData& joystick() {
-    return GameConfig::Instance().Input.NewJoystick;
-}
-
 } // namespace
 
 void InputManager::OnAwakeEvent() {
     Singleton::OnAwakeEvent();
-    m_ScreenData.CalculateData();
+    m_ScreenData.CalculateData(LogScreenData);
 }
 
 void InputManager::OnEnable() {
@@ -35,7 +30,7 @@ void InputManager::OnEnable() {
 
 void InputManager::OnPhysicsStep() {
     if (m_IsInputDown) {
-        const Vec2 pointer = Input::PointerPosition();
+        const Vec2 pointer = m_MousePos();
         m_Drag = pointer - m_InputDownPos;
         m_DeltaDrag = pointer - m_LastInputPos;
         if (!isZero(m_Drag)) OnDrag.Raise(m_Drag);
@@ -47,7 +42,7 @@ void InputManager::OnPhysicsStep() {
 }
 
 void InputManager::InputDown() {
-    const Vec2 pointer = Input::PointerPosition();
+    const Vec2 pointer = m_MousePos();
     m_IsInputDown = true;
     m_InputDownPos = m_LastInputPos = pointer;
     ResetValues();
@@ -71,27 +66,39 @@ void InputManager::OnLevelStarted() {
 }
 
 Vec2 InputManager::DeltaDrag() const {
-    return m_DeltaDrag * GameConfig::Instance().Input.DragSensitivity / m_ScreenData.FinalDPI;
+    return m_DeltaDrag * m_InputVars().DragSensitivity / m_ScreenData.FinalDPI * m_ScreenData.Scaling;
 }
 
 Vec2 InputManager::Drag() const {
-    return m_Drag * GameConfig::Instance().Input.DragSensitivity / m_ScreenData.FinalDPI;
+    return m_Drag * m_InputVars().DragSensitivity / m_ScreenData.FinalDPI * m_ScreenData.Scaling;
+}
+
+Vec2 InputManager::m_MousePos() const {
+    return Input::PointerPosition() * m_ScreenData.Scaling;
+}
+
+const InputVariablesEditor& InputManager::m_InputVars() {
+    return GameConfig::Instance().Input;
+}
+
+const InputVariablesEditor::NewJoystickData& InputManager::m_JoystickVars() {
+    return m_InputVars().NewJoystick;
 }
 
 void InputManager::placeJoystick(Vec2 i_Pointer) {
-    if (joystick().IsResetDirection) {
+    if (m_JoystickVars().IsResetDirection) {
         m_JoystickDirection = Normalized(m_JoystickDirection) * k_HeadingLength;
         m_JoystickPosition = m_JoystickHandlePosition = i_Pointer - m_JoystickDirection;
     } else {
-        m_JoystickPosition = i_Pointer - m_JoystickDirection * joystick().Radius;
+        m_JoystickPosition = i_Pointer - m_JoystickDirection * m_JoystickVars().Radius;
         m_JoystickHandlePosition = i_Pointer;
     }
 }
 
 void InputManager::computeJoystick(Vec2 i_Pointer) {
-    const float radius = joystick().Radius;
+    const float radius = m_JoystickVars().Radius;
     const Vec2 deflection = (i_Pointer - m_JoystickPosition) / radius;
-    m_IsUnderThreshold = Length(deflection) < joystick().Threshold;
+    m_IsUnderThreshold = Length(deflection) < m_JoystickVars().Threshold;
     if (m_IsUnderThreshold) {
         m_JoystickDirection = Normalized(m_JoystickDirection) * k_HeadingLength;
         return;
@@ -99,7 +106,7 @@ void InputManager::computeJoystick(Vec2 i_Pointer) {
 
     m_JoystickDirection = ClampLength(deflection, 1);
     m_JoystickHandlePosition = m_JoystickDirection * radius;
-    if (!joystick().IsStatic && Length(deflection) > 1) m_JoystickPosition = i_Pointer - m_JoystickHandlePosition;
+    if (!m_JoystickVars().IsStatic && Length(deflection) > 1) m_JoystickPosition = i_Pointer - m_JoystickHandlePosition;
 }
 
 } // namespace Cellblock

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/config/InputVariablesEditor.h"
 #include "framework/core/Singleton.h"
 #include "framework/core/eExecutionOrder.h"
 #include "framework/util/ScreenData.h"
@@ -18,6 +19,8 @@ public:
     static inline Global<Event<Vec2>> OnDragDelta;
     /// The movement since the press, when there is some.
     static inline Global<Event<Vec2>> OnDrag;
+
+    bool LogScreenData = false; ///< passed to the screen's measuring, which logs nothing either way
 
     void InputDown();
     /// Keeps the joystick as it is, so that the next press can carry on from it.
@@ -51,6 +54,11 @@ protected:
     void OnPhysicsStep() override;
 
 private:
+    /// The pointer, scaled as the screen is.
+    Vec2 m_MousePos() const;
+    static const InputVariablesEditor& m_InputVars();
+    static const InputVariablesEditor::NewJoystickData& m_JoystickVars();
+
     void placeJoystick(Vec2 i_Pointer);
     void computeJoystick(Vec2 i_Pointer);
 

@@ -36,9 +36,35 @@ T GetItem(const std::vector<T>& i_List, int i_Index) {
     return i_Index >= 0 && i_Index < std::ssize(i_List) ? i_List[static_cast<std::size_t>(i_Index)] : T{};
 }
 
-template <class T>
-constexpr bool IsBetweenInclusive(const T& i_Actual, const T& i_Lower, const T& i_Upper) {
-    return i_Actual >= i_Lower && i_Actual <= i_Upper;
+/// Calls the action on each element, in order.
+template <class Range, class Action>
+void ForEach2(Range&& i_Array, Action&& i_Action) {
+    for (auto&& element : i_Array) i_Action(element);
 }
+
+struct ObjectExtensions {
+    /// Whether it refers to something; a `Ref` whose target is gone does not.
+    template <class T>
+    static bool HasValue(const T& i_Object) {
+        return static_cast<bool>(i_Object);
+    }
+};
+
+struct ComparableExtensions {
+    /// Both ends count.
+    template <class T>
+    static constexpr bool IsBetweenInclusive(const T& i_Actual, const T& i_Lower, const T& i_Upper) {
+        return !(i_Actual < i_Lower) && !(i_Upper < i_Actual);
+    }
+};
+
+struct StringExtensions {
+    static constexpr bool IsNullOrEmpty(const char* i_Text) { return !i_Text || !*i_Text; }
+    static constexpr bool IsNullOrEmpty(std::string_view i_Text) { return i_Text.empty(); }
+};
+
+struct BoolExtensions {
+    static constexpr bool Toggle(bool i_Value) { return !i_Value; }
+};
 
 } // namespace Cellblock

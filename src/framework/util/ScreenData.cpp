@@ -11,20 +11,24 @@ constexpr float k_CentimetresPerInch = 2.54f;
 
 } // namespace
 
-void ScreenData::CalculateData() {
+void ScreenData::CalculateData(bool) {
     CalculateData(Display::Size(), Display::Density());
 }
 
 void ScreenData::CalculateData(Vec2 i_Resolution, float i_DPI) {
     m_OriginalRes = i_Resolution;
     m_OriginalDPI = i_DPI;
-    FinalDPI = i_DPI > 0 ? i_DPI : k_TypicalDPI;
-    m_ScreenSizeInch = i_Resolution / FinalDPI;
+    m_ScalingVector = Vec2(1);
+    Scaling = (m_ScalingVector.x + m_ScalingVector.y) / 2;
+    m_FinalRes = i_Resolution * m_ScalingVector;
+    FinalDPI = i_DPI > 0 ? i_DPI * Scaling : k_TypicalDPI;
+    m_ScreenSizeInch = m_FinalRes / FinalDPI * m_ScalingVector;
     m_ScreenSizeCm = m_ScreenSizeInch * k_CentimetresPerInch;
 }
 
 void ScreenData::CalculateIfScreenChanges() {
-    if (Display::Size() != m_OriginalRes) CalculateData();
+    const Vec2 difference = Display::Size() - m_OriginalRes;
+    if (Dot(difference, difference) >= 1e-10f) CalculateData();
 }
 
 float ScreenData::ScreenDiagonalSizeInches() {
