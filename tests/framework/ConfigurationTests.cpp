@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 #include "content/levels/Levels.h"
 #include "engine/platform/Preferences.h"
+#include "framework/config/CameraVariablesEditor.h"
 #include "framework/config/ConfigCheck.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/config/Dialogues.h"
@@ -160,6 +161,26 @@ std::shared_ptr<Dialogues> dialogueOf(const std::string& i_Windows, int i_FirstW
                                                  std::to_string(i_FirstWindow) + R"(, "Windows": [)" + i_Windows +
                                                  "]}]}",
                                              "dialogues/call.json"));
+}
+
+TEST(CameraPoses, StepRoundAtBothEndsAndNeedARigToBeRecorded) {
+    Harness app;
+    CameraVariablesEditor::TransformArrayData poses;
+    EXPECT_EQ(poses.TransformData(), nullptr);
+    EXPECT_EQ(poses.Name(), "");
+    poses.save(); // no rig in the scene
+    EXPECT_TRUE(poses.m_TransformDatas.empty());
+
+    poses.m_TransformDatas = {{{0, 0, 0}, {0, 0, -5}, "Wide"}, {{20, 0, 0}, {0, 0, -3}, "Close"}};
+    poses.m_CameraIndex = 7;
+    EXPECT_EQ(poses.Name(), "Close");
+    EXPECT_EQ(poses.m_CameraIndex, 1);
+    poses.nextTransform();
+    EXPECT_EQ(poses.Name(), "Wide");
+    poses.prevTransform();
+    EXPECT_EQ(poses.Name(), "Close");
+    poses.updateCamera();
+    EXPECT_EQ(Scene::Find<CameraRoot>(), nullptr);
 }
 
 TEST(Dialogue, AnUnsoundTreeStopsTheLaunch) {

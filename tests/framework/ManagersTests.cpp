@@ -157,5 +157,34 @@ TEST(Pools, ReuseTheirObjectsGrowWhenDryAndTakeAllBackAtAReset) {
     }
 }
 
+TEST(Pools, BuiltInAdvanceAreTakenAsTheyAreAndRebuiltWhenTheyDoNotMatch) {
+    const auto load = [](int i_Holders) {
+        Scene::Load([=](SceneObject& i_Root) {
+            SceneObject& object = i_Root.AddChild("Pools");
+            auto& pools = object.Add<PoolManager>();
+            pools.PoolItemsDefinition[ePoolType::CoinUI].Prefab = {"Coin", [](SceneObject&) {}};
+            pools.PoolItemsDefinition[ePoolType::CoinUI].InitialQuantity = 1;
+            pools.PoolHolder = object.AddChild("Pool Holder");
+            SceneObject& coins = pools.PoolHolder->AddChild("CoinUI");
+            for (const char* name : {"Ready A", "Ready B"}) coins.AddChild(name).SetActive(false);
+            if (i_Holders > 1) pools.PoolHolder->AddChild("Spare");
+        });
+    };
+    Harness app;
+    load(1);
+    PoolManager& pools = PoolManager::Instance();
+    EXPECT_EQ(pools.AvailableObjects.at(ePoolType::CoinUI).size(), 2u);
+    SceneObject* coin = pools.Dequeue(ePoolType::CoinUI);
+    EXPECT_EQ(coin->Name(), "Ready B");
+    EXPECT_EQ(pools.ActiveObjects.at(ePoolType::CoinUI).size(), 1u);
+    EXPECT_EQ(pools.PoolHolderType.at(ePoolType::CoinUI).Get(), coin->Parent());
+
+    load(2);
+    PoolManager& rebuilt = PoolManager::Instance();
+    EXPECT_EQ(rebuilt.PoolHolder->ChildCount(), 1);
+    EXPECT_EQ(rebuilt.Object().ChildCount(), 1);
+    EXPECT_EQ(rebuilt.Dequeue(ePoolType::CoinUI)->Name(), "CoinUI Pool 0");
+}
+
 } // namespace
 } // namespace Cellblock

@@ -28,6 +28,9 @@ struct GameConstants {
                           Item_10, Item_11, Item_12, Item_13, Item_14, Item_15, Item_16, Item_17, Item_18, Item_19,
                           Item_20)
 
+    /// The kind of an authored camera move; the game has none yet.
+    enum class eCameraType {};
+
     /// What follows the last configured day.
     CELLBLOCK_NESTED_ENUM(eGameFinishedType, Restart, Continue, RandomDays)
 

@@ -8,8 +8,10 @@ namespace Cellblock {
 
 class Dialogues;
 
+struct GamePlayVariablesEditorBase {};
+
 /// The GamePlay section: what follows the last day, free-run guidance, and the call about the poster.
-struct GamePlayVariablesEditor {
+struct GamePlayVariablesEditor : GamePlayVariablesEditorBase {
     struct FreeRunCameraData {
         CELLBLOCK_NESTED_ENUM(eType, BirdView, Behind)
 

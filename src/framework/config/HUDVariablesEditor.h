@@ -14,11 +14,19 @@ struct CollectableUniqueData {
     Vec3 ParticlesSize{1}; ///< scales the style's particle size
 };
 
+/// What every HUD section holds: how each type of collectable looks.
+struct HUDVariablesEditorBase {
+    using TypeCollectableDataDictionary = SerializedDictionary<eCollectableType, CollectableUniqueData>;
+};
+
 /// The HUD section: the two ways of flying coins to the counter.
-struct HUDVariablesEditor {
+struct HUDVariablesEditor : HUDVariablesEditorBase {
     /// The styles and haptics of `CoinSender`.
     struct EarnObjectData {
-        SerializedDictionary<eCoinSenderType, Cellblock::EarnObjectUIAnimData> EarnObjectUIAnimData;
+        using eCoinSenderTypeEarnObjectUIAnimDataDictionary =
+            SerializedDictionary<eCoinSenderType, Cellblock::EarnObjectUIAnimData>;
+
+        eCoinSenderTypeEarnObjectUIAnimDataDictionary EarnObjectUIAnimData;
         bool IsPlayHapticsOnReceive = true;
         eHaptic ReceivedHaptics = eHaptic::Selection;
         eHaptic EarningCompleteHaptics = eHaptic::MediumImpact;
@@ -32,7 +40,7 @@ struct HUDVariablesEditor {
 
     bool IsUseCollectables = false; ///< the claim-money button pays by `CollectableSender` rather than `CoinSender`
     EarnObjectData EarnObject;
-    SerializedDictionary<eCollectableType, Cellblock::CollectableUniqueData> CollectableUniqueData;
+    TypeCollectableDataDictionary CollectableUniqueData;
     Cellblock::CollectableData CollectableData;
 };
 

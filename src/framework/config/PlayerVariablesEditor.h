@@ -2,7 +2,9 @@
 
 namespace Cellblock {
 
+struct PlayerVariablesEditorBase {};
+
 /// The Player section, which has no settings.
-struct PlayerVariablesEditor {};
+struct PlayerVariablesEditor : PlayerVariablesEditorBase {};
 
 } // namespace Cellblock

@@ -6,6 +6,7 @@ namespace Cellblock {
 
 class AdsManager;
 class AnalyticsManager;
+class GameConfig;
 class GameManager;
 class HapticManager;
 class InteractionManager;
@@ -26,6 +27,8 @@ public:
     Ref<Cellblock::GameManager> GameManager;
     Ref<Cellblock::HapticManager> HapticManager;
     Ref<Cellblock::InteractionManager> InteractionManager;
+    /// Configuration that a template keeps referenced; nothing reads it while the game runs.
+    std::vector<const GameConfig*> DummyReferences;
 };
 
 class Managers final : public ManagersBase {};

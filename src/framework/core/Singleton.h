@@ -4,10 +4,22 @@
 
 namespace Cellblock {
 
+/// What a singleton says of its logging.
+class ISingelton {
+public:
+    virtual ~ISingelton() = default;
+    virtual bool IsSingletonLogsEnabled() const = 0;
+    virtual void SetIsSingletonLogsEnabled(bool i_IsEnabled) = 0;
+};
+
 /// What all scene singletons share: the first instance wins, and is set up in `OnAwakeEvent`.
-class SingletonBase : public Component {
+class SingletonBase : public Component, public ISingelton {
 public:
     bool DontDestroyLoad = false; ///< the object moves to the scene's root and survives scene loads
+
+    /// Nothing decides by it, as the game logs nothing.
+    bool IsSingletonLogsEnabled() const override { return m_IsSingletonLogsEnabled; }
+    void SetIsSingletonLogsEnabled(bool i_IsEnabled) override { m_IsSingletonLogsEnabled = i_IsEnabled; }
 
 protected:
     /// The set-up, run at creation for the surviving instance only.
@@ -15,6 +27,9 @@ protected:
 
     /// Registers this component in the slot and sets it up, or destroys its object if the slot holds another.
     void claim(Ref<SingletonBase>& i_Slot);
+
+private:
+    bool m_IsSingletonLogsEnabled = false;
 };
 
 /// A manager of which the scene has one, reached from anywhere.

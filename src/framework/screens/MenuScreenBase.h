@@ -14,6 +14,9 @@ public:
     virtual void Close();
     /// Shows or hides the screen by `HideOnReset`, running neither chain.
     virtual void Reset();
+    /// For the developer's tools: `Open` and `Close`, which the game is always running for.
+    virtual void OpenDebug() { Open(); }
+    virtual void CloseDebug() { Close(); }
 
 protected:
     virtual void OnScreenOpenStart();

@@ -1,6 +1,7 @@
 #include "framework/screens/MenuScreensRefs.h"
 
 #include "framework/screens/MenuManagerBase.h"
+#include "framework/screens/MenuScreenBase.h"
 #include "framework/util/FindFirst.h"
 
 namespace Cellblock {
@@ -14,6 +15,17 @@ void MenuScreensRefs::OnCreate() {
 void MenuScreensRefs::AddScreen(std::string i_Name, MenuScreenBase& i_MenuScreenBase) {
     if (!FindFirst(m_MenuScreenList, &Entry::Name, i_Name))
         m_MenuScreenList.push_back({std::move(i_Name), i_MenuScreenBase});
+}
+
+void MenuScreensRefs::HideAllScreens() {
+    for (const Ref<MenuScreenBase>& screen : ScreensList)
+        if (screen) screen->Object().SetActive(false);
+}
+
+void MenuScreensRefs::reloadScreensList() {
+    ScreensList.clear();
+    for (SceneObject* child : Object().Children())
+        if (MenuScreenBase* screen = child->Get<MenuScreenBase>()) ScreensList.emplace_back(*screen);
 }
 
 MenuScreenBase* MenuScreensRefs::FindScreen(std::string_view i_Name) const {

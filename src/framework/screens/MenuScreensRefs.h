@@ -26,6 +26,13 @@ public:
     /// In the order of registration.
     const std::vector<Entry>& MenuScreenList() const { return m_MenuScreenList; }
 
+    /// The screens that `HideAllScreens` hides: those that `reloadScreensList` found, or a template's own list.
+    std::vector<Ref<MenuScreenBase>> ScreensList;
+    /// Deactivates every screen of `ScreensList`.
+    void HideAllScreens();
+    /// Lists the screen on each direct child, in child order.
+    void reloadScreensList();
+
     int ExecutionOrder() const override { return eExecutionOrder::MenuScreenRef; }
 
 protected:

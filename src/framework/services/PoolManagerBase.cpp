@@ -27,18 +27,43 @@ int randomIndex(const List& i_List) {
 
 void PoolManagerBase::OnAwakeEvent() {
     Singleton::OnAwakeEvent();
-    if (PoolItemsDefinition.empty()) return;
+    if (!PoolItemsDefinition.empty() &&
+        (!PoolHolder || PoolHolder->ChildCount() != static_cast<int>(PoolItemsDefinition.size())))
+        buildPools();
+    else
+        findPools();
+}
 
-    SceneObject& poolHolder = Object().AddChild("Pool Holder");
+void PoolManagerBase::buildPools() {
+    for (int index = Object().ChildCount() - 1; index >= 0; --index) Object().Child(index).DestroyNow();
+    ActiveObjects.clear();
+    AvailableObjects.clear();
+    PoolHolderType.clear();
+    PoolHolder = Object().AddChild("Pool Holder");
     for (const auto& [type, config] : PoolItemsDefinition) {
-        Pool& pool = m_Pools[type];
-        pool.Holder = poolHolder.AddChild(EnumName(type));
+        SceneObject& holder = PoolHolder->AddChild(EnumName(type));
+        PoolHolderType[type] = holder;
+        std::vector<Ref<SceneObject>>& available = AvailableObjects[type];
         const auto prefabs = config.UseList ? config.Prefabs : std::vector{config.Prefab};
         for (int index = 0; index < config.InitialQuantity; ++index)
             for (const Template<SceneObject>& prefab : prefabs)
-                if (prefab)
-                    pool.Available.emplace_back(
-                        buildCopy(prefab, pooledName(type) + std::to_string(index), *pool.Holder));
+                if (prefab) available.emplace_back(buildCopy(prefab, pooledName(type) + std::to_string(index), holder));
+        ActiveObjects[type];
+    }
+}
+
+void PoolManagerBase::findPools() {
+    ActiveObjects.clear();
+    AvailableObjects.clear();
+    PoolHolderType.clear();
+    for (const auto& [type, config] : PoolItemsDefinition) {
+        SceneObject* holder = FindDeepChild(&Object(), EnumName(type));
+        if (!holder) continue;
+        PoolHolderType[type] = *holder;
+        std::vector<Ref<SceneObject>>& available = AvailableObjects[type];
+        for (SceneObject* child : holder->Children())
+            if (child != PoolHolder.Get()) available.emplace_back(*child);
+        ActiveObjects[type];
     }
 }
 
@@ -62,45 +87,45 @@ SceneObject* PoolManagerBase::Dequeue(ePoolType i_Type, Vec3 i_Position) {
 }
 
 void PoolManagerBase::Queue(ePoolType i_Type, SceneObject& i_Object) {
-    const auto entry = m_Pools.find(i_Type);
-    if (entry == m_Pools.end()) return;
-    Pool& pool = entry->second;
+    const auto holder = PoolHolderType.find(i_Type);
+    if (holder == PoolHolderType.end()) return;
+    std::vector<Ref<SceneObject>>& available = AvailableObjects[i_Type];
 
-    std::erase(pool.Active, &i_Object);
-    if (std::ranges::find(pool.Available, &i_Object, &Ref<SceneObject>::Get) != pool.Available.end()) return;
-    pool.Available.emplace_back(i_Object);
-    i_Object.SetParent(pool.Holder, eKeep::LocalPose);
+    std::erase(ActiveObjects[i_Type], &i_Object);
+    if (std::ranges::find(available, &i_Object, &Ref<SceneObject>::Get) != available.end()) return;
+    available.emplace_back(i_Object);
+    i_Object.SetParent(holder->second, eKeep::LocalPose);
     i_Object.SetWorldPose({});
     i_Object.SetName(pooledName(i_Type));
     i_Object.SetActive(false);
 }
 
 void PoolManagerBase::OnCoreLoop_Reset() {
-    for (auto& [type, pool] : m_Pools) {
-        const auto active = std::exchange(pool.Active, {});
+    for (auto& [type, objects] : ActiveObjects) {
+        const auto active = std::exchange(objects, {});
         for (auto object = active.rbegin(); object != active.rend(); ++object)
             if (*object) Queue(type, **object);
     }
 }
 
 SceneObject* PoolManagerBase::take(ePoolType i_Type) {
-    const auto entry = m_Pools.find(i_Type);
-    if (entry == m_Pools.end()) return nullptr;
-    Pool& pool = entry->second;
-    const PoolConfig& config = PoolItemsDefinition.at(i_Type);
+    const auto holder = PoolHolderType.find(i_Type);
+    const auto config = PoolItemsDefinition.find(i_Type);
+    if (holder == PoolHolderType.end() || !holder->second || config == PoolItemsDefinition.end()) return nullptr;
+    std::vector<Ref<SceneObject>>& available = AvailableObjects[i_Type];
 
     SceneObject* object = nullptr;
-    if (pool.Available.empty()) {
-        const auto prefab = config.UseList ? GetItem(config.Prefabs, randomIndex(config.Prefabs)) : config.Prefab;
+    if (available.empty()) {
+        const PoolConfig& pool = config->second;
+        const auto prefab = pool.UseList ? GetItem(pool.Prefabs, randomIndex(pool.Prefabs)) : pool.Prefab;
         if (!prefab) return nullptr;
-        object = &buildCopy(prefab, pooledName(i_Type), *pool.Holder);
+        object = &buildCopy(prefab, pooledName(i_Type), *holder->second);
     } else {
-        const auto pick =
-            config.UseList ? pool.Available.begin() + randomIndex(pool.Available) : pool.Available.end() - 1;
+        const auto pick = config->second.UseList ? available.begin() + randomIndex(available) : available.end() - 1;
         object = *pick;
-        pool.Available.erase(pick);
+        available.erase(pick);
     }
-    pool.Active.emplace_back(object);
+    ActiveObjects[i_Type].emplace_back(object);
     return object;
 }
 

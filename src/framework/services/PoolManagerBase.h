@@ -25,6 +25,12 @@ struct PoolConfig {
 class PoolManagerBase : public Singleton<PoolManager> {
 public:
     std::map<ePoolType, PoolConfig> PoolItemsDefinition;
+    /// Per type, the objects handed out, and those waiting inactive under the type's holder.
+    std::map<ePoolType, std::vector<Ref<SceneObject>>> ActiveObjects, AvailableObjects;
+    /// The parent of every type's holder, "Pool Holder". When a template builds it with a holder for each type, those
+    /// holders' children are the pools, and nothing is built at the start.
+    Ref<SceneObject> PoolHolder;
+    std::map<ePoolType, Ref<SceneObject>> PoolHolderType;
 
     /// An active object, newly built if the pool is dry; null for a pool with no definition or no template.
     SceneObject* Dequeue(ePoolType i_Type);
@@ -40,15 +46,9 @@ protected:
     virtual void OnCoreLoop_Reset();
 
 private:
-    struct Pool {
-        Ref<SceneObject> Holder;
-        std::vector<Ref<SceneObject>> Active;
-        std::vector<Ref<SceneObject>> Available;
-    };
-
+    void buildPools();
+    void findPools();
     SceneObject* take(ePoolType i_Type);
-
-    std::map<ePoolType, Pool> m_Pools;
 };
 
 } // namespace Cellblock
