@@ -250,5 +250,34 @@ TEST_F(Characters, AHandReachesForItsGoalLetsGoAndRemembersIt) {
     EXPECT_THAT(hand.Position(), IsWithin(0.03f, goal.Position()));
 }
 
+TEST_F(Characters, AnAuthoredHintBendsTheElbowAndIsLeftAloneByTheGoals) {
+    buildWithPlayer();
+    auto& ik = m_Player->Object().Add<AnimatorIK>();
+    const SceneObject& elbow = *m_Player->Animator().Bone(eBone::LeftLowerArm);
+    SceneObject& goal = AddPoint(root(), "Handle", {-0.3f, 1.1f, 0.3f});
+    SceneObject& aside = AddPoint(root(), "Aside", {-1.5f, 1.2f, -0.5f});
+    using enum AnimatorIK::eTypeIK;
+    using enum AnimatorIK::eTypeTransform;
+    AnimatorIK::IkData& hint =
+        ik.m_IKDatas.emplace_back(0, eIKGoal::LeftHand, eIKHint::LeftElbow, aside, Hint, Position);
+
+    ik.EnableIK(0, eIKGoal::LeftHand, goal, 0.3f, eEase::Linear);
+    m_Game.Run(0.4f);
+    EXPECT_EQ(ik.m_IKDatas.size(), 3u) << "the goal took the hint's entry";
+    const float bent = Distance(elbow.Position(), aside.Position());
+    hint.Value = 1;
+    m_Game.Run(0.1f);
+    EXPECT_LT(Distance(elbow.Position(), aside.Position()), bent - 0.02f);
+
+    // A hint is the same entry whatever goal it is asked with; a goal's entry differs by its kind of transform.
+    EXPECT_TRUE(hint.IsEquals(0, eIKGoal::RightFoot, eIKHint::LeftElbow, Hint, Rotation));
+    EXPECT_FALSE(hint.IsEquals(0, eIKGoal::LeftHand, eIKHint::RightElbow, Hint, Position));
+    EXPECT_FALSE(hint.IsEquals(1, eIKGoal::LeftHand, eIKHint::LeftElbow, Hint, Position));
+    const AnimatorIK::IkData& reach = ik.m_IKDatas[1];
+    EXPECT_TRUE(reach.IsEquals(0, eIKGoal::LeftHand, eIKHint::RightKnee, Basic, Position));
+    EXPECT_FALSE(reach.IsEquals(0, eIKGoal::LeftHand, eIKHint::LeftElbow, Basic, Rotation));
+    EXPECT_FALSE(reach.IsEquals(0, eIKGoal::LeftHand, eIKHint::LeftElbow, Hint, Position));
+}
+
 } // namespace
 } // namespace Cellblock

@@ -6,15 +6,66 @@
 #include "minigame/EmptyStage.h"
 #include "minigame/core/HapticSpawnManager.h"
 #include "minigame/core/SplashScreenManager.h"
+#include "minigame/world/DecorSpawner.h"
+#include "minigame/world/Easing.h"
 #include "minigame/world/ExplosionTimeTrigger.h"
 #include "minigame/world/Mover.h"
 #include "minigame/world/Scaler.h"
+
+#include <set>
 
 namespace Cellblock {
 namespace {
 
 using testing::ElementsAre;
 using WorldHelpers = EmptyStage;
+
+TEST(Easing, EveryFamilyRunsFromZeroToOneAndItsOutMirrorsItsIn) {
+    EXPECT_EQ(Easing::Quadratic::Out(0.5f), 0.75f);
+    EXPECT_EQ(Easing::Quadratic::In(0.5f), 0.25f);
+    EXPECT_EQ(int(Easing::Type::QuadraticInOut), 3);
+    EXPECT_EQ(int(Easing::Type::BounceInOut), 30);
+    for (int first = int(Easing::Type::QuadraticIn); first <= int(Easing::Type::BounceIn); first += 3) {
+        const auto in = Easing::Type(first), out = Easing::Type(first + 1), inOut = Easing::Type(first + 2);
+        for (const Easing::Type type : {in, out, inOut}) {
+            EXPECT_NEAR(Easing::Ease(type, 0), 0, 1e-3f) << int(type);
+            EXPECT_NEAR(Easing::Ease(type, 1), 1, 1e-3f) << int(type);
+            EXPECT_NEAR(ApplyEase(Easing::TweenEase(type), 0.3f), Easing::Ease(type, 0.3f), 1e-5f) << int(type);
+        }
+        EXPECT_NEAR(Easing::Ease(inOut, 0.5f), 0.5f, 1e-3f) << first;
+        for (const float k : {0.2f, 0.7f})
+            EXPECT_NEAR(Easing::Ease(out, k), 1 - Easing::Ease(in, 1 - k), 1e-3f) << first;
+        EXPECT_LT(Easing::Ease(in, 0.25f), Easing::Ease(out, 0.25f)) << first;
+    }
+    EXPECT_EQ(Easing::Cubic::In(0.5f), 0.125f);
+    EXPECT_EQ(Easing::TweenEase(Easing::Type::SinusoidalOut), eEase::OutSine);
+}
+
+TEST(DecorSpawner, StrewsItsPicksOverItsRectangleAndReplacesThemOnASecondSpawn) {
+    Harness app;
+    auto& spawner = Scene::Create("Yard").Add<DecorSpawner>();
+    spawner.spawn();
+    EXPECT_EQ(spawner.Object().ChildCount(), 0);
+    spawner.m_Prefabs = {{"Cone", [](SceneObject&) {}}, {"Crate", [](SceneObject&) {}}};
+    spawner.m_Count = 40;
+    spawner.m_SizeSpawn = {4, 2};
+    spawner.m_Scale = {1, 2};
+    spawner.spawn();
+    spawner.spawn();
+    app.Step();
+    ASSERT_EQ(spawner.Object().ChildCount(), 40);
+    std::set<std::string> names;
+    for (const SceneObject* decoration : spawner.Object().Children()) {
+        names.insert(decoration->Name());
+        const Vec3 at = decoration->LocalPosition(), ahead = decoration->Forward(), scale = decoration->LocalScale();
+        EXPECT_TRUE(std::abs(at.x) <= 2 && at.y == 0 && std::abs(at.z) <= 1) << at.x << ", " << at.z;
+        const float heading = std::atan2(ahead.x, ahead.z) * 180 / k_Pi; // whole degrees about the vertical alone
+        EXPECT_NEAR(heading, std::round(heading), 1e-2f);
+        EXPECT_NEAR(ahead.y, 0, 1e-5f);
+        EXPECT_TRUE(scale.x == scale.z && scale.x >= 1 && scale.x <= 2);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Cone", "Crate"}));
+}
 
 TEST_F(WorldHelpers, ATriggerReportsOnlyTheChangesOfItsOwnTarget) {
     Ref<TriggerGameObject> trigger;

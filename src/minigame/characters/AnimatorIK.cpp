@@ -24,10 +24,7 @@ void AnimatorIK::EnableIK(int i_LayerIndex, eIKGoal i_Goal, Ref<SceneObject> i_T
     IkData* entry = find(i_LayerIndex, i_Goal, i_Type);
     if (!entry) {
         if (!i_Transform) return;
-        entry = &m_IKDatas.emplace_back();
-        entry->LayerIndex = i_LayerIndex;
-        entry->AvatarIKGoal = i_Goal;
-        entry->TypeTransform = i_Type;
+        entry = &m_IKDatas.emplace_back(i_LayerIndex, i_Goal, eIKHint::LeftElbow, i_Transform, eTypeIK::Basic, i_Type);
     }
     if (i_Transform) entry->Transform = i_Transform;
     blend(*entry, 1, i_Time, i_Ease);
@@ -47,8 +44,23 @@ void AnimatorIK::OnEnable() {
     if (m_Animator) Listen(m_Animator->OnIK, &AnimatorIK::ikPassCallback);
 }
 
+AnimatorIK::IkData::IkData(int i_LayerIndex, eIKGoal i_Goal, eIKHint i_Hint, Ref<SceneObject> i_Transform,
+                           eTypeIK i_TypeIK, eTypeTransform i_TypeTransform)
+    : IKLookData{.LayerIndex = i_LayerIndex, .Transform = i_Transform}, AvatarIKGoal(i_Goal), AvatarIKHint(i_Hint),
+      TypeIK(i_TypeIK), TypeTransform(i_TypeTransform) {}
+
+bool AnimatorIK::IkData::IsEquals(int i_LayerIndex, eIKGoal i_Goal, eIKHint i_Hint, eTypeIK i_TypeIK,
+                                  eTypeTransform i_TypeTransform) const {
+    if (LayerIndex != i_LayerIndex || TypeIK != i_TypeIK) return false;
+    return TypeIK == eTypeIK::Hint ? AvatarIKHint == i_Hint
+                                   : AvatarIKGoal == i_Goal && TypeTransform == i_TypeTransform;
+}
+
 void AnimatorIK::IkData::Apply(Animator& i_Animator) const {
-    if (TypeTransform == eTypeTransform::Position) {
+    if (TypeIK == eTypeIK::Hint) {
+        i_Animator.SetIKHintPosition(AvatarIKHint, Transform->Position());
+        i_Animator.SetIKHintPositionWeight(AvatarIKHint, Value);
+    } else if (TypeTransform == eTypeTransform::Position) {
         i_Animator.SetIKPosition(AvatarIKGoal, Transform->Position());
         i_Animator.SetIKPositionWeight(AvatarIKGoal, Value);
     } else {
@@ -59,8 +71,7 @@ void AnimatorIK::IkData::Apply(Animator& i_Animator) const {
 
 AnimatorIK::IkData* AnimatorIK::find(int i_LayerIndex, eIKGoal i_Goal, eTypeTransform i_Type) {
     for (IkData& entry : m_IKDatas)
-        if (entry.LayerIndex == i_LayerIndex && entry.AvatarIKGoal == i_Goal && entry.TypeTransform == i_Type)
-            return &entry;
+        if (entry.IsEquals(i_LayerIndex, i_Goal, {}, eTypeIK::Basic, i_Type)) return &entry;
     return nullptr;
 }
 

@@ -11,9 +11,38 @@ namespace Cellblock {
 /// Blends a character's hands, feet and gaze towards objects, and lets them go again.
 class AnimatorIK final : public Component {
 public:
+    /// A goal is a hand or a foot; a hint is the knee or elbow that bends towards a point.
+    enum class eTypeIK { Basic, Hint };
     enum class eTypeTransform { Position, Rotation };
 
+    struct IKLookData {
+        int LayerIndex = 0;
+        Ref<SceneObject> Transform;
+        float Value = 0; ///< the weight
+        Tween m_SetValueTween;
+    };
+
+    /// One goal's position or rotation, or one hint's position, drawn towards an object with a weight.
+    struct IkData : IKLookData {
+        eIKGoal AvatarIKGoal{};
+        eIKHint AvatarIKHint = eIKHint::LeftElbow; ///< unused by a goal
+        eTypeIK TypeIK = eTypeIK::Basic;
+        eTypeTransform TypeTransform{};
+
+        IkData() = default;
+        IkData(int i_LayerIndex, eIKGoal i_Goal, eIKHint i_Hint, Ref<SceneObject> i_Transform, eTypeIK i_TypeIK,
+               eTypeTransform i_TypeTransform);
+
+        void Apply(Animator& i_Animator) const;
+        /// A hint by its layer and hint; a goal by its layer, goal and kind of transform.
+        bool IsEquals(int i_LayerIndex, eIKGoal i_Goal, eIKHint i_Hint, eTypeIK i_TypeIK,
+                      eTypeTransform i_TypeTransform) const;
+    };
+
     Ref<Animator> m_Animator; ///< the one on this object, if still null when enabled
+    /// Entries are only ever added, as tweens point into them; a template adds the hints, which then stay at their
+    /// authored weights.
+    std::deque<IkData> m_IKDatas;
 
     void EnableLookIK(int i_LayerIndex, Ref<SceneObject> i_Position, float i_Time);
     void DisableLookIK(float i_Time);
@@ -29,25 +58,10 @@ protected:
     void OnEnable() override;
 
 private:
-    struct IKLookData {
-        int LayerIndex = 0;
-        Ref<SceneObject> Transform;
-        float Value = 0; ///< the weight
-        Tween m_SetValueTween;
-    };
-
-    struct IkData : IKLookData {
-        eIKGoal AvatarIKGoal{};
-        eTypeTransform TypeTransform{};
-
-        void Apply(Animator& i_Animator) const;
-    };
-
     IkData* find(int i_LayerIndex, eIKGoal i_Goal, eTypeTransform i_Type);
     void blend(IKLookData& io_Data, float i_Weight, float i_Time, eEase i_Ease);
     void ikPassCallback(int i_LayerIndex);
 
-    std::deque<IkData> m_IKDatas; ///< tweens point into it, so its entries must never move
     IKLookData m_IKLookData;
 };
 

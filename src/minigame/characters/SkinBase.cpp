@@ -42,13 +42,10 @@ void SkinBase::SetBuff(float i_Value, float i_Time) {
 
 void SkinBase::SetMuscleData(const MusclePropData& i_Data) {
     if (!Ragdoll) return;
-    for (const Tween& tween : std::exchange(m_MuscleTweens, {})) tween.Kill();
-    for (const Ref<Muscle>& muscle : Ragdoll->Muscles()) {
-        setMuscleWeight(*muscle, muscle->MappingWeight, i_Data.GetMappingWeight(muscle->Group), i_Data.Time);
-        setMuscleWeight(*muscle, muscle->MuscleDamper, i_Data.GetMuscleDamper(muscle->Group), i_Data.Time);
-        setMuscleWeight(*muscle, muscle->MuscleWeight, i_Data.GetMuscleWeight(muscle->Group), i_Data.Time);
-        setMuscleWeight(*muscle, muscle->PinWeight, i_Data.GetPinWeight(muscle->Group), i_Data.Time);
-    }
+    for (const Ref<Muscle>& muscle : Ragdoll->Muscles())
+        m_MuscleAnimationDatas.Set(*muscle, i_Data.GetMappingWeight(muscle->Group),
+                                   i_Data.GetMuscleDamper(muscle->Group), i_Data.GetMuscleWeight(muscle->Group),
+                                   i_Data.GetPinWeight(muscle->Group), i_Data.Time);
 }
 
 void SkinBase::SetMuscleData(GameConstants::eMusclePropType i_Type) {
@@ -56,11 +53,36 @@ void SkinBase::SetMuscleData(GameConstants::eMusclePropType i_Type) {
         SetMuscleData(*preset);
 }
 
-void SkinBase::setMuscleWeight(Referable& i_Muscle, float& io_Weight, float i_Value, float i_Time) {
-    if (i_Time > 0)
-        m_MuscleTweens.push_back(Tweens::Field(i_Muscle, io_Weight, i_Value, i_Time));
-    else
+void SkinBase::MuscleAnimationData::Set(float i_MappingWeight, float i_MuscleDamper, float i_MuscleWeight,
+                                        float i_PinWeight, float i_Time) {
+    Clear();
+    if (!Muscle) return;
+    const auto tween = [&](float& io_Weight, float i_Value) {
+        if (i_Time > 0) return Tweens::Field(*Muscle, io_Weight, i_Value, i_Time);
         io_Weight = i_Value;
+        return Tween{};
+    };
+    m_MappingWeightTween = tween(Muscle->MappingWeight, i_MappingWeight);
+    m_MuscleDamperTween = tween(Muscle->MuscleDamper, i_MuscleDamper);
+    m_MuscleWeightTween = tween(Muscle->MuscleWeight, i_MuscleWeight);
+    m_PinWeightTween = tween(Muscle->PinWeight, i_PinWeight);
+}
+
+void SkinBase::MuscleAnimationData::Clear() const {
+    for (const Tween* running : {&m_MappingWeightTween, &m_MuscleDamperTween, &m_MuscleWeightTween, &m_PinWeightTween})
+        running->Kill();
+}
+
+void SkinBase::MuscleAnimationDatas::Set(Engine::Muscle& i_Muscle, float i_MappingWeight, float i_MuscleDamper,
+                                         float i_MuscleWeight, float i_PinWeight, float i_Time) {
+    auto entry = std::ranges::find(m_Muscles, &i_Muscle,
+                                   [](const MuscleAnimationData& i_Entry) { return i_Entry.Muscle.Get(); });
+    if (entry == m_Muscles.end()) entry = m_Muscles.insert(m_Muscles.end(), {.Muscle = i_Muscle});
+    entry->Set(i_MappingWeight, i_MuscleDamper, i_MuscleWeight, i_PinWeight, i_Time);
+}
+
+void SkinBase::MuscleAnimationDatas::Clear() const {
+    for (const MuscleAnimationData& entry : m_Muscles) entry.Clear();
 }
 
 } // namespace Cellblock

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Avatar;
+struct Muscle;
 class Ragdoll;
 class SkinnedMeshRenderer;
 } // namespace Engine
@@ -19,6 +20,26 @@ struct MusclePropData;
 /// The visible body of a character: its skeleton, its ragdoll, its muscles, and the anchors that props are put on.
 class SkinBase : public Component {
 public:
+    /// The tweens that move one ragdoll muscle's four weights.
+    struct MuscleAnimationData {
+        Ref<Engine::Muscle> Muscle;
+        Tween m_MappingWeightTween, m_MuscleDamperTween, m_MuscleWeightTween, m_PinWeightTween;
+
+        /// Kills the running tweens, then tweens to the values, or sets them at once unless the time is above 0.
+        void Set(float i_MappingWeight, float i_MuscleDamper, float i_MuscleWeight, float i_PinWeight, float i_Time);
+        void Clear() const;
+    };
+
+    /// One entry for each muscle ever tuned, in the order of first use.
+    struct MuscleAnimationDatas {
+        std::vector<MuscleAnimationData> m_Muscles;
+
+        void Set(Engine::Muscle& i_Muscle, float i_MappingWeight, float i_MuscleDamper, float i_MuscleWeight,
+                 float i_PinWeight, float i_Time);
+        /// Kills every entry's tweens.
+        void Clear() const;
+    };
+
     static constexpr int k_Buff = 0; ///< the blend shape that the gym grows
     static constexpr const char* k_BuffMaterialFloat = "_TexProgression";
 
@@ -56,9 +77,7 @@ protected:
     void OnDisable() override { m_BuffTween.Kill(); }
 
 private:
-    void setMuscleWeight(Referable& i_Muscle, float& io_Weight, float i_Value, float i_Time);
-
-    std::vector<Tween> m_MuscleTweens;
+    MuscleAnimationDatas m_MuscleAnimationDatas;
     Tween m_BuffTween;
 };
 

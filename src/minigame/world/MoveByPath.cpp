@@ -23,4 +23,9 @@ void MoveByPath::MoveDistance(float i_Distance, float i_DeltaTime) {
     if (Distance(object.Position(), next) < k_Arrival) ++m_Index;
 }
 
+void MoveByPath::setPath(SceneObject& m_Parent) {
+    m_Points.clear();
+    for (SceneObject* point : m_Parent.Children()) m_Points.emplace_back(*point);
+}
+
 } // namespace Cellblock

@@ -17,6 +17,8 @@ public:
     Ref<CapsuleMover> m_CharacterController; ///< with one, the way is subject to collisions
 
     void MoveDistance(float i_Distance, float i_DeltaTime);
+    /// For templates: the path is the parent's children, in order.
+    void setPath(SceneObject& m_Parent);
 
 private:
     size_t m_Index = 0; ///< of the point last reached
