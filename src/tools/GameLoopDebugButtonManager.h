@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class Label;
 } // namespace Engine
 
 namespace Cellblock {
@@ -13,6 +14,7 @@ class GameLoopDebugButtonManager final : public Component {
 public:
     Ref<Button> SwitchButtonsState;
     Ref<Button> HideButton; ///< switches the tool off
+    Ref<Label> SwitchButtonsStateText; ///< the switch's label, which stays as authored
     Ref<SceneObject> ButtonsParent;
 
     void SetButtonsState(bool i_State) { m_ShowButtons = i_State; }

@@ -24,6 +24,12 @@ struct VersionsData {
     Cellblock::VersionsList VersionsList;
     std::string m_JsonFilePath; ///< relative to the project's folder, which is the working directory
 
+    const std::string& JsonFilePath() const { return m_JsonFilePath; }
+    /// Only the developer's settings view chooses the file; while the game runs this does nothing.
+    void setJsonFilePath() {}
+    /// When its view opens: the list is read from the file.
+    void onInspectorInit() { LoadFromJson(); }
+
     /// A file that is missing or invalid leaves the list as it is.
     void LoadFromJson();
     /// A failure is ignored.

@@ -2,6 +2,7 @@
 #include "framework/core/Managers.h"
 #include "framework/screens/MenuManager.h"
 #include "framework/screens/MenuScreensRefs.h"
+#include "framework/services/HapticManager.h"
 #include "framework/services/InputManager.h"
 #include "framework/services/PoolManager.h"
 #include "framework/services/SoundManager.h"
@@ -155,6 +156,21 @@ TEST(Pools, ReuseTheirObjectsGrowWhenDryAndTakeAllBackAtAReset) {
         EXPECT_FALSE(pooled->IsActiveSelf());
         EXPECT_EQ(pooled->Position(), Vec3(0));
     }
+}
+
+TEST(Managers, AResetFillsOnlyTheMissingReferencesFromTheChildren) {
+    Harness app;
+    SceneObject& root = Scene::Create("Managers");
+    auto& managers = root.Add<Managers>();
+    auto& haptics = root.AddChild("Haptics").Add<HapticManager>();
+    const Ref<HapticManager> authored = Scene::Create("Elsewhere").Add<HapticManager>();
+    managers.HapticManager = authored;
+    auto& storage = root.AddChild("Deep").AddChild("Storage").Add<StorageManager>();
+    managers.Reset();
+    EXPECT_EQ(managers.Storage.Get(), &storage);
+    EXPECT_EQ(managers.HapticManager, authored);
+    EXPECT_NE(managers.HapticManager.Get(), &haptics);
+    EXPECT_FALSE(managers.Ads);
 }
 
 TEST(Pools, BuiltInAdvanceAreTakenAsTheyAreAndRebuiltWhenTheyDoNotMatch) {

@@ -140,6 +140,11 @@ TEST(RemoteSettings, AreWipedOnceForEachNewMarker) {
     RemoteSettings().MaxContinueAmount.SetValue(5);
     game.Relaunch();
     EXPECT_EQ(RemoteSettings().MaxContinueAmount.Value(), 5);
+    const std::string listing = RemoteSettings().PrintRemoteConfigValues();
+    for (const char* line :
+         {"ABTestVersion: \n", "ConfigVersion: 0.1\n", "IsAdsEnabled: true\n", "MaxContinueAmount: 5\n"})
+        EXPECT_NE(listing.find(line), std::string::npos) << line << " is missing from\n" << listing;
+    EXPECT_EQ(std::ranges::count(listing, '\n'), 15);
 }
 
 TEST(RemoteSettings, TheEndOfTheWaitIsAnnouncedOnceAndStartsTheAds) {

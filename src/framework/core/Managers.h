@@ -29,6 +29,9 @@ public:
     Ref<Cellblock::InteractionManager> InteractionManager;
     /// Configuration that a template keeps referenced; nothing reads it while the game runs.
     std::vector<const GameConfig*> DummyReferences;
+
+    /// Fills every missing reference with the first such component among the object's children.
+    void Reset();
 };
 
 class Managers final : public ManagersBase {};

@@ -30,18 +30,22 @@ void AdsManagerBase::OnAwakeEvent() {
     ListenUntilDestroyed(RemoteSettingsManager::OnFirebaseRemotConfigUpdated,
                          &AdsManagerBase::OnFirebaseRemotConfigUpdated);
     StorageManager::Instance().InterstitialCoolDownCounter = RemoteSettings().InterstitialCoolDown.Value();
-    ListenUntilDestroyed(BannerEventsGlobal.ShownEvent, [] { OnBannerShown.Raise(); });
-    ListenUntilDestroyed(BannerEventsGlobal.HiddenEvent, [] { OnBannerHidden.Raise(); });
+    ListenUntilDestroyed(BannerEventsGlobal.ShownEvent, &AdsManagerBase::onBannerShown);
+    ListenUntilDestroyed(BannerEventsGlobal.HiddenEvent, &AdsManagerBase::onBannerHidden);
     ListenUntilDestroyed(InterstitialEventsGlobal.ShownEvent, &AdsManagerBase::onInterstitialShown);
     ListenUntilDestroyed(RewardVideoEventsGlobal.CloseEvent, &AdsManagerBase::onRewardVideoClosed);
     // A timer, not a delayed call: the game manager's set-up kills all tweens.
-    m_RemoteConfigTimeout = StartTimer(float(RemoteConfigTimeoutSeconds), [this] { InitMediation(); });
+    m_RemoteConfigTimeout = StartTimer(float(RemoteConfigTimeoutSeconds), [this] { RemoteConfigTimeout(); });
 }
 
 void AdsManagerBase::SetRefs() {
-    if (!IMediationNetwork) IMediationNetwork = Object().GetInChildren<MAXMediation>(eSearch::IncludeInactive);
+    SetIMediationRefs();
     if (IMediationNetwork) IMediationNetwork->SetRefs();
     Object().GetOrAdd<MainThreadDispatcher>();
+}
+
+void AdsManagerBase::SetIMediationRefs() {
+    if (!IMediationNetwork) IMediationNetwork = Object().GetInChildren<MAXMediation>(eSearch::IncludeInactive);
 }
 
 void AdsManagerBase::OnFirebaseRemotConfigUpdated() {

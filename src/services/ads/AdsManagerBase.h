@@ -37,6 +37,10 @@ public:
     bool AutoShowBanner = true;
     float BannerDelayStart = 1; ///< seconds from the network's start to the banner and the first interstitial load
     int RemoteConfigTimeoutSeconds = 0; ///< the wait for remote settings before the network starts
+    // Authored, and read by nothing.
+    bool GDPRConsent = true;
+    bool ShowDummyBgPanelEditor = true;
+    bool ShowDummyBgPanel = false;
     bool ShowInterstitialPreview = true;
     Ref<Cellblock::AdsInterstitialPreview> AdsInterstitialPreview;
     Ref<Cellblock::IMediationNetwork> IMediationNetwork; ///< found below this object when empty
@@ -105,7 +109,13 @@ private:
     static constexpr float k_RVAvailbilityCounterCheckerTimer = 2; ///< seconds
 
     void SetRefs();
+    /// Binds the first mediation network below, if none is set.
+    void SetIMediationRefs();
     void OnFirebaseRemotConfigUpdated();
+    /// The remote settings took too long: the network starts on what is stored.
+    void RemoteConfigTimeout() { InitMediation(); }
+    void onBannerShown() { OnBannerShown.Raise(); }
+    void onBannerHidden() { OnBannerHidden.Raise(); }
     void InitMediation();
     void DelayedStart();
     void onAdsMediationInitialized();

@@ -11,9 +11,16 @@ struct UTUDLocalization {
 };
 
 /// Translations of one text, for a store build. The running game does not read them.
-struct UTUDLocalizationSettings {
-    bool UseCustomLocalization = false;
-    std::vector<UTUDLocalization> Localization;
+class UTUDLocalizationSettings {
+public:
+    bool UseCustomLocalization() const { return _useCustomLocalization; }
+    void SetUseCustomLocalization(bool i_IsUsed) { _useCustomLocalization = i_IsUsed; }
+    std::vector<UTUDLocalization>& Localization() { return _localizations; }
+    const std::vector<UTUDLocalization>& Localization() const { return _localizations; }
+
+private:
+    bool _useCustomLocalization = false;
+    std::vector<UTUDLocalization> _localizations;
 };
 
 } // namespace Cellblock

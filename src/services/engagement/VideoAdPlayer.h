@@ -16,6 +16,7 @@ public:
     Ref<Engine::VideoPlayer> VideoPlayer;
     bool PlayWhenReady = true; ///< also activates the first child, which shows the video
     std::string VideoAdUrlBase64;
+    std::string VideoAdUrlMP4; ///< authored beside the base64 address; not read
 
 protected:
     void OnStart() override;

@@ -1,5 +1,7 @@
 #include "services/remote/FirebaseRemoteConfig.h"
 
+#include <fmt/format.h>
+
 namespace Cellblock {
 namespace {
 
@@ -20,6 +22,26 @@ void FirebaseRemoteConfigBase::SetDefaults() {
            InterstitalSessionStartEnabled, InterstitialLevelCompleteCounter, InterstitialLevelFailedCounter,
            InterstitialMinLevel, IsRewardVideosEnabled, RewardVideoCoolDown, InterstitialCoolDown, IsTestSuiteEnabled,
            IsRateUsEnabled);
+}
+
+std::string FirebaseRemoteConfigBase::PrintRemoteConfigValues() const {
+    std::string text;
+    for (const auto& [key, value] : ConfigDefaults) {
+        text += key + ": ";
+        std::visit(
+            [&text](const auto& i_Value) {
+                using T = std::decay_t<decltype(i_Value)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    text += i_Value;
+                else if constexpr (std::is_same_v<T, bool>)
+                    text += i_Value ? "true" : "false";
+                else
+                    text += fmt::format("{}", i_Value);
+            },
+            value);
+        text += '\n';
+    }
+    return text;
 }
 
 void FirebaseRemoteConfigBase::flushDeviceConfigIfNeeded() {

@@ -87,6 +87,8 @@ public:
     virtual void SetDefaults();
     virtual void OnFirebaseInitialized() {}
     virtual void RefrectPropertiesSafe() {}
+    /// The recorded settings as lines of "key: value", in the order of their keys, for a developer to read.
+    std::string PrintRemoteConfigValues() const;
     /// No remote service is connected, so the handler is never called.
     void Fetch(const FirebaseRemoteConfigUpdatedEvent& /*i_CompletionHandler*/) {}
 

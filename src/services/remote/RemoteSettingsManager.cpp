@@ -18,7 +18,7 @@ void RemoteSettingsManager::OnFirebaseInitialized() {
     FirebaseRemoteConfig.Fetch([self = Ref(*this)](bool i_IsUpdated) {
         if (self) self->onFirebaseRemotConfigUpdatedCompletion(i_IsUpdated);
     });
-    StartTimer(FirebaseRemoteConfigTimeout, [this] { onFirebaseRemotConfigUpdatedCompletion(false); });
+    StartTimer(FirebaseRemoteConfigTimeout, [this] { onFirebaseRemotConfigUpdatedCompletionDelayed(); });
 }
 
 void RemoteSettingsManager::onFirebaseRemotConfigUpdatedCompletion(bool i_IsUpdated) {

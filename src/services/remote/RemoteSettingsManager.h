@@ -26,6 +26,8 @@ protected:
 private:
     void OnFirebaseInitialized();
     void onFirebaseRemotConfigUpdatedCompletion(bool i_IsUpdated);
+    /// The fetch's time is up: done, without an update.
+    void onFirebaseRemotConfigUpdatedCompletionDelayed() { onFirebaseRemotConfigUpdatedCompletion(false); }
 
     bool m_IsFirebaseRemoteCalled = false;
 };

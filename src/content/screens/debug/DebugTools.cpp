@@ -2,6 +2,7 @@
 
 #include "content/boot/ScreenCanvas.h"
 #include "content/kit/Widgets.h"
+#include "engine/ui/Label.h"
 #include "tools/DebugPanelRoot.h"
 #include "tools/DebugVariablesEditorBase.h"
 #include "tools/FPSManager.h"
@@ -46,6 +47,7 @@ void buildGameLoopButtons(SceneObject& i_Root) {
     auto& manager = i_Root.Add<GameLoopDebugButtonManager>();
     manager.SwitchButtonsState =
         addSmallButton(canvas, "SwitchDebugButtons", "DEBUG", At::BottomLeft(140, 80).Sized(240, 110));
+    manager.SwitchButtonsStateText = manager.SwitchButtonsState->Object().GetInChildren<Label>();
     manager.HideButton = addSmallButton(canvas, "HideDebugButtons", "HIDE", At::BottomLeft(375, 80).Sized(200, 110),
                                         eButtonLook::Danger);
     const GridLayout& row = AddGrid(canvas, "GameLoopButtons", At::Bottom(380).Sized(1060, 260), 4, {262, 124});
