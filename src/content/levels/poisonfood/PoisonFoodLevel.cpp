@@ -28,7 +28,7 @@ using namespace Palette;
 
 constexpr int k_LineLength = 4, k_Tony = 2; ///< Big Tony is third in line
 constexpr Vec3 k_Start{1.8f, 0, -4.2f}; ///< in the kitchen
-constexpr Vec3 k_Marker{-1.5f, 0, -2.3f};
+constexpr Vec3 k_Marker{-0.3f, 0, -2.4f};
 constexpr int k_IconOrder = 20; ///< a sorting order above the bubble's own
 constexpr float k_BubbleHeight = 2.05f; ///< metres from the floor to the bubble's tail
 
@@ -131,12 +131,11 @@ void BuildDay04PoisonFood(SceneObject& i_Root) {
         .MiniGame = AddCameraPose(i_Root, "Serve", Canteen::k_Serve),
         .Food = AddCameraPose(
             i_Root, "Dishes",
-            {.At = {0, Canteen::k_CounterTop, 0.3f}, .Pitch = 56, .Distance = 4.6f, .Lift = -1.1f, .Time = 1}),
-        .Poison = AddCameraPose(i_Root, "Pills",
-                                {.At = {Canteen::k_SauceX[2], Canteen::k_CounterTop, Canteen::k_SauceRow},
-                                 .Pitch = 55,
-                                 .Distance = 4,
-                                 .Lift = -0.8f})};
+            {.At = {0, Canteen::k_CounterTop, 0.3f}, .Pitch = 56, .Distance = 6.2f, .Lift = -1.4f, .Time = 1}),
+        // The pills, and the line with Big Tony in it beyond them.
+        .Poison = AddCameraPose(
+            i_Root, "Pills",
+            {.At = {-1.1f, Canteen::k_CounterTop, 1}, .Pitch = 46, .Yaw = -22, .Distance = 5.6f, .Lift = -1})};
     AddCounterItems(i_Root, part);
     addLine(i_Root, part);
     addCutScene(i_Root, part);
