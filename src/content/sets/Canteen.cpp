@@ -96,7 +96,6 @@ void addCounter(const Model& i_Set) {
 void addServery(const Model& i_Set) {
     const Rect area = Canteen::k_Kitchen;
     Floor(i_Set, area, k_ServeryFloor);
-    DistantGround(i_Set, {{area.Min.x - 6, k_Back - 12}, {area.Max.x + 6, k_Back - k_Walls.Thickness}}, k_Concrete);
     const WallStyle walls{.Height = 4.5f, .Lower = k_Steel, .Trim = k_SteelDark};
     Wall(i_Set, {area.Min.x, area.Min.y}, {area.Min.x, area.Max.y}, walls);
     Wall(i_Set, {area.Max.x, area.Max.y}, {area.Max.x, area.Min.y}, walls);
@@ -117,6 +116,10 @@ Canteen BuildCanteen(SceneObject& i_Parent, bool i_IsBare) {
     addHall(set);
     addCounter(set);
     if (i_IsBare) addServery(set);
+    // Behind the back wall of the servery or the kitchen, which a camera that follows someone in there looks over.
+    const Rect room = Canteen::k_Kitchen;
+    DistantGround(set, {{room.Min.x - 6, k_Back - 12}, {room.Max.x + k_Walls.Thickness, k_Back - k_Walls.Thickness}},
+                  k_Concrete);
     return {.Root = set.Build(i_Parent, "Canteen")};
 }
 
