@@ -35,6 +35,16 @@ protected:
         const SceneObject& looker = guard(i_Stage, i_Index).Object();
         level().m_Player->Object().SetPosition(looker.Position() + looker.Forward() * 1.2f);
     }
+    /// After a retry's start: the stage's view shows him, and follows him as he walks.
+    void expectInViewAsHeWalks() {
+        m_Game.Run(1.5f);
+        const auto isSeen = [] { return IsOnScreen(ScreenPointOf(level().m_Player->Object().Position())); };
+        EXPECT_TRUE(isSeen()) << "the view shows him";
+        const Vec3 from = level().m_Player->Object().Position();
+        ASSERT_TRUE(m_Player.PlayUntil([&] { return Distance(level().m_Player->Object().Position(), from) > 2; }))
+            << "he walks";
+        EXPECT_TRUE(isSeen()) << "the view follows him";
+    }
     int count(eStep i_Step) const { return int(std::ranges::count(m_Steps, i_Step)); }
 
     GameHarness m_Game;
@@ -55,6 +65,7 @@ TEST_F(Sneak, TheIntroductionWaitsForBothPanelsAndTheFirstStageResumesAfterALoss
     ASSERT_TRUE(m_Player.LoseAndRetry());
     EXPECT_EQ(level().StateProgression(), eStep::MiniGame_1) << "no introduction on a retry";
     EXPECT_TRUE(level().m_PlayerMoveController->InputWorks());
+    expectInViewAsHeWalks();
 }
 
 // Standing in two views at once, or being seen during the pause between stages, makes one loss: the player falls
@@ -148,6 +159,20 @@ TEST_F(Sneak, TheBossMayBeStabbedOnlyFromAWhileIntoTheLastStageAndHisDeathWins) 
     EXPECT_TRUE(level().m_Boss->IsHitEnabled);
     ASSERT_TRUE(m_Player.WinLevel());
     EXPECT_EQ(StorageManager::Instance().StealthMasterCompletedStage(), -1);
+}
+
+// Caught in a later stage, the retry starts that stage with the player at its check point, in its view, and winnable.
+TEST_F(Sneak, ACatchInALaterStageIsRetriedFromItsStart) {
+    launch();
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame_1; }));
+    StorageManager::Instance().SetStealthMasterCompletedStage(2); // as if caught in the third stage
+    ASSERT_TRUE(m_Player.LoseAndRetry());
+    EXPECT_EQ(level().StateProgression(), eStep::MiniGame_3);
+    EXPECT_TRUE(level().m_PlayerMoveController->InputWorks());
+    EXPECT_TRUE(level().m_Player->Object().IsActiveInHierarchy());
+    EXPECT_LT(Distance(level().m_Player->Object().Position(), level().m_CheckPoints[2]->Position()), 0.5f);
+    expectInViewAsHeWalks();
+    ASSERT_TRUE(m_Player.WinLevel());
 }
 
 } // namespace

@@ -92,6 +92,7 @@ private:
     void setInput(bool i_IsOn);
     Routine introduction();
     Routine dontGetCaught();
+    Routine showStage(int i_Stage);
     Routine loseYellowMarker();
     void onInfoScreenClosed();
     void onTriggerEnemyArea();
