@@ -54,5 +54,25 @@ TEST(VirtualCameras, ASoloCameraWinsAndTracksItsTargets) {
     EXPECT_LT(Distance(main.Forward(), -k_Right), 1e-4f);
 }
 
+TEST(VirtualCameras, OneOfAHigherPriorityIsLiveHoweverLateTheOthersAreEnabled) {
+    Harness app;
+    SceneObject& main = Scene::Create("Main");
+    main.Add<Camera>();
+    const auto& brain = main.Add<CameraBrain>();
+    addCameraAt("Level", 2);
+    VirtualCamera& fallback = addCameraAt("Fallback", 5);
+    fallback.m_Priority = -1;
+    app.Step();
+    EXPECT_EQ(brain.LiveName(), "Level") << "enabled later, but below";
+
+    addCameraAt("Later", 7);
+    app.Step();
+    EXPECT_EQ(brain.LiveName(), "Later") << "among equals, the last enabled";
+    Scene::FindByName("Later")->DestroyNow();
+    Scene::FindByName("Level")->DestroyNow();
+    app.Step();
+    EXPECT_EQ(brain.LiveName(), "Fallback");
+}
+
 } // namespace
 } // namespace Engine

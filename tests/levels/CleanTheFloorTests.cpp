@@ -1,7 +1,9 @@
+#include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
 #include "hub/freerun/FreeRunV2.h"
+#include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigames/chores/cleanthefloor/CleanFloorAvoidObject.h"
 #include "minigames/chores/cleanthefloor/CleanFloorDebrisElement.h"
@@ -148,6 +150,8 @@ TEST_F(FloorCleaning, TheThirdBumpLosesOnceAndTheRetrySkipsTheHints) {
     EXPECT_EQ(steps, std::vector{eStep::MiniGame}) << "no hints on a retry";
     m_Game.Step(2);
     EXPECT_EQ(level().StateProgression(), eStep::MiniGame);
+    EXPECT_EQ(CameraRoot::Instance().BrainMain->LiveName(), level().m_MinigameCamera->Object().Name())
+        << "the play's view is shown, not the camera rig's";
     EXPECT_TRUE(level().m_PlayerMoveController->InputWorks());
     EXPECT_EQ(level().State(), eState::Idle) << "the level that skips its hints stays in its first state";
     EXPECT_EQ(screen().Health(), 3);

@@ -55,6 +55,8 @@ CameraManager& AddCameraRig(SceneObject& i_Parent) {
     rig.m_CameraFOVSize = main.Add<CameraFOVSize>();
     rig.m_CameraFOVSize->Camera = camera;
     rig.VirtualCameraZero = addFittedCamera(shake.AddChild("VirtualCameraZero"));
+    // The rig's own view is the one to fall back on: a level's view enabled in the same first frame stays live.
+    rig.VirtualCameraZero->m_Priority = -1;
 
     auto& manager = cameras.Add<CameraManager>();
     manager.m_MainCamera = camera;

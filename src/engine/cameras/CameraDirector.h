@@ -14,11 +14,15 @@ public:
     std::vector<CameraBrain*> Brains;
     Ref<VirtualCamera> Solo;
 
-    /// In the camera phase: moves every camera, then shows the solo one, or else the last enabled, on every brain.
+    /// In the camera phase: moves every camera, then shows the solo one, or else the last enabled of the highest
+    /// priority, on every brain.
     void Run(ePhase i_Phase) override {
         if (i_Phase != ePhase::Cameras) return;
         for (VirtualCamera* camera : Cameras) camera->track();
-        VirtualCamera* live = Solo ? Solo.Get() : Cameras.empty() ? nullptr : Cameras.back();
+        VirtualCamera* live = Solo.Get();
+        if (!live)
+            for (VirtualCamera* camera : Cameras)
+                if (!live || camera->m_Priority >= live->m_Priority) live = camera;
         for (CameraBrain* brain : Brains) brain->show(live);
     }
 };

@@ -13,7 +13,8 @@ struct CameraView {
     float FieldOfView = 60;
 };
 
-/// A point of view that the CameraBrain can take. The one enabled last is live.
+/// A point of view that the CameraBrain can take. Of those enabled, the one of the highest priority is live, and among
+/// equals the one enabled last.
 class VirtualCamera final : public Component {
 public:
     float m_FieldOfView = 60; ///< vertical, degrees
@@ -23,6 +24,7 @@ public:
     Ref<SceneObject> m_LookAt;
     Vec3 m_LookAtOffset; ///< metres, along the world's axes
     std::optional<float> m_BlendTime; ///< seconds for the blend to this camera, in place of the brain's
+    int m_Priority = 0; ///< a view to fall back on stands below the others, whenever it was enabled
 
     /// Its object's pose, shaken by the CameraNoise beside it.
     CameraView View() const;

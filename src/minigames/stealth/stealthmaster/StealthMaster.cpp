@@ -106,7 +106,7 @@ void StealthMaster::OnStart() {
         setInput(true);
         if (stored == 0) m_Boss->StartFromPoint(0);
         if (stored >= 0 && stored <= 3) {
-            StartRoutine(showStage(stored));
+            activateCamera(k_StageCameras[stored]);
             setStateProgression(k_Stages[stored]);
             if (stored > 0) m_Boss->StartFromPoint(stored);
             for (int stage = 0; stage < stored; ++stage)
@@ -125,13 +125,6 @@ Routine StealthMaster::introduction() {
     activateCamera(eCameraType::InitialShowBoss);
     co_await Seconds(m_DelayBeforeShowingKillBadGutScreen);
     setStateProgression(ShowBossInfoScreen);
-}
-
-// The camera rig takes up its own view as the scene starts, after this level's start; the stage's view, enabled at the
-// end of that frame, comes after it and is the one shown.
-Routine StealthMaster::showStage(int i_Stage) {
-    co_await EndOfFrame{};
-    activateCamera(k_StageCameras[i_Stage]);
 }
 
 Routine StealthMaster::dontGetCaught() {

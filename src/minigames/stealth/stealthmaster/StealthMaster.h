@@ -92,7 +92,6 @@ private:
     void setInput(bool i_IsOn);
     Routine introduction();
     Routine dontGetCaught();
-    Routine showStage(int i_Stage);
     Routine loseYellowMarker();
     void onInfoScreenClosed();
     void onTriggerEnemyArea();
