@@ -15,7 +15,7 @@ namespace {
 /// A hand that holds until the first neighbour has been looked at.
 void addHoldLesson(SceneObject& i_Root) {
     SceneObject& lesson = i_Root.AddChild("HoldLesson");
-    AddHintLine(lesson, "Hold to copy. Let go when he looks!");
+    AddHintLine(lesson, "Hold to copy. Let go when she looks!");
     AddHand(lesson, eHandGesture::Hold);
     lesson.SetActive(false);
     Exam::OnStateProgressionUpdated.Subscribe(lesson, [&lesson](Exam&, Exam::eStateProgression i_Step) {
