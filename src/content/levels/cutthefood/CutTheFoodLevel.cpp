@@ -265,8 +265,9 @@ void BuildDay04CutTheFood(SceneObject& i_Root) {
     part.m_PlayerPosition = AddPath(i_Root, "ToBelt", {Kitchen::k_AtBelt}, 180);
     part.m_Knife = addKnife(i_Root);
     part.m_CutTheFoodSpawner = addConveyor(i_Root);
-    part.m_CamerasData.MiniGame = AddCameraPose(
-        i_Root, "Cutting", {.At = k_Blade + Vec3(0, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 4.8f, .Time = 0.9f});
+    part.m_CamerasData.MiniGame =
+        AddCameraPose(i_Root, "Cutting",
+                      {.At = k_Blade + Vec3(0.9f, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 5.6f, .Time = 0.9f});
     part.m_DelayToCompletedV1 = 0.8f;
     part.m_DelayToFailV1 = 1;
     part.m_ShadowStartData = {.m_Distance = 9};
