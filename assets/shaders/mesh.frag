@@ -4,6 +4,10 @@ uniform vec3 u_Emission;
 uniform float u_Coverage; // 0 adds to what is behind, 1 covers it
 out vec4 o_Color;
 
+#ifdef CLIP
+in vec4 v_Clip;
+#endif
+
 #ifdef TEXTURE
 in vec2 v_UV;
 uniform sampler2D u_MainTex;
@@ -58,6 +62,9 @@ vec3 lamplight() {
 #endif
 
 void main() {
+#ifdef CLIP
+    if (min(min(v_Clip.x, v_Clip.y), min(v_Clip.z, v_Clip.w)) < 0.0) discard;
+#endif
     vec4 color = vec4(v_Tint.rgb, 1.0);
     float alpha = clamp(v_Tint.a, 0.0, 1.0);
 #ifdef TEXTURE

@@ -10,6 +10,11 @@ uniform mat4 u_ViewProjection;
 uniform vec4 u_Color;
 out vec4 v_Tint;
 
+#ifdef CLIP
+uniform mat4 u_ClipPlanes; // a row a side of the rectangle that cuts the drawing
+out vec4 v_Clip;
+#endif
+
 #ifdef TEXTURE
 out vec2 v_UV;
 #endif
@@ -38,6 +43,9 @@ void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     gl_Position = u_ViewProjection * world;
     v_Tint = a_Tint * u_Color;
+#ifdef CLIP
+    v_Clip = u_ClipPlanes * world;
+#endif
 #ifdef TEXTURE
     v_UV = a_UV;
 #endif

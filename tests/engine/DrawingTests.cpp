@@ -1,6 +1,7 @@
 #include "engine/core/Display.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -104,6 +105,40 @@ TEST_F(Drawing, TransparentThingsGoFromFarToNearUnlessOrdered) {
     EXPECT_THAT(At({}), Shows(Color{0.5f, 0.5f, 0}));
     line.m_SortingOrder = 1;
     EXPECT_THAT(At({}), Shows(k_Green));
+}
+
+TEST_F(Drawing, AClipRectCutsTheMeshesAndBandsBelowItToItsRectangle) {
+    SceneObject& window = Scene::Create("Window");
+    window.SetEulerAngles({0, 0, 90});
+    window.SetLocalScale({2, 1, 1});
+    auto& clip = window.Add<ClipRect>();
+    clip.m_Min = {-0.1f, -0.2f};
+    clip.m_Max = {0.3f, 0.6f};
+    MeshRenderer& card = Card({}, k_Red);
+    card.Object().SetParent(&window);
+    auto& band = Scene::Create("Band").Add<LineRenderer>();
+    band.Object().SetParent(&window, eKeep::LocalPose);
+    band.m_IsWorldSpace = false;
+    band.m_Points = {{0.1f, -1, -0.5f}, {0.1f, 1, -0.5f}};
+    band.m_Style = {0.1f, 0.1f, k_Green, k_Green};
+    const auto at = [&](float i_X, float i_Y, float i_Z = 0) { return At(window.TransformPoint({i_X, i_Y, i_Z})); };
+
+    EXPECT_THAT(at(0.2f, 0.4f), Shows(k_Red));
+    for (const Vec2& outside : {Vec2(0.4f, 0.4f), Vec2(-0.2f, 0.4f), Vec2(0.2f, 0.7f), Vec2(0.2f, -0.3f)}) {
+        SCOPED_TRACE(fmt::format("{} {}", outside.x, outside.y));
+        EXPECT_THAT(at(outside.x, outside.y), Shows(Color::Black()));
+    }
+    EXPECT_THAT(at(0.1f, 0.2f, -0.5f), Shows(k_Green));
+    EXPECT_THAT(at(0.1f, 0.7f, -0.5f), Shows(Color::Black()));
+
+    // An inner one cuts alone, and without any everything shows again.
+    auto& inner = card.Object().Add<ClipRect>();
+    inner.m_Min = Vec2(-1);
+    inner.m_Max = Vec2(1);
+    EXPECT_THAT(at(0.4f, 0.4f), Shows(k_Red));
+    EXPECT_THAT(at(0.1f, 0.7f, -0.5f), Shows(Color::Black()));
+    clip.SetEnabled(false);
+    EXPECT_THAT(at(0.1f, 0.7f, -0.5f), Shows(k_Green));
 }
 
 TEST_F(Drawing, TheSunCastsShadowsWithinTheShadowDistanceAndLampsAddLight) {

@@ -9,6 +9,7 @@ namespace Engine {
 
 class BatchRenderer;
 class Camera;
+class ClipRect;
 class Light;
 class MeshRenderer;
 class Outline;
@@ -32,6 +33,7 @@ public:
     std::vector<SunLight*> m_Suns;
     std::vector<Light*> m_Lights;
     std::vector<Outline*> m_Outlines;
+    std::vector<ClipRect*> m_Clips;
     ShadowSettings m_Shadows;
 };
 

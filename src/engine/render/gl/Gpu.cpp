@@ -64,9 +64,10 @@ void Gpu::Upload(const Batch& i_Batch) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
 }
 
-void Gpu::Draw(const Batch::Run& i_Run, const Mat4& i_ViewProjection, bool i_UsesDepth) {
+void Gpu::Draw(const Batch::Run& i_Run, const Mat4& i_ViewProjection, bool i_UsesDepth, const Mat4* i_ClipPlanes) {
     if (i_Run.IndexCount == 0) return;
-    Program& program = m_Shaders.Use("batch");
+    Program& program = m_Shaders.Use("batch", i_ClipPlanes ? unsigned(Shaders::k_Clip) : 0);
+    if (i_ClipPlanes) program.Set("u_ClipPlanes", *i_ClipPlanes);
     program.Set("u_ViewProjection", i_ViewProjection);
     program.Set("u_Coverage", i_Run.Style.IsAdditive ? 0.f : 1.f);
     m_Cache.Bind(i_Run.Style.Image, eSampler::MainTex);

@@ -28,7 +28,8 @@ public:
     /// Makes a batch the one whose runs are drawn.
     void Upload(const Batch& i_Batch);
     /// Draws a run of the uploaded batch with its texture and blending; an empty run draws nothing.
-    void Draw(const Batch::Run& i_Run, const Mat4& i_ViewProjection, bool i_UsesDepth);
+    void Draw(const Batch::Run& i_Run, const Mat4& i_ViewProjection, bool i_UsesDepth,
+              const Mat4* i_ClipPlanes = nullptr);
     /// One triangle over the whole surface, with no depth test and no blending, for the program in use.
     void DrawOverScreen();
     /// Clears the stats, and starts the timing of the frame's parts if asked to; see Graphics::m_TimesPasses.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/DesignWidth.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NormalMatrix.h"
@@ -139,7 +140,9 @@ void ScenePass::Draw(const View& i_View, const Surface& i_Surface, std::optional
     m_Gpu.Enter(ePass::Transparent);
     for (const Item& item : m_Transparent) {
         if (item.Triangles) {
+            if (item.Clip) flushBatch(i_View);
             Guarded("drawing", [&] { item.Triangles->Fill(m_Batch, i_View.Eye); });
+            if (item.Clip) flushBatch(i_View, item.Clip);
         } else {
             flushBatch(i_View);
             drawSection(i_View, item);
@@ -164,30 +167,37 @@ void ScenePass::gather(const View& i_View) {
         const Bounds box = renderer->WorldBounds();
         if (box.Min != box.Max) m_Drawables.push_back({renderer, box, frustum.Touches(box)});
     }
+    const auto clipOf = [&](const SceneObject& i_Object) {
+        return scene.m_Clips.empty() ? nullptr : ClipRect::Around(i_Object);
+    };
     m_HidingPlanes.clear();
     for (const Drawable& drawable : m_Drawables)
-        if (drawable.IsInView)
+        if (drawable.IsInView && !clipOf(drawable.Source->Object())) // a cut backdrop hides nothing beyond its cut
             if (const std::optional<Vec4> plane = hidingPlaneOf(i_View, drawable)) m_HidingPlanes.push_back(*plane);
     for (Drawable& drawable : m_Drawables) {
         const auto hides = [&](const Vec4& i_Plane) { return liesBeyond(drawable.Box, i_Plane); };
         if (!drawable.IsInView || std::ranges::any_of(m_HidingPlanes, hides)) continue;
         const MaterialList& materials = drawable.Source->SharedMaterials();
         const float depth = depthOf(drawable.Box.Center());
+        const ClipRect* clip = clipOf(drawable.Source->Object());
         for (size_t section = 0; section <= drawable.Source->SharedMesh()->m_SectionStarts.size(); ++section) {
             const Material& material = *materials[std::min(section, materials.size() - 1)];
             // Floors and walls cast nothing and lie behind the rest, so they go last and are shaded only where they
             // show.
             if (!material.IsTransparent())
-                m_Opaque.push_back({drawable.Source->m_CastsShadows ? 0 : 1, depth, &drawable, section, &material});
+                m_Opaque.push_back(
+                    {drawable.Source->m_CastsShadows ? 0 : 1, depth, &drawable, section, &material, nullptr, clip});
             else if (material.Alpha() > 0)
-                m_Transparent.push_back({drawable.Source->m_SortingOrder, -depth, &drawable, section, &material});
+                m_Transparent.push_back(
+                    {drawable.Source->m_SortingOrder, -depth, &drawable, section, &material, nullptr, clip});
         }
     }
     for (BatchRenderer* renderer : scene.m_Batches)
         if (!renderer->IsOverlay() && i_View.Sees(renderer->Object()))
             m_Transparent.push_back({.Order = renderer->m_SortingOrder,
                                      .Distance = -depthOf(renderer->SortingPoint()),
-                                     .Triangles = renderer});
+                                     .Triangles = renderer,
+                                     .Clip = clipOf(renderer->Object())});
     const auto key = [](const Item& i_Item) { return std::pair(i_Item.Order, i_Item.Distance); };
     std::ranges::stable_sort(m_Opaque, {}, key);
     std::ranges::stable_sort(m_Transparent, {}, key);
@@ -215,7 +225,8 @@ void ScenePass::chooseLamps(const View& i_View) {
 void ScenePass::drawSection(const View& i_View, const Item& i_Item) {
     const Material& material = *i_Item.Look;
     const Mat4 model = i_Item.Shape->Source->DrawMatrix();
-    Program& program = useMaterial(i_View, material);
+    Program& program = useMaterial(i_View, material, i_Item.Clip ? unsigned(Shaders::k_Clip) : 0);
+    if (i_Item.Clip) program.Set("u_ClipPlanes", i_Item.Clip->WorldPlanes());
     program.Set("u_Model", model);
     program.Set("u_NormalMatrix", NormalMatrix(model));
 
@@ -234,8 +245,8 @@ void ScenePass::drawSection(const View& i_View, const Item& i_Item) {
     if (end > first) m_Gpu.Draw(mesh, first, end - first);
 }
 
-Program& ScenePass::useMaterial(const View& i_View, const Material& i_Material) {
-    const unsigned options = optionsOf(i_Material, m_LampCount);
+Program& ScenePass::useMaterial(const View& i_View, const Material& i_Material, unsigned i_Options) {
+    const unsigned options = optionsOf(i_Material, m_LampCount) | i_Options;
     Program& program = m_Gpu.m_Shaders.Use("mesh", options);
     if (std::ranges::find(m_Prepared, &program) == m_Prepared.end()) {
         m_Prepared.push_back(&program);
@@ -301,10 +312,12 @@ void ScenePass::drawOutline(const View& i_View, const Outline& i_Outline, int i_
     glDisable(GL_STENCIL_TEST);
 }
 
-void ScenePass::flushBatch(const View& i_View) {
+void ScenePass::flushBatch(const View& i_View, const ClipRect* i_Clip) {
     if (m_Batch.Runs().empty()) return;
     m_Gpu.Upload(m_Batch);
-    for (const Batch::Run& run : m_Batch.Runs()) m_Gpu.Draw(run, i_View.ViewProjection, true);
+    const Mat4 planes = i_Clip ? i_Clip->WorldPlanes() : Mat4(1);
+    for (const Batch::Run& run : m_Batch.Runs())
+        m_Gpu.Draw(run, i_View.ViewProjection, true, i_Clip ? &planes : nullptr);
     m_Batch.Clear();
 }
 

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class ClipRect;
 class Outline;
 
 /// Draws one view: shadows, opaque things from near to far, outlines, and transparent things from far to near.
@@ -24,14 +25,15 @@ private:
         std::size_t Section = 0;
         const Material* Look = nullptr;
         BatchRenderer* Triangles = nullptr;
+        const ClipRect* Clip = nullptr;
     };
 
     void gather(const View& i_View);
     void chooseLamps(const View& i_View);
     void drawSection(const View& i_View, const Item& i_Item);
-    Program& useMaterial(const View& i_View, const Material& i_Material);
+    Program& useMaterial(const View& i_View, const Material& i_Material, unsigned i_Options = 0);
     void drawOutline(const View& i_View, const Outline& i_Outline, int i_Mark);
-    void flushBatch(const View& i_View);
+    void flushBatch(const View& i_View, const ClipRect* i_Clip = nullptr);
 
     Gpu& m_Gpu;
     ShadowPass m_Shadows;

@@ -20,6 +20,7 @@ std::string preamble(unsigned i_Options) {
     if (i_Options & Shaders::k_OneLamp) text += "#define LAMPS 1\n";
     if (i_Options & Shaders::k_AllLamps) text += fmt::format("#define LAMPS {}\n", Light::k_MaxVisible);
     if (i_Options & Shaders::k_Outline) text += "#define OUTLINE\n";
+    if (i_Options & Shaders::k_Clip) text += "#define CLIP\n";
     return text + "#line 1\n";
 }
 

@@ -49,7 +49,15 @@ private:
 /// The files of assets/shaders/, each variant compiled when it is first used.
 class Shaders final {
 public:
-    enum eOption : unsigned { k_Lit = 1, k_Texture = 2, k_Effects = 4, k_OneLamp = 8, k_AllLamps = 16, k_Outline = 32 };
+    enum eOption : unsigned {
+        k_Lit = 1,
+        k_Texture = 2,
+        k_Effects = 4,
+        k_OneLamp = 8,
+        k_AllLamps = 16,
+        k_Outline = 32,
+        k_Clip = 64
+    };
 
     /// Reads every source, so that a missing one is found at launch.
     Shaders();
