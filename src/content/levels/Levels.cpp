@@ -10,6 +10,7 @@
 #include "content/levels/cutthefood/CutTheFoodLevel.h"
 #include "content/levels/day3walks/Day3GotoCellAfterGymLevel.h"
 #include "content/levels/day3walks/Day3GotoStealthMasterLevel.h"
+#include "content/levels/day5start/Day5StartLevel.h"
 #include "content/levels/drawfight/DrawFightLevel.h"
 #include "content/levels/exam/ExamLevel.h"
 #include "content/levels/exittoyard/ExitToYardDay3Level.h"
@@ -75,6 +76,7 @@ constexpr LevelRow k_Levels[] = {
     {StealthMaster,         BuildStealthMaster,         "Screen_Day3_StealthMaster",    BuildStealthMasterScreen},
     {Day3GotoStealthMaster, BuildDay3GotoStealthMaster, "Screen_SimpleMove",            nullptr, true},
     {CleanTheFloor,         BuildCleanTheFloor,         "Screen_CleanTheFloor",         BuildCleanTheFloorScreen},
+    {Day5StartSecuence,     BuildDay5StartSequence,     "Screen_SimpleMove",            nullptr, true},
 };
 // clang-format on
 

@@ -15,6 +15,7 @@
 #include "content/screens/SimpleScreens.h"
 #include "content/screens/levels/CleanTheWindowScreen.h"
 #include "content/screens/levels/CutTheFoodScreen.h"
+#include "content/screens/levels/Day5StartScreens.h"
 #include "content/screens/levels/ExamScreen.h"
 #include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/PoisonTheFoodScreen.h"
@@ -59,6 +60,9 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_CutTheFood", BuildCutTheFoodScreen},
     // The window's washing, over the walk's screen likewise
     {"Screen_CleanTheWindow", BuildCleanTheWindowScreen},
+    // Day five's note and keys, over the walk's screen
+    {"Screen_Day5TakeNote", BuildDay5TakeNoteScreen},
+    {"Screen_Day5StealKeys", BuildDay5StealKeysScreen},
     // Offers, chats and results
     {"Screen_CallPhone", BuildCallPhoneScreen},
     {"Screen_MiniGameRV", BuildVideoQuestionScreen},
