@@ -1,10 +1,17 @@
 #include "engine/core/Display.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/WorldLabel.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/LevelsVariablesEditor.h"
+#include "framework/config/SettingsData.h"
 #include "hub/arcade/ArcadeMachineEnemy.h"
 #include "hub/arcade/ArcadeMachineEnemySpawner.h"
 #include "hub/arcade/ArcadeMachinePlayerController.h"
 #include "hub/room/Room.h"
+#include "hub/welcome/ButtonInteractiveObject.h"
+#include "hub/welcome/Screen_Welcome.h"
 #include "play/ArcadePlayer.h"
+#include "play/LevelCases.h"
 #include "play/Player.h"
 #include "sdk/local/LocalAdNetwork.h"
 #include "support/ArcadeGame.h"
@@ -170,6 +177,28 @@ TEST(Arcade, TwoHitsAtOnceCostOneHeart) {
     game.Run(0.1f);
     EXPECT_TRUE(player.GetHit(k_Right));
     EXPECT_EQ(player.HealthCount(), 1);
+}
+
+/// The cell before the first mission of the day on which the campaign opens the cabinet.
+TEST(Arcade, OpensInTheCampaignOnTheFifthMorningWithItsPromptAndItsMenu) {
+    const int firstOfDay5 = LevelCaseOf(GameConstants::eMiniGameType::Day5StartSecuence).Number;
+    GameHarness game;
+    game.StartAtLevel(firstOfDay5).Launch();
+    ASSERT_TRUE(game.WaitForMiniGame(GameConstants::eMiniGameType::Room));
+    EXPECT_EQ(GameConfig::Instance().Levels.Day(), GameConfig::Instance().Settings.ArcadeMachine.Day);
+
+    Finger& finger = game.Touch();
+    ASSERT_TRUE(game.Play(finger.Tap(ScreenAt(0.5f, 0.45f)))); // out of bed
+    ASSERT_TRUE(game.RunUntil([] { return Scene::Find<Room>()->StateProgression() == Room::eStateProgression::Idle; }));
+    game.Run(1);
+    Ref<SceneObject> prompt;
+    for (const auto& button : Scene::Find<Screen_Welcome>()->m_SimpleScreenData.m_InteractiveObjectButtons)
+        if (button->Type == WelcomeRoomActiveObjects::eType::ArcadeMachine) prompt = button->Button->Object();
+    EXPECT_TRUE(TapPointOf(prompt.Get())) << "wherever he stands";
+
+    ASSERT_TRUE(game.Play(GoToArcade(finger)));
+    EXPECT_TRUE(Visible("ArcadeMenu"));
+    EXPECT_FALSE(Visible("ArcadeNotice"));
 }
 
 TEST(Arcade, OnlyAJsonRecordIsAStrike) {

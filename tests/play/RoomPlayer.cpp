@@ -1,7 +1,12 @@
 #include "play/RoomPlayer.h"
 
 #include "engine/ui/Button.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/LevelsVariablesEditor.h"
+#include "framework/config/SettingsData.h"
 #include "framework/core/GameManager.h"
+#include "framework/storage/StorageManager.h"
+#include "hub/arcade/ArcadeMachineRoot.h"
 #include "hub/room/Prizes.h"
 #include "hub/welcome/ButtonInteractiveObject.h"
 #include "hub/welcome/Screen_Welcome.h"
@@ -19,6 +24,29 @@ using eSpot = WelcomeRoomActiveObjects::eType;
 
 constexpr float k_SmokingTime = 4.5f, k_ReadingTime = 1; ///< seconds
 constexpr float k_SettlingTime = 0.8f; ///< seconds for a prompt to pop in and the camera to stop
+constexpr int k_ArcadeScore = 5; ///< hits to land before letting the brawler end
+
+/// On the morning that the cabinet opens, between missions, someone who has never played it has a go.
+bool wantsAGame() {
+    const GameConfig& config = GameConfig::Instance();
+    return GameManager::Instance().GameState == eGameState::Idle && config.Settings.ArcadeMachine.IsOpen() &&
+           config.Levels.Day() == config.Settings.ArcadeMachine.Day && config.Levels.MissionIndex() == 0 &&
+           StorageManager::Instance().ArcadeMachineHightscore() == 0;
+}
+
+/// Pays, lands a few hits, and then lets the brawler win, so that the score is kept.
+Routine playArcade(Finger& i_Finger) {
+    using eCabinet = ArcadeMachineRoot::eState;
+    const ArcadeMachineRoot& cabinet = *Scene::Find<ArcadeMachineRoot>();
+    if (cabinet.State() == eCabinet::Menu && wantsAGame()) {
+        const bool canPay = cabinet.Object().FindDescendant("ArcadePlayCoins", eSearch::ActiveOnly);
+        co_return co_await TapArcadeButton(i_Finger, canPay ? "ArcadePlayCoins" : "ArcadePlayVideo");
+    }
+    if (cabinet.State() == eCabinet::Menu) co_return co_await LeaveArcade(i_Finger);
+    if (cabinet.State() == eCabinet::Game && cabinet.Score() < k_ArcadeScore)
+        co_return co_await BrawlUntil(i_Finger, k_ArcadeScore);
+    co_await NextFrame{};
+}
 
 /// After a moment's thought, if it is still there.
 Routine tapIfThere(Finger& i_Finger, const char* i_Button) {
@@ -47,6 +75,7 @@ Routine chooseWhereToGo(Finger& i_Finger, const Room& i_Room) {
     const bool canSmoke =
         IsPrizeClaimed(GameConstants::eItemType::Cigs) || AdsManager::Instance().IsRewardVideoLoaded();
     if (canSmoke && i_Room.m_SmokeData.Root->IsActiveSelf()) return UseSpot(i_Finger, eSpot::Smoke);
+    if (wantsAGame()) return UseSpot(i_Finger, eSpot::ArcadeMachine);
     return UseSpot(i_Finger, GameManager::Instance().GameState == eGameState::Idle ? eSpot::LevelDoor : eSpot::Bed);
 }
 
@@ -76,7 +105,7 @@ Routine WinRoom(Finger& i_Finger) {
     } else if (state == RestInBed || state == SitOnToilet) {
         co_await i_Finger.Tap(ScreenAt(0.5f, 0.45f));
     } else if (state == ArcadeMachine) {
-        co_await LeaveArcade(i_Finger);
+        co_await playArcade(i_Finger);
     } else if (state == PrizePlace) {
         co_await RealSeconds{k_ReadingTime};
         if (!wantedButton()) co_await tapIfThere(i_Finger, "CloseVault");
