@@ -67,8 +67,8 @@ ClipPtr sneak() {
 }
 
 std::vector<ClipPtr> tiptoe() {
-    static const std::vector<ClipPtr> s_Clips = MakeWalkClips(
-        [](const FigurePose& i_Pose, float) { return i_Pose.Crouch(0.12f).Bend(14).Face(Faces::k_Sly); });
+    static const std::vector<ClipPtr> s_Clips =
+        MakeWalkClips([](const FigurePose& i_Pose, float) { return i_Pose.Crouch(0.12f).Bend(14).Face(Faces::k_Sly); });
     return s_Clips;
 }
 
@@ -99,8 +99,7 @@ ClipPtr lookAround() {
 
 /// A key into the lock, a turn, and a grin.
 ClipPtr unlock() {
-    const FigurePose keyIn =
-        FigurePose().Bend(8).Hand(Right, {0.08f, 1.05f, 0.55f}).Grip(Right).Face(Faces::k_Focused);
+    const FigurePose keyIn = FigurePose().Bend(8).Hand(Right, {0.08f, 1.05f, 0.55f}).Grip(Right).Face(Faces::k_Focused);
     static const ClipPtr s_Clip = FigureClip(1.4f)
                                       .Key(0.35f, keyIn)
                                       .Key(0.7f, keyIn.Grip(Right, {0, 0, -80}))

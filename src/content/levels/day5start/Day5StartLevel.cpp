@@ -38,12 +38,12 @@ Day5StartNote& addNote(SceneObject& i_Root) {
                    .TimeMove = 0.7f,
                    .DelayToShowNoteUI = 1.6f};
     part.m_CamerasData = {
-        .Note = AddCameraPose(i_Root, "NoteCloseUp",
-                              {.At = k_AtNote + Vec3(0.05f, 0.6f, 0.5f), .Pitch = 36, .Yaw = -30, .Distance = 5,
-                               .Time = 0.9f}),
-        .TargetDoor = AddCameraPose(i_Root, "TheDoor",
-                                    {.At = CellBlock::k_AtExit + Vec3(0, 1, -2), .Pitch = 32, .Distance = 11,
-                                     .Time = 1.2f})};
+        .Note = AddCameraPose(
+            i_Root, "NoteCloseUp",
+            {.At = k_AtNote + Vec3(0.05f, 0.6f, 0.5f), .Pitch = 36, .Yaw = -30, .Distance = 5, .Time = 0.9f}),
+        .TargetDoor =
+            AddCameraPose(i_Root, "TheDoor",
+                          {.At = CellBlock::k_AtExit + Vec3(0, 1, -2), .Pitch = 32, .Distance = 11, .Time = 1.2f})};
     part.m_DelayToCompleted = 2.6f;
     part.m_DelayToCompletedV1 = 0.3f;
     return part;

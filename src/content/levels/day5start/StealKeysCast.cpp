@@ -176,8 +176,7 @@ Day5StealKeys& BuildStealKeys(SceneObject& i_Root, const CellBlock& i_Block, Sce
     i_Block.ExitDoor.SetActive(false);
     part.m_ExitDoorData.Door = AddSwingDoor(i_Root, "Door", k_Door);
     part.m_ExitDoorData.Path = AddPath(i_Root, "ToTheDoor", {CellBlock::k_AtExit}, 0);
-    part.m_ExitDoorData.PathInTargetRoom =
-        AddPath(i_Root, "IntoTheGuardRoom", {{0, 0, 25.8f}, {0.7f, 0, 27.3f}});
+    part.m_ExitDoorData.PathInTargetRoom = AddPath(i_Root, "IntoTheGuardRoom", {{0, 0, 25.8f}, {0.7f, 0, 27.3f}});
     addLoot(i_Player, part);
     return part;
 }

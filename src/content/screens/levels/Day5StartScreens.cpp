@@ -36,8 +36,9 @@ void BuildDay5StealKeysScreen(SceneObject& i_Object) {
     auto& screen = AddLevelScreen<Screen_Day5StealKeys>(i_Object);
     SceneObject& root = *screen.m_Root;
     screen.m_Input = AddJoystick(root).Object();
-    screen.m_Tutorial = AddInfoPanel(root, "🔑", "Stand in the yellow ring behind a guard, out of his sight, to lift his keys",
-                                     eHandGesture::Joystick);
+    screen.m_Tutorial =
+        AddInfoPanel(root, "🔑", "Stand in the yellow ring behind a guard, out of his sight, to lift his keys",
+                     eHandGesture::Joystick);
 }
 
 } // namespace Cellblock

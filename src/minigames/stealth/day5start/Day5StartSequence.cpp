@@ -35,8 +35,9 @@ void Day5StartSequence::OnStart() {
     PlayerMoveController& mover = *m_PlayerData.PlayerMoveController;
     switch (s_LastCheckPoint.Value()) {
     case eCheckPoint::NoCheckPoint:
-        m_UniversalMainCameraController->GetCameraAnimation(
-            EnumName(UniversalMainCameraController::eDay5CameraName::InCell))->Activate(true);
+        m_UniversalMainCameraController
+            ->GetCameraAnimation(EnumName(UniversalMainCameraController::eDay5CameraName::InCell))
+            ->Activate(true);
         mover.SetInputWorks(true);
         m_StealKeysData.Marker->Object().SetActive(false);
         MenuManager::Instance().OpenMenuScreen("Screen_SimpleMove");
@@ -95,12 +96,13 @@ void Day5StartSequence::stealMarkerCallback(TriggerGameObject&, bool i_IsInside,
 
 void Day5StartSequence::startSteal() {
     setStateProgression(eStateProgression::MiniGame);
-    m_StealKeysData.Day5StealKeys->StartMiniGame(
-        *m_PlayerData.CharacterPlayerRun, *m_PlayerData.PlayerMoveController, *m_PlayerData.AnimatorWeightSetter,
-        [this](MiniGamePartBase&, MiniGamePartBase::eCompletedType i_Type) {
-            if (i_Type == MiniGamePartBase::eCompletedType::Victory) return setState(eState::Completed, m_DelayToCompleted);
-            setState(eState::Fail, m_DelayToFail);
-        });
+    m_StealKeysData.Day5StealKeys->StartMiniGame(*m_PlayerData.CharacterPlayerRun, *m_PlayerData.PlayerMoveController,
+                                                 *m_PlayerData.AnimatorWeightSetter,
+                                                 [this](MiniGamePartBase&, MiniGamePartBase::eCompletedType i_Type) {
+                                                     if (i_Type == MiniGamePartBase::eCompletedType::Victory)
+                                                         return setState(eState::Completed, m_DelayToCompleted);
+                                                     setState(eState::Fail, m_DelayToFail);
+                                                 });
 }
 
 void Day5StartSequence::nextStateDebugCallback() {

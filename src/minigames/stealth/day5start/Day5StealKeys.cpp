@@ -75,9 +75,8 @@ void Day5StealKeys::startTheft() {
 
 void Day5StealKeys::stealUpdatedCallback(StealKeyGuard&, bool, bool) {
     if (m_StateProgression != eStateProgression::MiniGame) return;
-    const bool isSeen = std::ranges::any_of(m_StealKeyGuard, [](const Ref<StealKeyGuard>& i_Guard) {
-        return i_Guard && i_Guard->IsHaveAttention();
-    });
+    const bool isSeen = std::ranges::any_of(
+        m_StealKeyGuard, [](const Ref<StealKeyGuard>& i_Guard) { return i_Guard && i_Guard->IsHaveAttention(); });
     if (isSeen != m_StealProgressionData.IsHaveAttention) {
         m_StealProgressionData.IsHaveAttention = isSeen;
         for (const Ref<StealKeyGuard>& guard : m_StealKeyGuard)
@@ -88,9 +87,10 @@ void Day5StealKeys::stealUpdatedCallback(StealKeyGuard&, bool, bool) {
 
 void Day5StealKeys::refreshStealLayer() {
     if (m_StateProgression != eStateProgression::MiniGame) return;
-    const bool isStealing =
-        !m_StealProgressionData.IsHaveAttention &&
-        std::ranges::any_of(m_StealKeyGuard, [](const Ref<StealKeyGuard>& i_Guard) { return i_Guard && i_Guard->HaveSteal(); });
+    const bool isStealing = !m_StealProgressionData.IsHaveAttention &&
+                            std::ranges::any_of(m_StealKeyGuard, [](const Ref<StealKeyGuard>& i_Guard) {
+                                return i_Guard && i_Guard->HaveSteal();
+                            });
     m_PlayerData.AnimatorWeightSetter->SetWeight(k_StealLayer, isStealing ? 1 : 0, k_StealLayerTime);
 }
 

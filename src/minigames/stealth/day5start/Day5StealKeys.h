@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/util/EnumName.h"
 #include "framework/config/HapticDataV2.h"
+#include "framework/util/EnumName.h"
 #include "minigame/core/MiniGamePartBase.h"
 
 namespace Engine {
@@ -21,7 +21,15 @@ class StealKeyGuard;
 /// guards walk off, and he lets himself through the door.
 class Day5StealKeys final : public MiniGamePartBase {
 public:
-    enum class eStateProgression { WaitStart, PlayerGotoStart, Tutorial, CameraToTarget, MiniGame, StealCompleted, Completed };
+    enum class eStateProgression {
+        WaitStart,
+        PlayerGotoStart,
+        Tutorial,
+        CameraToTarget,
+        MiniGame,
+        StealCompleted,
+        Completed
+    };
     CELLBLOCK_NESTED_ENUM(eAnimatorParameters, StealKeys, StealKeysOpenDoor, StealKeysLooking)
     static constexpr int k_StealLayer = 1; ///< the player's layer of the reach for the keys
     static constexpr float k_StealLayerTime = 0.35f; ///< seconds

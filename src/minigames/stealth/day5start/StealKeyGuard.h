@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/util/EnumName.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/RangeValue.h"
+#include "framework/util/EnumName.h"
 #include "minigame/characters/CharacterWithSkin.h"
 
 namespace Cellblock {
@@ -79,7 +79,9 @@ private:
     void nextLeg();
     void attentionCallback(TriggerGameObject& i_Trigger, bool i_IsInside, SceneObject& i_Other);
     void stealCallback(TriggerGameObject& i_Trigger, bool i_IsInside, SceneObject& i_Other);
-    void raiseStealUpdated() { OnStealUpdated.Raise(*this, IsHaveAttention(), m_StealProgressionData.IsHaveStealTrigger); }
+    void raiseStealUpdated() {
+        OnStealUpdated.Raise(*this, IsHaveAttention(), m_StealProgressionData.IsHaveStealTrigger);
+    }
 
     TweenSequence m_MoveTweens;
 };
