@@ -66,6 +66,22 @@ std::set<int> wheelSums(int i_Count) {
     return sums;
 }
 
+/// The coins paid out of the purse since it was made, as for a game at the cabinet.
+class Spending final {
+public:
+    explicit Spending(GameHarness& io_Game) {
+        io_Game.OnFrame.Subscribe([this] {
+            const int now = StorageManager::Instance().CoinsAmount();
+            m_Spent += std::max(0, std::exchange(m_Last, now) - now);
+        });
+    }
+    int Spent() const { return m_Spent; }
+
+private:
+    int m_Last = StorageManager::Instance().CoinsAmount();
+    int m_Spent = 0;
+};
+
 /// From an empty store to beyond the last day, watching every video.
 void playThrough(const HarnessOptions& i_Options, bool i_RelaunchesAtEveryLevel = false) {
     const int last = lastLevelPlayed();
@@ -79,6 +95,7 @@ void playThrough(const HarnessOptions& i_Options, bool i_RelaunchesAtEveryLevel 
             isMoneyShown, screen && screen->m_MoneyRewardData.MoneyReward->Object().IsActiveInHierarchy());
         moneyBonuses += isMoneyShown && !wasShown;
     });
+    const Spending spending(game);
     Player player(game);
     int missionScreens = 0;
     for (int level = 1; level <= last; ++level) {
@@ -92,7 +109,9 @@ void playThrough(const HarnessOptions& i_Options, bool i_RelaunchesAtEveryLevel 
     // Each day's bonus goes to the prize that its chain is earning, or else is money where the needle stopped.
     const auto& pay = GameConfig::Instance().Menus.LevelComplete;
     const int fromMissions = missionScreens * pay.AddCoins * pay.RVMult;
-    EXPECT_THAT(wheelSums(moneyBonuses), testing::Contains(StorageManager::Instance().CoinsAmount() - fromMissions));
+    const int earned = StorageManager::Instance().CoinsAmount() + spending.Spent();
+    EXPECT_THAT(wheelSums(moneyBonuses), testing::Contains(earned - fromMissions));
+    EXPECT_GT(StorageManager::Instance().ArcadeMachineHightscore(), 0) << "a game at the cabinet on the day it opens";
     EXPECT_EQ(prizesOwned(), prizesWonUpTo(last));
     EXPECT_EQ(CurrentLevel(), last + 1);
 }
@@ -117,6 +136,7 @@ TEST(PlaythroughVariants, WithoutAnyVideo) {
     const int last = lastLevelPlayed();
     GameHarness game({.Seed = 7});
     game.Launch();
+    const Spending spending(game);
     Player player(game);
     player.WatchesVideos = false;
     int missionScreens = 0;
@@ -125,7 +145,7 @@ TEST(PlaythroughVariants, WithoutAnyVideo) {
         missionScreens += isFollowedByMissionScreen();
         ASSERT_TRUE(player.WinLevel());
     }
-    EXPECT_EQ(StorageManager::Instance().CoinsAmount(),
+    EXPECT_EQ(StorageManager::Instance().CoinsAmount() + spending.Spent(),
               missionScreens * GameConfig::Instance().Menus.LevelComplete.AddCoins);
 }
 
