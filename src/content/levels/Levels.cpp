@@ -22,6 +22,7 @@
 #include "content/levels/room/RoomLevel.h"
 #include "content/levels/securitycamera/DestroySecurityCameraLevel.h"
 #include "content/levels/smoking/DangerousSmokingLevel.h"
+#include "content/levels/sortletters/SortLettersLevel.h"
 #include "content/levels/sortpocket/SortPocketLevel.h"
 #include "content/levels/stealthmaster/StealthMasterLevel.h"
 #include "content/levels/testminigame/TestMiniGameLevel.h"
@@ -77,6 +78,7 @@ constexpr LevelRow k_Levels[] = {
     {Day3GotoStealthMaster, BuildDay3GotoStealthMaster, "Screen_SimpleMove",            nullptr, true},
     {CleanTheFloor,         BuildCleanTheFloor,         "Screen_CleanTheFloor",         BuildCleanTheFloorScreen},
     {Day5StartSecuence,     BuildDay5StartSequence,     "Screen_SimpleMove",            nullptr, true},
+    {Day5SortLetters,       BuildDay5SortLetters,       "Screen_SimpleMove"},
 };
 // clang-format on
 

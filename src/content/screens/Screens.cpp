@@ -19,6 +19,7 @@
 #include "content/screens/levels/ExamScreen.h"
 #include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/PoisonTheFoodScreen.h"
+#include "content/screens/levels/SortLettersScreen.h"
 #include "content/screens/levels/YardBaseballScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +59,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_Exam", BuildExamScreen},
     {"Screen_PoisonTheFood", BuildPoisonTheFoodScreen},
     {"Screen_CutTheFood", BuildCutTheFoodScreen},
+    {"Screen_SortLetters", BuildSortLettersScreen},
     // The window's washing, over the walk's screen likewise
     {"Screen_CleanTheWindow", BuildCleanTheWindowScreen},
     // Day five's note and keys, over the walk's screen
