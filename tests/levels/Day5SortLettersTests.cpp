@@ -123,7 +123,7 @@ TEST_F(TheMailRoom, ARightSwipeShredsRedAnyOtherKeepsCleanAndAWrongOneLeavesTheL
 
     m_Game.Run(1.5f);
     const SceneObject& path = *part().m_Shredder->m_LetterRemoveData.Path;
-    EXPECT_EQ(red.Object().Parent(), &path);
+    EXPECT_EQ(red.Object().Parent(), part().m_Shredder->m_LetterParent.Get());
     EXPECT_NEAR(Distance(red.Object().Position(), path.Child(path.ChildCount() - 1).Position()), 0, 1e-3f);
     EXPECT_FALSE(red.LeftTrail->Object().IsActiveSelf()) << "the trail fades once it lands";
     // The first letter kept is on top of the second, and the stack has risen by both.
@@ -148,6 +148,8 @@ TEST_F(TheMailRoom, TheLastLetterWinsWhileTheOthersStillFly) {
     EXPECT_EQ(part().m_SortLetterTable->m_Letters.size(), 2u);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().StateProgression() == eStep::Completed; }, 2));
     EXPECT_EQ(level().State(), eState::Idle);
+    EXPECT_EQ(part().m_LetterSpawner->LetterRoot->ChildCount(), 0) << "every letter has left the pile";
+    EXPECT_EQ(part().m_Shredder->m_LetterParent->ChildCount(), 2);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Completed; }, 3));
 }
 

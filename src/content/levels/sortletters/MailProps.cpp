@@ -223,7 +223,7 @@ Shredder& AddShredder(SceneObject& i_Parent) {
     shreds.Object().SetLocalEuler({-90, 0, 0});
     shredder.m_DestroyParticles = shreds;
 
-    // The path is where the letters end up, so that its points are in their parent's space.
+    // The letters end up under an object in the path's place, so that the path's points are in their parent's space.
     SceneObject& path = AddPoint(root, "IntoTheHopper", {});
     const Vec3 overPile = MailRoom::k_Pile + Vec3(0.1f, k_PileTop - MailRoom::k_DeskTop + 0.3f, 0);
     AddPoint(path, "Lift", path.InverseTransformPoint(overPile));
@@ -231,7 +231,7 @@ Shredder& AddShredder(SceneObject& i_Parent) {
     AddPoint(path, "In", {0, k_HopperTop - 0.05f, 0});
     AddPoint(path, "Down", {0, 0.7f, 0});
     shredder.m_LetterRemoveData.Path = path;
-    shredder.m_LetterParent = path;
+    shredder.m_LetterParent = AddPoint(root, "Shredded", {});
     return shredder;
 }
 

@@ -23,7 +23,11 @@ namespace {
 using enum eHand;
 using ePart = SortLetters::eStateProgression;
 
-/// The sorter flicks a letter off the pile, with the hand on the side it goes to.
+// The marker stands by the desk's west end, and the walk goes round it to the sorter's place.
+constexpr Vec3 k_Marker{-1.85f, 0, -0.3f}, k_RoundTheDesk{-1.85f, 0, 1.3f};
+
+/// The sorter flicks a letter off the pile, with the hand on the side it goes to. He faces the camera, so that his
+/// left hand sends a letter to the right of the screen.
 ClipPtr flick(eHand i_Hand) {
     const float side = i_Hand == Right ? 1.f : -1.f;
     const FigurePose over = FigurePose().Bend(14).Head(20).Face(Faces::k_Focused);
@@ -53,7 +57,7 @@ void addSorterActing(CharacterController& io_Player) {
         animator.SetBool("Victory", i_Step == ePart::Completed && !isLost);
     });
     ButtonJoystickSwipe::OnSwipe.Subscribe(io_Player, [&io_Player](Vec2 i_Direction) {
-        io_Player.Animator().SetTrigger(i_Direction.x > 0 ? "FlickRight" : "FlickLeft");
+        io_Player.Animator().SetTrigger(i_Direction.x > 0 ? "FlickLeft" : "FlickRight");
     });
 }
 
@@ -74,11 +78,11 @@ HackFailAnimation::GuardData addGuard(SceneObject& i_Root, std::string i_Name, s
 HackFailAnimation& addGuards(SceneObject& i_Root, const MailRoom& i_Room) {
     auto& scene = i_Root.AddChild("GuardsBurstIn").Add<HackFailAnimation>();
     constexpr float k_Z = MailRoom::k_DoorZ;
-    scene.m_GuardDatas = {addGuard(i_Root, "WestGuard", Outfits::k_Guard, {MailRoom::k_Floor.Min.x - 2.2f, 0, k_Z}, 90,
-                                   {{MailRoom::k_Floor.Min.x + 0.6f, 0, k_Z}, {-1.1f, 0, -0.75f}}, 120),
-                          addGuard(i_Root, "EastGuard", Outfits::k_GuardSergeant,
-                                   {MailRoom::k_Floor.Max.x + 2.2f, 0, k_Z}, -90,
-                                   {{MailRoom::k_Floor.Max.x - 0.6f, 0, k_Z}, {1.45f, 0, -0.75f}}, -120)};
+    scene.m_GuardDatas = {
+        addGuard(i_Root, "WestGuard", Outfits::k_Guard, {MailRoom::k_Floor.Min.x - 2.2f, 0, k_Z}, 90,
+                 {{MailRoom::k_Floor.Min.x + 0.6f, 0, k_Z}, {-2.4f, 0, 1.2f}, {-1.2f, 0, 1.62f}}, 100),
+        addGuard(i_Root, "EastGuard", Outfits::k_GuardSergeant, {MailRoom::k_Floor.Max.x + 2.2f, 0, k_Z}, -90,
+                 {{MailRoom::k_Floor.Max.x - 0.6f, 0, k_Z}, {2.6f, 0, 1.4f}, {1.6f, 0, 1.65f}}, -100)};
     scene.m_Doors = {i_Room.WestDoor, i_Room.EastDoor};
     return scene;
 }
@@ -92,19 +96,19 @@ void BuildDay5SortLetters(SceneObject& i_Root) {
     addSorterActing(player.Character);
 
     SortLetters& part = i_Root.AddChild("SortLetters").Add<SortLetters>();
-    part.m_PlayerPosition = AddPath(i_Root, "ToTheDesk", {MailRoom::k_Sorter}, 0);
+    part.m_PlayerPosition = AddPath(i_Root, "RoundTheDesk", {k_Marker, k_RoundTheDesk, MailRoom::k_Sorter}, 180);
     part.m_LetterSpawner = AddLetterFeeder(i_Root);
     part.m_SortLetterTable = AddOutTray(i_Root);
     part.m_Shredder = AddShredder(i_Root);
     part.m_SpawnData = {.LetterPrefab = LetterTemplate(), .SpawnCount = 14, .SimpleRange = {1, 3}, .RedRange = {1, 2}};
     part.m_CamerasData.MiniGame = AddCameraPose(
-        i_Root, "Sorting", {.At = {0.35f, MailRoom::k_DeskTop, 0.3f}, .Pitch = 58, .Distance = 5.2f, .Time = 0.9f});
+        i_Root, "Sorting", {.At = {0.33f, MailRoom::k_DeskTop, 0.7f}, .Pitch = 56, .Distance = 4.8f, .Time = 0.9f});
     part.m_HapticData.Error = {.HapticType = eHaptic::MediumImpact, .Priority = 6};
     part.m_DelayToCompletedV1 = 0.9f;
     part.m_DelayToFailV1 = 0.3f;
     part.m_RVData = {.Title = "Sort the mail", .RVPlacement = GameConstants::eRVPlacement::JailSortMail};
 
-    Marker& desk = AddMarker(i_Root, "Marker", MailRoom::k_Sorter + Vec3(0, 0, -0.9f));
+    Marker& desk = AddMarker(i_Root, "Marker", k_Marker);
     AddArrowsToMarker(desk, MailRoom::k_Entrance);
     level.m_PlayerData = {.PlayerMoveController = player.Mover, .CharacterPlayerRun = player.Character};
     level.m_SortLetterData = {.SortLetters = part, .Marker = desk};
@@ -119,7 +123,7 @@ void BuildDay5SortLetters(SceneObject& i_Root) {
     level.m_DelayToFail = 2.6f;
     level.m_FailGO = addGuards(i_Root, room);
     auto& yellow = i_Root.AddChild("MarkerEnd").Add<MiniGameYellowCompletedController>();
-    yellow.m_ExitPath = AddPath(i_Root, "WayOut", {MailRoom::k_Entrance, MailRoom::k_Entrance - Vec3(0, 0, 2)}, 180);
+    yellow.m_ExitPath = AddPath(i_Root, "WayOut", {k_RoundTheDesk, k_Marker, MailRoom::k_Entrance}, 180);
     yellow.m_PlayerPosition = FreeRunV2::ePlayerEnterPosition::JailSortMail;
     level.m_MiniGameYellowCompletedController = yellow;
 }

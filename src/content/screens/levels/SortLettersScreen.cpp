@@ -36,11 +36,13 @@ Screen_SortLetters::TimerScreenData addTimer(SceneObject& i_Root) {
     return {.Root = panel, .Text = seconds.Object().Add<FormattedText>(), .Animator = animator};
 }
 
-/// Where each kind goes, at the sides of the desk, while the mail is sorted; and what went wrong, when a letter is
-/// sent the wrong way.
+/// Where each kind goes, at the sides of the desk, while the mail is sorted; and, after each swipe, whether the letter
+/// went or why it stayed.
 class SortingGuide final : public Component {
 public:
-    Ref<SceneObject> m_Sides;
+    static constexpr const char* k_Rule = "Red: swipe right. Clean: swipe left.";
+
+    Ref<SceneObject> m_During; ///< shown while the mail is sorted
     Ref<HintCall> m_Call;
 
 protected:
@@ -48,40 +50,52 @@ protected:
         Listen(SortLetters::OnStateProgressionUpdated, &SortingGuide::stepCallback);
         Listen(ButtonJoystickSwipe::OnSwipe, &SortingGuide::swipeCallback);
     }
+    // The rules may hear of a swipe before or after this does, so it compares the pile with how it was before.
+    void OnUpdate() override {
+        const SortLetters* part = Scene::Find<SortLetters>();
+        if (!part) return;
+        if (std::exchange(m_IsSwiped, false) && m_Top) {
+            const bool isRed = m_Top->IsRedMark();
+            if (part->m_Letters.size() < m_Count)
+                m_Call->Say(isRed ? "Shredded!" : "Kept!", Palette::k_Go, false);
+            else
+                m_Call->Say(isRed ? "Red ones go right, to the shredder!" : "Clean ones go left, to the tray!",
+                            Palette::k_Danger);
+        }
+        m_Count = part->m_Letters.size();
+        m_Top = m_Count ? part->m_Letters.back() : nullptr;
+    }
 
 private:
     void stepCallback(SortLetters&, ePart i_Step) {
-        m_Sides->SetActive(i_Step == ePart::MiniGame);
-        if (i_Step == ePart::MiniGame) m_Call->Say("Red: swipe right. Clean: swipe left.", Palette::k_Ink, false);
+        m_During->SetActive(i_Step == ePart::MiniGame);
+        if (i_Step == ePart::MiniGame) m_Call->Say(k_Rule, Palette::k_Ink, false);
     }
-    void swipeCallback(Vec2 i_Direction) {
+    void swipeCallback(Vec2) {
         const SortLetters* part = Scene::Find<SortLetters>();
-        if (!part || part->StateProgression() != ePart::MiniGame || part->m_Letters.empty()) return;
-        const bool isRed = part->m_Letters.back()->IsRedMark();
-        if (isRed == (i_Direction.x > 0))
-            m_Call->Say(isRed ? "Shredded!" : "Kept!", Palette::k_Go, false);
-        else
-            m_Call->Say(isRed ? "Red ones go right, to the shredder!" : "Clean ones go left, to the tray!",
-                        Palette::k_Danger);
+        m_IsSwiped = part && part->StateProgression() == ePart::MiniGame;
     }
+
+    bool m_IsSwiped = false;
+    std::size_t m_Count = 0;
+    Ref<Letter> m_Top;
 };
 
 void addGuide(SceneObject& i_Root) {
     SceneObject& guide = AddGroup(i_Root, "Guide").Object();
     auto& component = guide.Add<SortingGuide>();
-    SceneObject& sides = AddGroup(guide, "Sides").Object();
+    SceneObject& sides = AddGroup(guide, "During").Object();
     const auto side = [&sides](std::string i_Name, std::string_view i_Arrow, std::string i_Text,
                                const Placement& i_Place, Color i_Color) {
         Label& label = AddChip(sides, std::move(i_Name), i_Arrow, std::move(i_Text), i_Place);
         label.Object().Parent()->Require<Image>().SetColor(i_Color.WithAlpha(0.92f));
     };
-    side("Keep", "⬅️", "KEEP", At::Left(190, -80).Sized(320, 100), Palette::k_Go);
-    side("Shred", "➡️", "SHRED", At::Right(190, -80).Sized(320, 100), Palette::k_Danger);
-    sides.SetActive(false);
-    Label& line = AddHintLine(guide, "", At::Bottom(520));
-    component.m_Sides = sides;
+    side("Keep", "⬅️", "KEEP", At::Left(190, -300).Sized(320, 100), Palette::k_Go);
+    side("Shred", "➡️", "SHRED", At::Right(190, -300).Sized(320, 100), Palette::k_Danger);
+    Label& line = AddHintLine(sides, SortingGuide::k_Rule, At::Bottom(420));
+    component.m_During = sides;
     component.m_Call = AddHintCall<HintCall>(line);
-    HintLineObject(line).SetActive(false);
+    sides.SetActive(false);
 }
 
 } // namespace
