@@ -17,6 +17,7 @@
 #include "content/levels/gotoclean/GotoCleanLevel.h"
 #include "content/levels/gym/GymNextLevel.h"
 #include "content/levels/gym/GymTreadmillLevel.h"
+#include "content/levels/hackpc/HackPCLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
 #include "content/levels/poisonfood/PoisonFoodLevel.h"
 #include "content/levels/room/RoomLevel.h"
@@ -79,6 +80,7 @@ constexpr LevelRow k_Levels[] = {
     {CleanTheFloor,         BuildCleanTheFloor,         "Screen_CleanTheFloor",         BuildCleanTheFloorScreen},
     {Day5StartSecuence,     BuildDay5StartSequence,     "Screen_SimpleMove",            nullptr, true},
     {Day5SortLetters,       BuildDay5SortLetters,       "Screen_SimpleMove"},
+    {Day5HackPC,            BuildDay5HackPC,            "Screen_SimpleMove"},
 };
 // clang-format on
 

@@ -18,6 +18,7 @@
 #include "content/screens/levels/Day5StartScreens.h"
 #include "content/screens/levels/ExamScreen.h"
 #include "content/screens/levels/GymScreens.h"
+#include "content/screens/levels/HackPCScreen.h"
 #include "content/screens/levels/PoisonTheFoodScreen.h"
 #include "content/screens/levels/SortLettersScreen.h"
 #include "content/screens/levels/YardBaseballScreen.h"
@@ -65,6 +66,8 @@ const std::vector<ScreenRow> k_Screens = {
     // Day five's note and keys, over the walk's screen
     {"Screen_Day5TakeNote", BuildDay5TakeNoteScreen},
     {"Screen_Day5StealKeys", BuildDay5StealKeysScreen},
+    // The break-in at the office's PC, over the walk's screen likewise
+    {"Screen_HackPC", BuildHackPCScreen},
     // Offers, chats and results
     {"Screen_CallPhone", BuildCallPhoneScreen},
     {"Screen_MiniGameRV", BuildVideoQuestionScreen},
