@@ -18,6 +18,7 @@
 #include "content/levels/gym/GymNextLevel.h"
 #include "content/levels/gym/GymTreadmillLevel.h"
 #include "content/levels/hackpc/HackPCLevel.h"
+#include "content/levels/hitmaster/Day05HitMasterLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
 #include "content/levels/poisonfood/PoisonFoodLevel.h"
 #include "content/levels/room/RoomLevel.h"
@@ -35,6 +36,7 @@
 #include "content/screens/levels/DangerousSmokingScreen.h"
 #include "content/screens/levels/DestroySecurityCameraScreen.h"
 #include "content/screens/levels/DrawFightScreen.h"
+#include "content/screens/levels/HitMasterScreen.h"
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
 #include "content/screens/levels/StealthMasterScreen.h"
@@ -81,6 +83,7 @@ constexpr LevelRow k_Levels[] = {
     {Day5StartSecuence,     BuildDay5StartSequence,     "Screen_SimpleMove",            nullptr, true},
     {Day5SortLetters,       BuildDay5SortLetters,       "Screen_SimpleMove"},
     {Day5HackPC,            BuildDay5HackPC,            "Screen_SimpleMove"},
+    {Day05HitMaster,        BuildDay05HitMaster,        "Screen_HitMaster",             BuildHitMasterScreen},
 };
 // clang-format on
 

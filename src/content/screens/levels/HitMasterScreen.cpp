@@ -1,0 +1,18 @@
+#include "content/screens/levels/HitMasterScreen.h"
+
+#include "content/kit/HintHand.h"
+#include "content/screens/LevelScreenKit.h"
+#include "content/screens/TouchAreas.h"
+#include "minigames/stealth/hitmaster/Screen_HitMaster.h"
+
+namespace Cellblock {
+
+void BuildHitMasterScreen(SceneObject& i_Object) {
+    auto& screen = AddLevelScreen<Screen_HitMaster>(i_Object);
+    SceneObject& root = *screen.m_Root;
+    AddTouchArea(root);
+    screen.m_Tutorial = AddInfoPanel(root, "🔪", "Tap the thugs to throw knives.\nOne in the head drops them!",
+                                     eHandGesture::TapFast, {0, 0});
+}
+
+} // namespace Cellblock
