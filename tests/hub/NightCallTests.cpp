@@ -7,11 +7,18 @@
 namespace Cellblock {
 namespace {
 
-/// The last night of the campaign: the boss checks in on the player's own phone, and the night goes on to bed.
+/// The last night of the campaign that goes on to bed rather than into the dream: the boss checks in on the player's
+/// own phone.
 TEST(TheLastNight, TheBossChecksInByAnOrdinaryCallAndTheNightEndsInBed) {
+    const auto isDreamt = [](const LevelCase& i_Case) {
+        return std::ranges::any_of(LevelCases(), [&i_Case](const LevelCase& i_Next) {
+            return i_Next.Number == i_Case.Number + 1 && i_Next.Kind == GameConstants::eMiniGameType::Day05HitMaster;
+        });
+    };
     std::vector<LevelCase> rooms;
-    std::ranges::copy_if(LevelCases(), std::back_inserter(rooms),
-                         [](const LevelCase& i_Case) { return i_Case.Kind == GameConstants::eMiniGameType::Room; });
+    std::ranges::copy_if(LevelCases(), std::back_inserter(rooms), [&isDreamt](const LevelCase& i_Case) {
+        return i_Case.Kind == GameConstants::eMiniGameType::Room && !isDreamt(i_Case);
+    });
     const LevelCase night = std::ranges::max(rooms, {}, &LevelCase::Number);
     GameHarness game;
     night.Launch(game);

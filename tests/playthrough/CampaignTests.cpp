@@ -24,10 +24,12 @@ int lastLevelPlayed() {
     return CampaignLength() + 2;
 }
 
-/// A level that ends its day is followed by the day's bonus, one that starts the next by itself by nothing, and every
-/// other by a mission's reward. The level must be in sight.
+/// A level that ends its day is followed by the day's bonus, one that starts the next by itself (the night that falls
+/// into the dream among them) by nothing, and every other by a mission's reward. The level must be in sight.
 bool isFollowedByMissionScreen() {
-    return !GameConfig::Instance().Levels.IsLastMiniGameInDay() && !GameHarness::CurrentMiniGame()->IsAutoNextStart;
+    const LevelsVariablesEditor& table = GameConfig::Instance().Levels;
+    return !table.IsLastMiniGameInDay() && !GameHarness::CurrentMiniGame()->IsAutoNextStart &&
+           !table.GetCurentMiniGame().Room.IsToHitMaster;
 }
 
 /// The prizes whose chains end among those levels, in the order of the reward records.

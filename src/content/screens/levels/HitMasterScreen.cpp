@@ -8,7 +8,7 @@
 namespace Cellblock {
 
 void BuildHitMasterScreen(SceneObject& i_Object) {
-    auto& screen = AddLevelScreen<Screen_HitMaster>(i_Object);
+    auto& screen = AddLevelScreen<Screen_HitMaster>(i_Object, {GameConstants::eMiniGameType::Day05HitMaster});
     SceneObject& root = *screen.m_Root;
     AddTouchArea(root);
     screen.m_Tutorial = AddInfoPanel(root, "🔪", "Tap the thugs to throw knives.\nOne in the head drops them!",
