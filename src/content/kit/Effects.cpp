@@ -58,6 +58,12 @@ Color paint(eParticleShape i_Shape, Vec2 i_Point) {
             std::min({toSegment(i_Point, a, b), toSegment(i_Point, b, -b), toSegment(i_Point, -b, -a)});
         return Lerp(k_Ink, k_White, inside(stroke - 0.17f)).WithAlpha(inside(stroke - 0.3f));
     }
+    case eParticleShape::Bolt: {
+        const Vec2 top(0.3f, 0.95f), knee(-0.2f, 0.05f), elbow(0.22f, -0.02f), tip(-0.25f, -0.95f);
+        const float stroke =
+            std::min({toSegment(i_Point, top, knee), toSegment(i_Point, knee, elbow), toSegment(i_Point, elbow, tip)});
+        return Lerp(k_Ink, k_White, inside(stroke - 0.1f)).WithAlpha(inside(stroke - 0.19f));
+    }
     default: return k_White;
     }
 }
@@ -253,6 +259,31 @@ ParticleSystem& AddSnores(SceneObject& i_Parent, Vec3 i_Position) {
                          .Rotation = {-18, 18},
                          .EndSize = 2.6f,
                          .GrowIn = 0.1f});
+}
+
+ParticleSystem& AddLightning(SceneObject& i_Parent, Vec3 i_Position, Color i_Color) {
+    ParticleSystem& bolts = AddParticles(i_Parent, "Lightning", i_Position, eParticleShape::Bolt,
+                                         {.Loops = true,
+                                          .Rate = 26,
+                                          .ConeAngle = 180,
+                                          .Radius = 0.2f,
+                                          .Lifetime = {0.08f, 0.16f},
+                                          .Speed = {0.5f, 1.5f},
+                                          .Size = {0.22f, 0.42f},
+                                          .Rotation = {-60, 60},
+                                          .Colors = {i_Color, k_White, Shade(i_Color, 1.2f)},
+                                          .EndSize = 1.2f,
+                                          .FadeOut = 0.2f});
+    addLayer(bolts, eParticleShape::Glow,
+             {.Loops = true,
+              .Rate = 12,
+              .ConeAngle = 180,
+              .Lifetime = {0.06f, 0.12f},
+              .Speed = 0,
+              .Size = {0.6f, 0.9f},
+              .StartColor = i_Color.WithAlpha(0.55f),
+              .FadeOut = 0.5f});
+    return bolts;
 }
 
 TrailRenderer& AddTrail(SceneObject& i_Parent, Color i_Color, float i_Width, float i_Seconds) {

@@ -13,7 +13,7 @@ class TrailRenderer;
 namespace Cellblock {
 
 /// The white pictures that particles are made of.
-enum class eParticleShape { Square, Glow, Puff, Drop, Bubble, Star, Twinkle, Ring, Zed };
+enum class eParticleShape { Square, Glow, Puff, Drop, Bubble, Star, Twinkle, Ring, Zed, Bolt };
 
 std::shared_ptr<Material> ParticleMaterial(eParticleShape i_Shape);
 /// An effect of one's own.
@@ -34,6 +34,8 @@ ParticleSystem& AddSmoke(SceneObject& i_Parent, Vec3 i_Position = {}, Color i_Co
 ParticleSystem& AddSparkles(SceneObject& i_Parent, Vec3 i_Position = {}, Color i_Color = Palette::k_Reward);
 ParticleSystem& AddSplash(SceneObject& i_Parent, Vec3 i_Position = {}, Color i_Color = Palette::k_Water);
 ParticleSystem& AddSnores(SceneObject& i_Parent, Vec3 i_Position = {});
+/// Cartoon lightning that crackles all about the object, with a flicker of glow.
+ParticleSystem& AddLightning(SceneObject& i_Parent, Vec3 i_Position = {}, Color i_Color = Palette::k_Reward);
 
 /// A streak behind the parent as it moves.
 TrailRenderer& AddTrail(SceneObject& i_Parent, Color i_Color = Palette::k_White, float i_Width = 0.15f,

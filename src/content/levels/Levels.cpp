@@ -11,6 +11,7 @@
 #include "content/levels/day3walks/Day3GotoCellAfterGymLevel.h"
 #include "content/levels/day3walks/Day3GotoStealthMasterLevel.h"
 #include "content/levels/day5start/Day5StartLevel.h"
+#include "content/levels/deathchair/DeathChairLevel.h"
 #include "content/levels/drawfight/DrawFightLevel.h"
 #include "content/levels/exam/ExamLevel.h"
 #include "content/levels/exittoyard/ExitToYardDay3Level.h"
@@ -34,6 +35,7 @@
 #include "content/screens/levels/ChangeUpClothScreen.h"
 #include "content/screens/levels/CleanTheFloorScreen.h"
 #include "content/screens/levels/DangerousSmokingScreen.h"
+#include "content/screens/levels/DeathChairScreen.h"
 #include "content/screens/levels/DestroySecurityCameraScreen.h"
 #include "content/screens/levels/DrawFightScreen.h"
 #include "content/screens/levels/HitMasterScreen.h"
@@ -84,6 +86,7 @@ constexpr LevelRow k_Levels[] = {
     {Day5SortLetters,       BuildDay5SortLetters,       "Screen_SimpleMove"},
     {Day5HackPC,            BuildDay5HackPC,            "Screen_SimpleMove"},
     {Day05HitMaster,        BuildDay05HitMaster,        "Screen_HitMaster",             BuildHitMasterScreen},
+    {DeathChair,            BuildDeathChair,            "Screen_DeathChair",            BuildDeathChairScreen},
 };
 // clang-format on
 
