@@ -24,7 +24,8 @@ namespace {
 
 using namespace Palette;
 
-constexpr float k_PileTop = MailRoom::k_DeskTop + 0.26f; ///< metres: where the feeder holds the top letter
+constexpr float k_PileTop =
+    MailRoom::k_DeskTop + 0.5f; ///< metres: where the feeder holds the top letter; a full pile stands on the desk
 constexpr float k_TrayFloor = MailRoom::k_DeskTop + 0.02f; ///< metres
 constexpr float k_HopperTop = 1.12f; ///< metres above the floor
 
