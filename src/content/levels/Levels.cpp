@@ -18,6 +18,7 @@
 #include "content/levels/gotoclean/GotoCleanLevel.h"
 #include "content/levels/gym/GymNextLevel.h"
 #include "content/levels/gym/GymTreadmillLevel.h"
+#include "content/levels/hackexit/HackExitLevel.h"
 #include "content/levels/hackpc/HackPCLevel.h"
 #include "content/levels/hitmaster/Day05HitMasterLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
@@ -87,6 +88,7 @@ constexpr LevelRow k_Levels[] = {
     {Day5HackPC,            BuildDay5HackPC,            "Screen_SimpleMove"},
     {Day05HitMaster,        BuildDay05HitMaster,        "Screen_HitMaster",             BuildHitMasterScreen},
     {DeathChair,            BuildDeathChair,            "Screen_DeathChair",            BuildDeathChairScreen},
+    {Day5HacExit,           BuildDay5HacExit,           "Screen_SimpleMove"},
 };
 // clang-format on
 
