@@ -27,7 +27,7 @@ void walls(const Model& i_Set) {
     // A stretch of corridor beyond each door, where the guards wait.
     for (const float side : {-1.f, 1.f}) {
         const float inner = side < 0 ? k_West - k_Thickness : k_East + k_Thickness;
-        const float outer = inner + side * 3.2f;
+        const float outer = inner + side * 5.5f;
         Floor(i_Set,
               {{std::min(inner, outer), Office::k_DoorZ - 1.5f}, {std::max(inner, outer), Office::k_DoorZ + 1.5f}},
               k_CorridorFloor);
@@ -62,13 +62,13 @@ void furnish(const Model& i_Set) {
     const auto onWall = [&](float i_X, float i_Y = 0) { return i_Set.At({i_X, i_Y, k_North}); };
     computer(i_Set);
     Props::Chair(i_Set.At({-1.75f, 0, 1.85f}, 50), k_GuardDark);
-    Props::Clock(onWall(0, 2.55f));
+    Props::Clock(onWall(-1.1f, 2.55f)); // aside, clear of the screen's close view
     Props::NoticeBoard(onWall(-2.2f, 1.85f));
     Props::Poster(onWall(2.1f, 1.9f), "🔑", "STAFF ONLY", k_Reward);
     Props::WallShelf(onWall(2.3f, 1.1f), 1.1f);
     Props::Books(i_Set.At({2.1f, 1.12f, k_North - 0.12f}));
     Props::Mug(i_Set.At({2.6f, 1.12f, k_North - 0.12f}), k_Guard);
-    for (const float x : {-1.9f, 1.9f}) Props::WallLamp(onWall(x, 2.8f));
+    for (const float x : {-2.2f, 1.9f}) Props::WallLamp(onWall(x, 2.9f));
     Props::Vent(onWall(3.1f, 3.4f));
     Props::WallPipe(onWall(0, 3.9f), k_East - k_West, k_Steel);
 
@@ -109,6 +109,11 @@ void grounds(const Model& i_Set) {
         const float x0 = side < 0 ? -k_Far : k_East + k_Thickness, x1 = side < 0 ? k_West - k_Thickness : k_Far;
         DistantGround(i_Set, {{x0, south}, {x1, Office::k_DoorZ - 1.5f}}, k_Concrete);
         DistantGround(i_Set, {{x0, Office::k_DoorZ + 1.5f}, {x1, north}}, k_Concrete);
+        const float end = side < 0 ? k_West - k_Thickness - 5.5f : k_East + k_Thickness + 5.5f;
+        DistantGround(
+            i_Set,
+            {{side < 0 ? -k_Far : end, Office::k_DoorZ - 1.5f}, {side < 0 ? end : k_Far, Office::k_DoorZ + 1.5f}},
+            k_Concrete);
     }
     const Model outside = i_Set.Shadowless();
     for (int i = 0; i < 5; ++i) Props::Bush(outside.At({-4 + 2 * float(i), 0, south - 0.8f}, 40.f * float(i)));

@@ -280,7 +280,8 @@ HackPCMiniGameSquareAmount& buildSquares(SceneObject& i_Screen) {
     auto& squares = root.Add<HackPCMiniGameSquareAmount>();
     plate(root, {0, 0.08f}, {1.1f, 0.52f}, k_Glass, k_Panel, 0.04f);
     text(root, "How many squares?", {0, 0.29f}, 0.055f, k_White, k_Content);
-    SceneObject& picture = group(root, "Picture", {0, 0.05f});
+    // The shake keys the picture's own place, so it sits at the origin of a parent that places it.
+    SceneObject& picture = group(group(root, "PictureSpot", {0, 0.05f}), "Picture");
     const Vec3 squaresAt[] = {
         {-0.34f, 0.06f, 12}, {-0.14f, -0.08f, -20}, {0.05f, 0.08f, 30}, {0.22f, -0.06f, 5}, {0.38f, 0.07f, -35}};
     const Color colours[] = {k_Reward, k_Pink, k_Go, k_Sky, k_Prisoner};
@@ -321,9 +322,9 @@ HackPCTapMatch& buildTapMatch(SceneObject& i_Screen) {
     SceneObject& play = group(root, "Play");
     match.m_Root = play;
     plate(play, {0, 0.27f}, {1.1f, 0.1f}, k_Glass, k_Panel, 0.03f);
-    text(play, "Tap as each number lands in its box", {0, 0.27f}, 0.042f, k_White, k_Content);
+    text(play, "CATCH THE CODE", {0, 0.27f}, 0.05f, k_White, k_Content);
     constexpr int k_Columns = 4, k_Slots = 9;
-    constexpr float k_Step = 0.07f, k_Window = 4.6f * k_Step, k_Spacing = 0.27f;
+    constexpr float k_Step = 0.07f, k_Window = 3.8f * k_Step, k_Spacing = 0.27f;
     for (int c = 0; c < k_Columns; ++c) {
         const float x = (float(c) - (k_Columns - 1) / 2.f) * k_Spacing;
         SceneObject& column = group(play, "Column", {x, -0.2f});
@@ -345,7 +346,7 @@ HackPCTapMatch& buildTapMatch(SceneObject& i_Screen) {
             WorldLabel& second = text(strip, "", {0, y + 0.004f + k_Step * k_Slots}, 0.058f, k_White, k_Content);
             numbers.m_NumDatas.push_back({.Num = -1, .Text01 = first, .Text02 = second});
         }
-        SceneObject& wanted = group(play, "Wanted", {x, 0.13f});
+        SceneObject& wanted = group(group(play, "WantedSpot", {x, 0.13f}), "Wanted");
         plate(wanted, {}, {0.17f, 0.12f}, k_Paper, k_Panel, 0.03f);
         auto& result = wanted.Add<HackPCTapMatchNumResult>();
         result.m_Text = text(wanted, "", {0, 0.004f}, 0.08f, k_Ink, k_Content);
@@ -385,7 +386,7 @@ HackPCTapToRed& buildTapToRed(SceneObject& i_Screen) {
     SceneObject& root = group(i_Screen, "TapToRed");
     auto& red = root.Add<HackPCTapToRed>();
     constexpr float k_X = 0.17f, k_Y = 0.1f;
-    text(root, "Tap when the bar is on a red digit", {0, 0.3f}, 0.042f, k_White, k_Content);
+    text(root, "FIND THE RED DIGITS", {0, 0.3f}, 0.05f, k_White, k_Content);
     plate(root, {0, 0.05f}, {4 * k_X + 0.08f, 4 * k_Y + 0.06f}, k_Ink, k_Panel, 0.03f);
     SceneObject& grid = group(root, "Grid", {0, 0.05f});
     red.m_SpawnData = {.Parent = grid, .OffsetX = k_X, .OffsetY = k_Y};
@@ -419,7 +420,7 @@ HackPCDeleteFiles& buildDeleteFiles(SceneObject& i_Screen) {
     auto& files = root.Add<HackPCDeleteFiles>();
     SceneObject& desktop = group(root, "Desktop");
     files.m_MiniGameRoot = desktop;
-    text(desktop, "Drag the red files into the bin", {0, 0.3f}, 0.042f, k_White, k_Content);
+    text(desktop, "DELETE THE EVIDENCE", {0, 0.3f}, 0.05f, k_White, k_Content);
     auto& area = desktop.Add<DragGameArea>();
     area.m_DragAreaData = {.MinX = -0.58f, .MaxX = 0.58f, .MinY = -0.34f, .MaxY = 0.22f};
     files.m_DragGameArea = area;
@@ -486,7 +487,7 @@ HackPCFindFolder& buildFindFolder(SceneObject& i_Screen) {
     SceneObject& root = group(i_Screen, "FindFolder");
     auto& find = root.Add<HackPCFindFolder>();
     constexpr Color k_Wanted = Color::Hex(0x3ed158);
-    text(root, "Swipe and tap the GREEN folder", {0, 0.3f}, 0.042f, k_White, k_Content);
+    text(root, "OPEN THE GREEN FOLDER", {0, 0.3f}, 0.05f, k_White, k_Content);
     plate(root, {0, -0.02f}, {1.16f, 0.52f}, k_Ink, k_Panel, 0.04f);
     constexpr float k_Width = 1.1f, k_Height = 0.46f;
     SceneObject& window = group(root, "Window", {-k_Width / 2, -0.02f});

@@ -43,11 +43,11 @@ void addGlare(CharacterWithSkin& io_Guard) {
 
 void addGuards(SceneObject& i_Root, HackFailAnimation& io_Fail) {
     const std::pair<Vec3, std::vector<Vec3>> ways[] = {
-        {Office::k_WestOutside, {Office::k_WestOutside + Vec3(2.2f, 0, 0), {-3, 0, 1.2f}, k_WestGuardEnd}},
-        {Office::k_EastOutside, {Office::k_EastOutside + Vec3(-2.2f, 0, 0), {2.6f, 0, 0.9f}, k_EastGuardEnd}}};
+        {Office::k_WestOutside, {Office::k_WestOutside + Vec3(4.5f, 0, 0), {-3, 0, 1.2f}, k_WestGuardEnd}},
+        {Office::k_EastOutside, {Office::k_EastOutside + Vec3(-4.5f, 0, 0), {2.6f, 0, 0.9f}, k_EastGuardEnd}}};
     for (int i = 0; const auto& [start, points] : ways) {
         const auto guard = AddWalker(i_Root, "Guard", Outfits::k_Guard, start, start.x < 0 ? 90.f : -90.f);
-        guard.Mover.m_Velocity = 3.2f;
+        guard.Mover.m_Velocity = 4.5f;
         addGlare(guard.Character);
         const Vec3 toPlayer = Office::k_AtKeyboard - points.back();
         const float yaw = glm::degrees(std::atan2(toPlayer.x, toPlayer.z));
@@ -105,7 +105,7 @@ void BuildDay5HackPC(SceneObject& i_Root) {
     Marker& exit = AddMarker(i_Root, "ExitMarker", {Office::k_Floor.Max.x - 0.8f, 0, Office::k_DoorZ}, 90);
     exit.m_Target = AddPoint(i_Root, "BeyondTheDoor", Office::k_EastOutside, 90);
     level.m_Exit = {exit, office.EastDoor};
-    level.m_DelayToFail = 2.4f;
+    level.m_DelayToFail = 3;
     level.m_DelayToCompleted = 1;
 }
 

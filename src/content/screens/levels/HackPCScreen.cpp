@@ -80,7 +80,7 @@ void BuildHackPCScreen(SceneObject& i_Object) {
     };
     const std::array<Step, 6> steps{{{"Tap ENTER to log in", eHandGesture::Tap, {}, true},
                                      {"Tap how many squares there are", eHandGesture::Tap, {}, false},
-                                     {"Tap when the number is in its box", eHandGesture::Tap, {}, false},
+                                     {"Tap as it lands in its box", eHandGesture::Tap, {}, false},
                                      {"Tap as the bar lands on red", eHandGesture::Tap, {}, false},
                                      {"Drag each red file into the bin", eHandGesture::Drag, {300, -120}, true},
                                      {"Swipe, and tap the GREEN folder", eHandGesture::Swipe, {-400, 0}, false}}};
