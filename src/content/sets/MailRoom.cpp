@@ -166,7 +166,7 @@ void addFurniture(const Model& i_Set) {
     Props::Shelves(i_Set.At({3.7f, 0, -3.4f}, 90));
     Props::WaterCooler(i_Set.At({-3.7f, 0, -5.6f}, 90));
     Props::Bin(i_Set.At({-2.4f, 0, 2.75f}));
-    Props::Chair(i_Set.At({-2.6f, 0, -0.9f}, 150));
+    Props::Chair(i_Set.At({-2.95f, 0, -4.4f}, 120));
     Props::PottedPlant(i_Set.At({3.75f, 0, -7.8f}));
     Props::Carton(i_Set.At({-3.6f, 0, -7.6f}, 14), {0.7f, 0.5f, 0.6f});
     Props::Carton(i_Set.At({-3.55f, 0.5f, -7.6f}, -8), {0.5f, 0.35f, 0.45f});

@@ -102,8 +102,8 @@ Template<Letter> LetterTemplate() {
                     .m_NeedToDeleteLetter = red};
                 // The postmark lands anywhere about the stamp.
                 const Model postmark;
-                postmark.Disc({}, 0.05f, k_Ink.WithAlpha(0.55f), 0.042f).NoShadow();
-                postmark.Box({-0.07f, 0, 0.01f}, {0.07f, 0.001f, 0.008f}, k_Ink.WithAlpha(0.5f)).NoShadow();
+                postmark.Disc({}, 0.05f, Shade(k_Ink, 1.5f), 0.042f).NoShadow();
+                postmark.Box({-0.07f, 0, 0.01f}, {0.07f, 0.001f, 0.008f}, Shade(k_Ink, 1.5f)).NoShadow();
                 letter.m_RedMarkData = {
                     .Root = postmark.Build(wobble, "Postmark", {0.15f, k_LetterThickness + 0.003f, 0.08f}),
                     .m_PosX = 0.05f,
@@ -180,11 +180,11 @@ Shredder& AddShredder(SceneObject& i_Parent) {
     SceneObject& root = AddPoint(i_Parent, "Shredder", MailRoom::k_Shredder, -90);
     const Model bin;
     bin.Box({0, 0.42f, 0}, {0.62f, 0.84f, 0.56f}, k_SteelDark).Round(0.05f).Solid();
-    bin.Box({0, 0.4f, -0.285f}, {0.44f, 0.5f, 0.01f}, Color::Hex(0x9fb5c8).WithAlpha(0.6f)).Round(0);
-    // Strips of paper behind its window.
+    bin.Box({0, 0.4f, -0.283f}, {0.44f, 0.5f, 0.01f}, k_Ink).Round(0);
+    // Strips of paper in its window.
     for (int i = 0; i < 9; ++i)
-        bin.Box({-0.18f + 0.045f * float(i), 0.25f + 0.03f * float(i % 3), -0.2f},
-                {0.02f, 0.2f + 0.02f * float(i % 4), 0.2f}, i % 3 ? k_Paper : Color::Hex(0xffd1cb))
+        bin.Box({-0.18f + 0.045f * float(i), 0.25f + 0.03f * float(i % 3), -0.29f},
+                {0.02f, 0.2f + 0.02f * float(i % 4), 0.004f}, i % 3 ? k_Paper : Color::Hex(0xffd1cb))
             .Turn({0, 0, float(i % 5) * 8 - 16})
             .Round(0);
     bin.Build(root, "Bin");

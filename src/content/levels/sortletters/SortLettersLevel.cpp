@@ -30,7 +30,7 @@ constexpr Vec3 k_Marker{-1.85f, 0, -0.3f}, k_RoundTheDesk{-1.85f, 0, 1.3f};
 /// left hand sends a letter to the right of the screen.
 ClipPtr flick(eHand i_Hand) {
     const float side = i_Hand == Right ? 1.f : -1.f;
-    const FigurePose over = FigurePose().Bend(14).Head(20).Face(Faces::k_Focused);
+    const FigurePose over = FigurePose().Bend(7).Head(14).Face(Faces::k_Focused);
     const FigurePose reach = over.Hand(i_Hand, {0.05f * side, 1.02f, 0.5f});
     const FigurePose sweep = over.Bend(12, -12 * side).Hand(i_Hand, {0.55f * side, 1.1f, 0.45f});
     return FigureClip(0.34f).Key(0.08f, reach).Key(0.2f, sweep, eEase::OutBack).Key(0.34f, over);
@@ -39,7 +39,7 @@ ClipPtr flick(eHand i_Hand) {
 /// Bent over the desk, and dismayed when the guards burst in.
 void addSorterActing(CharacterController& io_Player) {
     AnimatorLayer& base = io_Player.Animator().Graph().Base();
-    static const ClipPtr s_Sorting = FigureClip::Holding(FigurePose().Bend(14).Head(20).Face(Faces::k_Focused));
+    static const ClipPtr s_Sorting = FigureClip::Holding(FigurePose().Bend(7).Head(14).Face(Faces::k_Focused));
     static const ClipPtr s_FlickRight = flick(Right), s_FlickLeft = flick(Left);
     // Hands to his cheeks: caught.
     const FigurePose caught =
@@ -103,7 +103,7 @@ void BuildDay5SortLetters(SceneObject& i_Root) {
     part.m_SpawnData = {.LetterPrefab = LetterTemplate(), .SpawnCount = 14, .SimpleRange = {1, 3}, .RedRange = {1, 2}};
     part.m_CamerasData.MiniGame = AddCameraPose(
         i_Root, "Sorting",
-        {.At = {0.33f, MailRoom::k_DeskTop + 0.2f, 0.7f}, .Pitch = 56, .Distance = 4.8f, .Lift = 0.4f, .Time = 0.9f});
+        {.At = {0.33f, MailRoom::k_DeskTop + 0.2f, 0.7f}, .Pitch = 56, .Distance = 4.8f, .Lift = -0.35f, .Time = 0.9f});
     part.m_HapticData.Error = {.HapticType = eHaptic::MediumImpact, .Priority = 6};
     part.m_DelayToCompletedV1 = 0.9f;
     part.m_DelayToFailV1 = 0.3f;
@@ -120,6 +120,7 @@ void BuildDay5SortLetters(SceneObject& i_Root) {
         .Fail = AddCameraPose(i_Root, "Caught",
                               {.At = {0, 0, -0.9f}, .Pitch = 44, .Distance = 8.2f, .Lift = 0.6f, .Time = 1}),
     };
+    level.m_ShadowStartData.m_Distance = 14; // the room as the walk's view sees it, and no further
     level.m_DelayToCompleted = 1.2f;
     level.m_DelayToFail = 2.6f;
     level.m_FailGO = addGuards(i_Root, room);
