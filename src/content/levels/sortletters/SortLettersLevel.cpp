@@ -118,7 +118,7 @@ void BuildDay5SortLetters(SceneObject& i_Root) {
         .Default = AddCameraPose(i_Root, "Default", follow),
         .Yellow = AddCameraPose(i_Root, "Yellow", follow),
         .Fail = AddCameraPose(i_Root, "Caught",
-                              {.At = {0, 0, -0.9f}, .Pitch = 44, .Distance = 8.2f, .Lift = 0.6f, .Time = 1}),
+                              {.At = {0, 0, -0.9f}, .Pitch = 40, .Distance = 7.4f, .Lift = 1.7f, .Time = 1}),
     };
     level.m_ShadowStartData.m_Distance = 14; // the room as the walk's view sees it, and no further
     level.m_DelayToCompleted = 1.2f;
