@@ -103,7 +103,7 @@ void BuildDay5SortLetters(SceneObject& i_Root) {
     part.m_SpawnData = {.LetterPrefab = LetterTemplate(), .SpawnCount = 14, .SimpleRange = {1, 3}, .RedRange = {1, 2}};
     part.m_CamerasData.MiniGame = AddCameraPose(
         i_Root, "Sorting",
-        {.At = {0.33f, MailRoom::k_DeskTop + 0.2f, 0.7f}, .Pitch = 56, .Distance = 4.8f, .Lift = -0.35f, .Time = 0.9f});
+        {.At = {0.33f, MailRoom::k_DeskTop + 0.2f, 0.7f}, .Pitch = 56, .Distance = 4.8f, .Lift = -0.75f, .Time = 0.9f});
     part.m_HapticData.Error = {.HapticType = eHaptic::MediumImpact, .Priority = 6};
     part.m_DelayToCompletedV1 = 0.9f;
     part.m_DelayToFailV1 = 0.3f;

@@ -90,9 +90,9 @@ void addGuide(SceneObject& i_Root) {
         Label& label = AddChip(sides, std::move(i_Name), i_Arrow, std::move(i_Text), i_Place);
         label.Object().Parent()->Require<Image>().SetColor(i_Color.WithAlpha(0.92f));
     };
-    side("Keep", "⬅️", "KEEP", At::Left(190, -270).Sized(320, 100), Palette::k_Go);
-    side("Shred", "➡️", "SHRED", At::Right(190, -270).Sized(320, 100), Palette::k_Danger);
-    Label& line = AddHintLine(sides, SortingGuide::k_Rule, At::Bottom(560));
+    side("Keep", "⬅️", "KEEP", At::Left(190, -170).Sized(320, 100), Palette::k_Go);
+    side("Shred", "➡️", "SHRED", At::Right(190, -170).Sized(320, 100), Palette::k_Danger);
+    Label& line = AddHintLine(sides, SortingGuide::k_Rule, At::Bottom(650));
     component.m_During = sides;
     component.m_Call = AddHintCall<HintCall>(line);
     sides.SetActive(false);
