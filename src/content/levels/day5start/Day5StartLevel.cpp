@@ -25,9 +25,10 @@ constexpr Vec3 k_StealMarker{0, 0, 0.6f}; ///< in the hallway's mouth
 
 void note(Model i_Model) {
     const Model paper = i_Model.At({}, Vec3(0, 15, 0));
-    paper.Box({}, {0.2f, 0.012f, 0.14f}, k_Paper).Round(0.004f).Glow(0.35f);
-    paper.Box({0, 0.007f, 0.02f}, {0.13f, 0.002f, 0.012f}, k_Ink).Round(0);
-    paper.Box({-0.02f, 0.007f, -0.015f}, {0.09f, 0.002f, 0.012f}, k_Danger).Round(0);
+    paper.Box({}, {0.3f, 0.014f, 0.21f}, k_White).Round(0.005f).Glow(0.6f);
+    paper.Box({0, 0.008f, 0.04f}, {0.2f, 0.002f, 0.018f}, k_Ink).Round(0);
+    paper.Box({-0.03f, 0.008f, -0.01f}, {0.14f, 0.002f, 0.018f}, k_Danger).Round(0);
+    paper.Box({0.02f, 0.008f, -0.06f}, {0.18f, 0.002f, 0.018f}, k_Ink).Round(0);
 }
 
 Day5StartNote& addNote(SceneObject& i_Root) {
@@ -40,10 +41,10 @@ Day5StartNote& addNote(SceneObject& i_Root) {
     part.m_CamerasData = {
         .Note = AddCameraPose(
             i_Root, "NoteCloseUp",
-            {.At = k_AtNote + Vec3(0.05f, 0.6f, 0.5f), .Pitch = 36, .Yaw = -30, .Distance = 5, .Time = 0.9f}),
-        .TargetDoor =
-            AddCameraPose(i_Root, "TheDoor",
-                          {.At = CellBlock::k_AtExit + Vec3(0, 1, -2), .Pitch = 32, .Distance = 11, .Time = 1.2f})};
+            {.At = k_AtNote + Vec3(0, 0.55f, 0.3f), .Pitch = 30, .Yaw = 75, .Distance = 4.6f, .Time = 0.9f}),
+        .TargetDoor = AddCameraPose(
+            i_Root, "TheDoor",
+            {.At = CellBlock::k_AtExit + Vec3(0, 1, -4.5f), .Pitch = 36, .Distance = 12.5f, .Time = 1.2f})};
     part.m_DelayToCompleted = 2.6f;
     part.m_DelayToCompletedV1 = 0.3f;
     return part;
@@ -60,11 +61,13 @@ void BuildDay5StartSequence(SceneObject& i_Root) {
     level.m_PlayerData = {player.Mover, player.Character, player.Object().Add<AnimatorWeightSetter>()};
     level.m_UniversalMainCameraController = block.Zones;
 
-    Marker& noteMarker = AddMarker(i_Root, "NoteMarker", k_AtNote + Vec3(0, 0, -0.35f));
+    // Wide, and in the way from his cell door along the wing, so that he does not walk past it.
+    Marker& noteMarker = AddMarker(i_Root, "NoteMarker", k_AtNote + Vec3(0, 0, -0.7f), 0, eMarkerLook::Green, 0.85f);
     AddArrowsToMarker(noteMarker, CellBlock::k_OutsideCell);
     level.m_NoteData = {addNote(i_Root), noteMarker};
-    level.m_StealKeysData = {BuildStealKeys(i_Root, block, player.Object()),
-                             AddMarker(i_Root, "StealMarker", k_StealMarker)};
+    Marker& stealMarker = AddMarker(i_Root, "StealMarker", k_StealMarker, 0, eMarkerLook::Green, 0.85f);
+    AddArrowsToMarker(stealMarker, k_AtNote + Vec3(1.4f, 0, -0.6f));
+    level.m_StealKeysData = {BuildStealKeys(i_Root, block, player.Object()), stealMarker};
 }
 
 } // namespace Cellblock

@@ -7,12 +7,14 @@
 #include "content/kit/Props.h"
 #include "content/kit/Signals.h"
 #include "content/kit/WallProps.h"
+#include "content/kit/WorldWidgets.h"
 #include "content/levels/day5start/Day5StartClips.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/world/TriggerGameObject.h"
 #include "minigames/stealth/day5start/Day5StealKeys.h"
@@ -34,21 +36,37 @@ constexpr float k_Gate = 0.12f; ///< z of the gate across the hallway's mouth
 constexpr Vec3 k_Start{0, 0, 1.5f}; ///< where the theft starts, facing +z
 constexpr Vec3 k_Door{0, 0, CellBlock::k_Hallway.Max.y};
 
+constexpr float k_Aside = 1.6f; ///< metres off the middle: the lane that the guards leave by
+
 struct Beat {
     const char* Name;
     std::string_view Outfit;
     Vec3 From, To;
-    std::vector<Vec3> Exit; ///< out through the gate, to the end of the wing
+    Vec3 Out; ///< where he ends up in the wing
 };
 
 const Beat k_Beats[] = {
-    {"GuardNear", Outfits::k_Guard, {0, 0, 3.2f}, {0, 0, 9}, {{0.3f, 0, 1}, {0.3f, 0, -1.4f}, {4.8f, 0, -2.3f}}},
-    {"GuardFar",
-     Outfits::k_GuardSergeant,
-     {0, 0, 14.2f},
-     {0, 0, 20.8f},
-     {{-1.3f, 0, 12}, {-1.3f, 0, 2}, {-0.3f, 0, 1}, {-0.3f, 0, -1.4f}, {5.8f, 0, -3.4f}}},
+    {"GuardNear", Outfits::k_Guard, {0, 0, 4.2f}, {0, 0, 10}, {4.8f, 0, -2.3f}},
+    {"GuardFar", Outfits::k_GuardSergeant, {0, 0, 14.2f}, {0, 0, 20.8f}, {5.8f, 0, -3.4f}},
 };
+
+/// Off duty, out through the gate: a step aside from where he stands, down the lane on the side away from the player,
+/// and along the wing. The first two points are set as the last keys go, just before he sets off.
+SceneObject& addWayOut(SceneObject& i_Root, const Beat& i_Beat, float i_Side) {
+    return AddPath(i_Root, std::string(i_Beat.Name) + "Exit",
+                   {{i_Side, 0, i_Beat.From.z},
+                    {i_Side, 0, 1.2f},
+                    {i_Side * 0.2f, 0, 0.5f},
+                    {0.3f * i_Side, 0, -1.4f},
+                    i_Beat.Out});
+}
+
+void leaveAside(StealKeyGuard& io_Guard, const SceneObject& i_Player) {
+    const float side = i_Player.Position().x < 0 ? k_Aside : -k_Aside;
+    SceneObject& path = *io_Guard.m_ExitPath;
+    path.Child(0).SetPosition({side, 0, io_Guard.Object().Position().z});
+    path.Child(1).SetPosition(WithX(path.Child(1).Position(), side));
+}
 
 void keyRing(Model i_Model) {
     const Model ring = i_Model.At({}, Vec3(0, 0, 0), 1.3f);
@@ -60,16 +78,23 @@ void keyRing(Model i_Model) {
     }
 }
 
-/// Shows the ring at his back while his keys are there to take, and a "!" over him while he stares at the player.
+/// Shows the ring at his back while his keys are there to take, and a "!" over him while he stares at the player;
+/// sparkles as the keys go, and clears the way out of the player's path once they all have.
 class GuardSigns final : public Component {
 public:
     Ref<StealKeyGuard> m_Guard;
-    Ref<SceneObject> m_Ring, m_Alarm;
+    Ref<SceneObject> m_Ring, m_Alarm, m_Player;
     Ref<ParticleSystem> m_Sparkles;
+    std::vector<Ref<StealKeyGuard>> m_Guards; ///< all of them
 
 protected:
-    void OnEnable() override {
-        Listen(m_Guard->OnKeyUpdated, [this](StealKeyGuard&, bool) { m_Sparkles->Play(); });
+    // Heard before the theft hears it, so that the paths are set before anyone walks them.
+    void OnCreate() override {
+        ListenUntilDestroyed(m_Guard->OnKeyUpdated, [this](StealKeyGuard&, bool) {
+            m_Sparkles->Play();
+            if (std::ranges::none_of(m_Guards, [](const Ref<StealKeyGuard>& i_Guard) { return i_Guard->HaveKeys(); }))
+                for (const Ref<StealKeyGuard>& guard : m_Guards) leaveAside(*guard, *m_Player);
+        });
     }
     void OnUpdate() override {
         const bool isOnBeat = m_Guard->m_State == StealKeyGuard::eState::Move;
@@ -80,16 +105,16 @@ protected:
     }
 };
 
-StealKeyGuard& addGuard(SceneObject& i_Root, const Beat& i_Beat) {
+StealKeyGuard& addGuard(SceneObject& i_Root, const Beat& i_Beat, SceneObject& i_Player) {
     const auto [guard, mover] = AddWalker<StealKeyGuard>(i_Root, i_Beat.Name, i_Beat.Outfit, i_Beat.From);
     SceneObject& object = guard.Object();
     AddStareClip(guard);
     guard.m_Path = AddPath(i_Root, std::string(i_Beat.Name) + "Beat", {i_Beat.From, i_Beat.To});
     guard.m_MoveData = {.Velocity = {0.85f, 1.05f}, .VelocityRotation = 140, .DelayToRotation = {0.7f, 1.3f}};
-    guard.m_ExitPath = AddPath(i_Root, std::string(i_Beat.Name) + "Exit", i_Beat.Exit);
+    guard.m_ExitPath = addWayOut(i_Root, i_Beat, k_Aside);
     guard.m_CharacterMoveController = mover;
 
-    guard.m_Keys = AddProp(object, "Keys", keyRing);
+    guard.m_Keys = AddProp(object, "Keys", [](Model i_Model) { keyRing(i_Model.At({}, 0, 1.8f)); });
     if (guard.Skin()) guard.m_Keys->SetParent(guard.Skin()->StealKeys.Get(), eKeep::LocalPose);
 
     SceneObject& area = object.AddChild("StealArea", {0, 0, -k_StealBehind});
@@ -106,9 +131,11 @@ StealKeyGuard& addGuard(SceneObject& i_Root, const Beat& i_Beat) {
     guard.m_StealProgressionData.Root = progression.Object();
     guard.m_StealProgressionData.StealProgression = progression;
     progression.Object().SetActive(false);
+    AddWorldIcon(progression.Object(), "🔑", {0, 0, -0.02f}, 0.3f).SetSortingOrder(20);
 
     auto& signs = object.Add<GuardSigns>();
     signs.m_Guard = guard;
+    signs.m_Player = i_Player;
     signs.m_Ring = AddMarkerRing(area, k_Reward, k_StealRadius);
     signs.m_Ring->SetActive(false);
     signs.m_Alarm = AddSpeechBubble(object, {0, 2.25f, 0}, "❗", {0.5f, 0.6f}).Root;
@@ -141,7 +168,8 @@ SceneObject& addGate(SceneObject& i_Root) {
 /// The stolen keys, in his right hand from the first theft on.
 void addLoot(SceneObject& i_Player, Day5StealKeys& io_Part) {
     const auto* character = i_Player.Get<CharacterController>();
-    SceneObject& loot = AddProp(*character->Skin()->HandRightSimpleEquip, "StolenKeys", keyRing);
+    SceneObject& loot = AddProp(*character->Skin()->HandRightSimpleEquip, "StolenKeys",
+                                [](Model i_Model) { keyRing(i_Model.At({}, 0, 1.6f)); });
     loot.SetActive(false);
     for (const Ref<StealKeyGuard>& guard : io_Part.m_StealKeyGuard)
         guard->OnKeyUpdated.Subscribe(loot, [&loot](StealKeyGuard&, bool) { loot.SetActive(true); });
@@ -166,7 +194,9 @@ void addCameras(SceneObject& i_Root, Day5StealKeys& io_Part) {
 Day5StealKeys& BuildStealKeys(SceneObject& i_Root, const CellBlock& i_Block, SceneObject& i_Player) {
     auto& part = i_Root.AddChild("StealKeys").Add<Day5StealKeys>();
     part.m_PlayerStartPosition = AddPath(i_Root, "ToTheftStart", {k_Start}, 0);
-    for (const Beat& beat : k_Beats) part.m_StealKeyGuard.emplace_back(addGuard(i_Root, beat));
+    for (const Beat& beat : k_Beats) part.m_StealKeyGuard.emplace_back(addGuard(i_Root, beat, i_Player));
+    for (const Ref<StealKeyGuard>& guard : part.m_StealKeyGuard)
+        guard->Object().Get<GuardSigns>()->m_Guards = part.m_StealKeyGuard;
     addCameras(i_Root, part);
     part.m_Wall = addGate(i_Root);
     part.m_HapticsData.KeyStoled.HapticType = eHaptic::MediumImpact;
