@@ -1,5 +1,10 @@
 #include "engine/animation/Animator.h"
+#include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/CharacterController.h"
+#include "minigame/characters/PlayerMoveController.h"
+#include "minigame/markers/Marker.h"
+#include "minigame/world/TriggerGameObject.h"
+#include "minigames/stealth/hackpc/Day05HackExit.h"
 #include "minigames/stealth/hackpc/Day05HackPC.h"
 #include "minigames/stealth/hackpc/HackFailAnimation.h"
 #include "minigames/stealth/hackpc/HackPC.h"
@@ -98,6 +103,7 @@ TEST_F(TheBreakIn, TheFifthNumberCountsTheSquaresAndEachWrongOneCostsOnceAndGoes
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap(pointOf(squares.m_HackPCButtons[4]->Object()))));
     EXPECT_EQ(squares.m_StateProgression, HackPCMiniGameSquareAmount::eStateProgression::Completed);
     ASSERT_TRUE(m_Game.RunUntil(isPlaying<HackPCTapMatch>));
+    EXPECT_FALSE(level().m_Exit.Marker->Object().IsActiveSelf()) << "the way out is the next level's";
 }
 
 TEST_F(TheBreakIn, AWrongFileInTheBinCostsTimeAndTheLastMarkedOneWinsWhateverIsLeft) {
@@ -144,6 +150,22 @@ TEST_F(TheBreakIn, AFolderIsTakenByAShortStillTapAndNotByAPressThatLingers) {
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Completed; }));
     EXPECT_GT(timer().m_TimeNow, 0);
     EXPECT_FALSE(timer().IsWork) << "the clock stops at the win";
+}
+
+TEST(TheWalkOut, TheOuterDoorOpensAndTheViewStaysAsHeStepsOnTheMarker) {
+    const LevelCase walkOut = LevelCaseOf(GameConstants::eMiniGameType::Day5HacExit);
+    GameHarness game;
+    walkOut.Launch(game);
+    Player player(game);
+    ASSERT_TRUE(player.ReachLevel());
+    const Day05HackExit& walk = *Scene::Find<Day05HackExit>();
+    EXPECT_TRUE(walk.m_PlayerData.PlayerMoveController->InputWorks());
+    EXPECT_FALSE(walk.m_Exit.Door->GetBool("IsOpen"));
+    ASSERT_TRUE(player.PlayUntil([&] { return walk.m_Exit.Door->GetBool("IsOpen"); }));
+    EXPECT_EQ(CameraRoot::Instance().m_TargetType, CameraRoot::eTargetType::None);
+    EXPECT_FALSE(walk.m_PlayerData.PlayerMoveController->InputWorks());
+    EXPECT_NE(walk.State(), MiniGameBase::eState::Completed) << "it ends after its delay";
+    ASSERT_TRUE(game.RunUntil([&] { return walk.State() == MiniGameBase::eState::Completed; }, 3));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ struct Office {
     // Places on the floor.
     static constexpr Vec3 k_Start{2.9f, 0, -1.3f}; ///< in from the east door
     static constexpr Vec3 k_BeforePC{-0.5f, 0, 1.6f}; ///< where the walk to the PC ends
-    static constexpr Vec3 k_AtKeyboard{-0.95f, 0, 2.45f}; ///< beside the desk, out of the screen's close view
+    static constexpr Vec3 k_AtKeyboard{-1.2f, 0, 2.35f}; ///< beside the desk, out of the screen's close view
     static constexpr Vec3 k_WestOutside{-8.5f, 0, k_DoorZ}; ///< beyond the west door, out of sight
     static constexpr Vec3 k_EastOutside{8.5f, 0, k_DoorZ}; ///< beyond the east door, out of sight
 
