@@ -25,8 +25,10 @@ uniform vec3 u_Effects; // texture progression, progress, desaturation
 #ifdef LIT
 in vec3 v_Ambient;
 in vec2 v_Sun;
-in vec4 v_Shadow;
 uniform vec3 u_Sun;
+
+#ifdef SHADOWED
+in vec4 v_Shadow;
 uniform highp sampler2DShadow u_ShadowMap;
 uniform float u_ShadowTexel;
 
@@ -42,6 +44,12 @@ float sunlight() {
     } while (taps * step(0.001, sum) * step(sum, 1.999) == 2.0);
     return smoothstep(-0.05, 0.75, v_Sun.x) * mix(1.0, sum / taps, clamp(v_Shadow.w, 0.0, 1.0));
 }
+#else
+// Where no shadow reaches, the taps would all be spent on a fade of zero.
+float sunlight() {
+    return smoothstep(-0.05, 0.75, v_Sun.x);
+}
+#endif
 #endif
 
 #ifdef LAMPS

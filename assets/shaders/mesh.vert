@@ -21,16 +21,19 @@ out vec2 v_UV;
 
 #ifdef LIT
 uniform mat3 u_NormalMatrix;
-uniform mat4 u_ShadowMatrix;
 uniform vec3 u_ToSun;
 uniform vec3 u_Sun;
 uniform vec3 u_AmbientBelow;
 uniform vec3 u_AmbientAbove;
 uniform vec3 u_Eye;
-uniform vec4 u_ShadowFade; // a plane: shadows show where its value is above 0, and fully above 1
-uniform float u_ShadowOffset; // metres along the normal
 out vec3 v_Ambient;
 out vec2 v_Sun; // how squarely the surface faces the sun, and the share of it that is lit rather than glowing
+#endif
+
+#if defined(LIT) && defined(SHADOWED)
+uniform mat4 u_ShadowMatrix;
+uniform vec4 u_ShadowFade; // a plane: shadows show where its value is above 0, and fully above 1
+uniform float u_ShadowOffset; // metres along the normal
 out vec4 v_Shadow;
 #endif
 
@@ -57,7 +60,9 @@ void main() {
     // A faint glow tends only to the full light of the hour, so that it does not shine at night.
     v_Ambient = mix(ambient, clamp(u_Sun + u_AmbientAbove, a_Glow, 1.0), a_Glow);
     v_Sun = vec2(dot(normal, u_ToSun), 1.0 - a_Glow);
+#ifdef SHADOWED
     v_Shadow = vec4((u_ShadowMatrix * vec4(world.xyz + normal * u_ShadowOffset, 1.0)).xyz, dot(u_ShadowFade, world));
+#endif
 #endif
 #ifdef LAMPS
     v_Position = world.xyz;

@@ -155,6 +155,21 @@ TEST_F(Drawing, TheSunCastsShadowsWithinTheShadowDistanceAndLampsAddLight) {
     EXPECT_NEAR(At({0, -2, 0}).r, lit, 2);
 }
 
+// What lies wholly beyond the shadow distance is shaded without the map, so a floor that runs on past it must not be
+// taken for such.
+TEST_F(Drawing, AFloorThatRunsPastTheShadowDistanceIsShadedWhereTheShadowsReach) {
+    MeshRenderer& floor = Card({0, -1, 12}, Color::White(), 30);
+    floor.SetMaterial(Material::Lit(Color::Hex(0x808080)));
+    floor.OwnMaterial().m_IsTwoSided = true;
+    floor.Object().SetEulerAngles({90, 0, 0});
+    SceneObject& caster = Card({0, -0.5f, 0}, k_Red, 1).Object();
+    caster.SetEulerAngles({90, 0, 0});
+    Scene::Create("Sun").Add<SunLight>().m_Daylight.SunDirection = {0.2f, -1, 0.1f};
+    ShadowSettings::Current().Distance = 6;
+    const Vec3 under(0, -1, 0), aside(1.5f, -1, 0);
+    EXPECT_LT(At(under).r, At(aside).r - 25);
+}
+
 // What stands still is kept in a map of its own between frames, which must never show a shadow where none is now.
 TEST_F(Drawing, AShadowFollowsItsCasterWhenItMovesStopsAndGoes) {
     Card({}, Color::White(), 6).SetMaterial(Material::Lit(Color::Hex(0x808080)));

@@ -225,7 +225,9 @@ void ScenePass::chooseLamps(const View& i_View) {
 void ScenePass::drawSection(const View& i_View, const Item& i_Item) {
     const Material& material = *i_Item.Look;
     const Mat4 model = i_Item.Shape->Source->DrawMatrix();
-    Program& program = useMaterial(i_View, material, i_Item.Clip ? unsigned(Shaders::k_Clip) : 0);
+    Program& program = useMaterial(i_View, material,
+                                   (i_Item.Clip ? unsigned(Shaders::k_Clip) : 0) |
+                                       (m_Shadows.Reaches(i_Item.Shape->Box) ? 0 : unsigned(Shaders::k_Unshadowed)));
     if (i_Item.Clip) program.Set("u_ClipPlanes", i_Item.Clip->WorldPlanes());
     program.Set("u_Model", model);
     program.Set("u_NormalMatrix", NormalMatrix(model));
@@ -246,7 +248,8 @@ void ScenePass::drawSection(const View& i_View, const Item& i_Item) {
 }
 
 Program& ScenePass::useMaterial(const View& i_View, const Material& i_Material, unsigned i_Options) {
-    const unsigned options = optionsOf(i_Material, m_LampCount) | i_Options;
+    unsigned options = optionsOf(i_Material, m_LampCount) | i_Options;
+    if (!(options & Shaders::k_Lit)) options &= ~unsigned(Shaders::k_Unshadowed);
     Program& program = m_Gpu.m_Shaders.Use("mesh", options);
     if (std::ranges::find(m_Prepared, &program) == m_Prepared.end()) {
         m_Prepared.push_back(&program);

@@ -31,6 +31,7 @@ private:
     void gather(const View& i_View);
     void chooseLamps(const View& i_View);
     void drawSection(const View& i_View, const Item& i_Item);
+    /// The options are added to the material's own; unshadowed, a lit one spares the shadow map's taps.
     Program& useMaterial(const View& i_View, const Material& i_Material, unsigned i_Options = 0);
     void drawOutline(const View& i_View, const Outline& i_Outline, int i_Mark);
     void flushBatch(const View& i_View, const ClipRect* i_Clip = nullptr);

@@ -21,6 +21,7 @@ std::string preamble(unsigned i_Options) {
     if (i_Options & Shaders::k_AllLamps) text += fmt::format("#define LAMPS {}\n", Light::k_MaxVisible);
     if (i_Options & Shaders::k_Outline) text += "#define OUTLINE\n";
     if (i_Options & Shaders::k_Clip) text += "#define CLIP\n";
+    if (!(i_Options & Shaders::k_Unshadowed)) text += "#define SHADOWED\n";
     return text + "#line 1\n";
 }
 

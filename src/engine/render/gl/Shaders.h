@@ -49,6 +49,7 @@ private:
 /// The files of assets/shaders/, each variant compiled when it is first used.
 class Shaders final {
 public:
+    /// k_Unshadowed leaves out the sun's shadow map, for what no shadow can fall on.
     enum eOption : unsigned {
         k_Lit = 1,
         k_Texture = 2,
@@ -56,7 +57,8 @@ public:
         k_OneLamp = 8,
         k_AllLamps = 16,
         k_Outline = 32,
-        k_Clip = 64
+        k_Clip = 64,
+        k_Unshadowed = 128
     };
 
     /// Reads every source, so that a missing one is found at launch.

@@ -167,6 +167,11 @@ void ShadowPass::drawCasters(Gpu& io_Gpu, const Mat4& i_Projection, std::span<Dr
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+bool ShadowPass::Reaches(const Bounds& i_Box) const {
+    const Vec3 normal(m_Fade);
+    return Dot(normal, i_Box.Center()) + Dot(glm::abs(normal), i_Box.Size()) / 2 + m_Fade.w > 0;
+}
+
 void ShadowPass::Apply(Program& io_Program) const {
     glActiveTexture(GL_TEXTURE0 + GLenum(eSampler::ShadowMap));
     glBindTexture(GL_TEXTURE_2D, m_Sampled->TextureName());

@@ -13,6 +13,8 @@ public:
     void Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Drawables);
     /// Gives a lit program the map that was last drawn.
     void Apply(Program& io_Program) const;
+    /// Whether a shadow of the map that was last drawn may fall anywhere in the box.
+    bool Reaches(const Bounds& i_Box) const;
 
 private:
     /// A caster's shape as it was drawn. The weak pointer keeps the mesh's address from being reused.
