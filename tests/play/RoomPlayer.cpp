@@ -98,6 +98,8 @@ Routine WinRoom(Finger& i_Finger) {
     co_await i_Finger.React();
     const Room* room = Scene::Find<Room>();
     if (!room || Visible("NewDay")) co_return;
+    // The night that falls into the dream plays itself, and leaves him nothing to touch.
+    if (GameConfig::Instance().Levels.GetCurentMiniGame().Room.IsToHitMaster) co_return;
     const Room::eStateProgression state = room->StateProgression();
 
     if (const char* button = wantedButton()) {

@@ -16,10 +16,20 @@ constexpr Vec3 k_RightWrist{-0.05f, 0.2f, 0.24f}, k_LeftWrist{0.04f, 0.18f, 0.2f
 constexpr Vec3 k_RightRest{-12, 0, 0}, k_LeftRest{-8, 0, 6}; ///< Euler degrees at the elbow
 constexpr Vec3 k_Reach{0, -0.05f, 0.18f}; ///< metres from the eye to the rig of both arms
 
+void sleeve(const Model& i_Arm, Vec3 i_From, Vec3 i_To, const FirstPersonArmsStyle& i_Style) {
+    i_Arm.Rod(i_From, i_To, 0.062f, i_Style.Sleeve);
+    if (!i_Style.Stripes) return;
+    constexpr int k_Bands = 7;
+    for (int i = 1; i < k_Bands; i += 2) {
+        const Vec3 from = Lerp(i_From, i_To, float(i) / k_Bands), to = Lerp(i_From, i_To, float(i + 1) / k_Bands);
+        i_Arm.Tube(from, to, 0.064f, *i_Style.Stripes);
+    }
+}
+
 void arm(Model i_Model, Vec3 i_Wrist, const FirstPersonArmsStyle& i_Style, bool i_IsFist) {
     const Vec3 cuff = i_Wrist * 0.62f;
     const Model arm = i_Model.Shadowless();
-    arm.Rod({0, -0.06f, -0.06f}, cuff, 0.062f, i_Style.Sleeve);
+    sleeve(arm, {0, -0.06f, -0.06f}, cuff, i_Style);
     arm.Tube(cuff * 0.96f, cuff * 1.04f, 0.066f, Shade(i_Style.Sleeve, 0.78f));
     arm.Rod(cuff, i_Wrist, 0.042f, i_Style.Skin);
     const Vec3 hand = i_Wrist + Normalized(i_Wrist) * 0.045f;
@@ -75,6 +85,17 @@ ClipPtr throwing(const std::string& i_Release) {
 }
 
 } // namespace
+
+FirstPersonArmsStyle FirstPersonArmsStyle::Of(const Outfit& i_Outfit, std::string i_ReleaseEvent) {
+    FirstPersonArmsStyle style{.Skin = i_Outfit.Skin, .ReleaseEvent = std::move(i_ReleaseEvent)};
+    if (i_Outfit.Top && i_Outfit.Top->Length != Outfit::eLength::None) {
+        style.Sleeve = i_Outfit.Top->Main;
+        style.Stripes = i_Outfit.Top->Stripes;
+    } else {
+        style.Sleeve = i_Outfit.Skin;
+    }
+    return style;
+}
 
 FirstPersonArms AddFirstPersonArms(SceneObject& i_Camera, const FirstPersonArmsStyle& i_Style) {
     SceneObject& root = i_Camera.AddChild("Arms");

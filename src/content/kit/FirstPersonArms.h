@@ -1,7 +1,10 @@
 #pragma once
 
+#include "content/kit/Outfit.h"
 #include "content/kit/Palette.h"
 #include "framework/Game.h"
+
+#include <optional>
 
 namespace Engine {
 class Animator;
@@ -12,8 +15,12 @@ namespace Cellblock {
 /// How the arms of a first-person level look, and the event their throw sends.
 struct FirstPersonArmsStyle {
     Color Sleeve = Palette::k_Prisoner;
+    std::optional<Color> Stripes; ///< round the sleeve
     Color Skin = Palette::k_SkinLight;
     std::string ReleaseEvent = "Release"; ///< sent as the right hand lets go
+
+    /// The sleeves and skin of someone in that outfit; bare arms without a top.
+    static FirstPersonArmsStyle Of(const Outfit& i_Outfit, std::string i_ReleaseEvent = "Release");
 };
 
 /// Forearms in their sleeves that reach up into the bottom of the picture from below a first-person camera.

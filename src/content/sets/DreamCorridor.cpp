@@ -106,12 +106,11 @@ void bunk(const Model& i_Set) {
     Props::Bunk(i_Set.At({1.55f, 0.5f, 2.8f}, Vec3(-6, 8, 10)).Shadowless(), k_Prisoner, k_Guard);
 }
 
-/// The way out: a doorway full of light, with a lamp over it and a sign.
-void exitGlow(const Model& i_Set, SceneObject& i_Root) {
+/// The way out: a doorway full of light, and a sign. The hall has no lamps, which would cost more than the rest of it.
+void exitGlow(const Model& i_Set) {
     const Model end = i_Set.At({0, 0, k_End + 0.3f}).Shadowless();
     end.Panel({0, 1.4f, 0.4f}, {k_DoorWidth, 2.8f}, k_Lamp).Glow();
     Props::Sign(i_Set.At({0, 3, k_End - 0.02f}), "WAKE UP", k_Go, 0.32f);
-    AddLamp(i_Root, {0, 2.6f, k_End - 1.5f}, 6, Color::Hex(0xffe9a8));
 }
 
 } // namespace
@@ -123,10 +122,9 @@ DreamCorridor BuildDreamCorridor(SceneObject& i_Parent) {
     hall(set);
     clocks(set);
     bunk(set);
-    exitGlow(set, root);
+    exitGlow(set);
     set.Build(root, "Hall");
     floatingDoors(root);
-    for (const float z : {3.f, 16.f, 28.f}) AddLamp(root, {0, 3.4f, z}, 9, Color::Hex(0xd9b8ff));
     Animator& door = AddSwingDoor(root, "ExitDoor", {0, 0, k_End}, 0, {.Width = k_DoorWidth});
     return {.Root = root, .ExitDoor = door};
 }

@@ -14,6 +14,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/SettingsData.h"
 #include "framework/config/eTags.h"
 #include "minigame/cameras/CameraKeepers.h"
 #include "minigame/world/SimpleDoor.h"
@@ -39,7 +41,7 @@ using enum eEase;
 constexpr float k_EyeHeight = 1.55f; ///< metres above the rig, which stands on the floor
 constexpr float k_LookAhead = 6; ///< metres to the point the view rests on
 constexpr float k_KnifeSpeed = 16; ///< metres a second
-constexpr float k_DreamBlur = 3; ///< pixels of a screen 1080 wide: a soft focus, no more
+constexpr float k_DreamBlur = 1.5f; ///< pixels of a screen 1080 wide: fainter than the renderer troubles to draw
 
 /// A stop of the path, on the floor, facing along +z unless told.
 struct Stop {
@@ -121,7 +123,9 @@ VirtualCamera& addCamera(SceneObject& i_Object, float i_BlendTime) {
 }
 
 HitMasterArms& addArms(SceneObject& i_Eyes) {
-    const FirstPersonArms arms = AddFirstPersonArms(i_Eyes, {.ReleaseEvent = HitMasterArms::k_ThrowKnife});
+    const Outfit& outfit = Outfits::Named(GameConfig::Instance().Settings.Skin.PlayerSkinName());
+    const FirstPersonArms arms =
+        AddFirstPersonArms(i_Eyes, FirstPersonArmsStyle::Of(outfit, HitMasterArms::k_ThrowKnife));
     auto& events = arms.Animator.Object().Add<HitMasterArmsAnimatorEvents>();
     arms.Animator.OnEvent.Subscribe(events, [&events](const std::string& i_Name) { events.AnimationEvent(i_Name); });
     auto& thrower = arms.Root.Add<HitMasterArms>();
@@ -130,7 +134,7 @@ HitMasterArms& addArms(SceneObject& i_Eyes) {
     thrower.m_DelayToCreateKnife = 0.15f;
     thrower.m_HitMasterArmsAnimatorEvents = events;
     thrower.m_ArmAnimator = arms.Animator;
-    thrower.m_HideAnimationData = {.Position = 0.4f, .Velocity = 2.5f};
+    thrower.m_HideAnimationData = {.Position = -1, .Velocity = 3}; // below the floor, out of the end views
     return thrower;
 }
 
@@ -156,8 +160,8 @@ HitMasterCameraController& addRig(SceneObject& i_Root, HitMaster& io_Fight) {
 
     // Cuts, since the eyes are in his head: over him as he lies, with the thug standing over him; and behind him as
     // he walks out.
-    SceneObject& fail = object.AddChild("FailView", {0.9f, 3.1f, -3.4f});
-    addCamera(fail, 0).m_LookAt = object.AddChild("Fallen", {0, 0.5f, -0.2f});
+    SceneObject& fail = object.AddChild("FailView", {1, 2.7f, -3.9f});
+    addCamera(fail, 0).m_LookAt = object.AddChild("Fallen", {0, 0.6f, -0.5f});
     fail.SetActive(false);
     SceneObject& win = object.AddChild("WinView", {0.9f, 2.3f, -2.6f});
     addCamera(win, 0).m_LookAt = object.AddChild("WayOut", {0, 1.2f, 8});
@@ -210,7 +214,7 @@ void BuildDay05HitMaster(SceneObject& i_Root) {
     const auto player = AddPlayer(i_Root, {0, 0, -1.5f});
     auto& body = player.Object().Add<HitMasterPlayer>();
     body.m_CharacterPlayerBase = player.Character;
-    body.m_DieForce = {.Force = 45, .ForceY = 0.2f, .Time = 0.3f};
+    body.m_DieForce = {.Force = 12, .ForceY = 0.3f, .Time = 0.2f};
     level.m_PlayerData = {player.Character, player.Mover, body};
 
     SceneObject& way = i_Root.AddChild("WayOut");

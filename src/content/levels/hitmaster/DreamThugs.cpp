@@ -163,7 +163,7 @@ HitMasterEnemy& DreamThugs::AddThug(SceneObject& i_Point, std::string_view i_Out
                                  .m_PinWeightDefault = 1,
                                  .m_MuscleWeightDefault = 1,
                                  .m_MuscleDamperDefault = 0.5f};
-    enemy.m_DieForce = {.Force = 70, .ForceY = 0.35f, .Time = 0.25f};
+    enemy.m_DieForce = {.Force = 30, .ForceY = 0.35f, .Time = 0.2f};
     enemy.m_AnimatorData.m_WalkIndexes = {0, 1, 2};
     enemy.m_AIData.Agent = AddNavAgent(person, k_Speed);
     enemy.m_AIData.Attack = {.Distance = k_Reach, .Delay = k_WindUp};
