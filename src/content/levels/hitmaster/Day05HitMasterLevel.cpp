@@ -43,6 +43,12 @@ constexpr float k_LookAhead = 6; ///< metres to the point the view rests on
 constexpr float k_KnifeSpeed = 16; ///< metres a second
 constexpr float k_DreamBlur = 1.5f; ///< pixels of a screen 1080 wide: fainter than the renderer troubles to draw
 
+/// Builds the navigation mesh while the level fades in, rather than at the first hit, when the thugs set off.
+class NavMeshAtStart final : public Component {
+protected:
+    void OnStart() override { Object().Require<NavMesh>().NearestPoint({}); }
+};
+
 /// A stop of the path, on the floor, facing along +z unless told.
 struct Stop {
     Vec3 At;
@@ -200,6 +206,7 @@ void BuildDay05HitMaster(SceneObject& i_Root) {
     level.m_BackgroundColorData = {.IsWork = true, .Color = Color::Hex(0x2a1f5e)};
     const DreamCorridor corridor = BuildDreamCorridor(i_Root);
     i_Root.Add<NavMesh>();
+    i_Root.Add<NavMeshAtStart>();
 
     auto& fight = i_Root.AddChild("HitMaster").Add<HitMaster>();
     fight.m_DelayToCompletedV1 = 0.8f;
