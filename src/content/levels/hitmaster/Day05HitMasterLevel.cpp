@@ -40,6 +40,8 @@ using enum eEase;
 
 constexpr float k_EyeHeight = 1.55f; ///< metres above the rig, which stands on the floor
 constexpr float k_LookAhead = 6; ///< metres to the point the view rests on
+/// Metres below the eyes of that point: a look a little down, which shows the thugs whole above the tutorial card.
+constexpr float k_LookDown = 1;
 constexpr float k_KnifeSpeed = 16; ///< metres a second
 constexpr float k_DreamBlur = 1.5f; ///< pixels of a screen 1080 wide: fainter than the renderer troubles to draw
 
@@ -154,7 +156,7 @@ HitMasterCameraController& addRig(SceneObject& i_Root, HitMaster& io_Fight) {
     rig.m_MoveData.RotationVelocity = 160;
     SceneObject& eyes = object.AddChild("Bob").AddChild("Eyes", {0, k_EyeHeight, 0});
     rig.m_Camera = addCamera(eyes, 0.01f);
-    rig.m_Camera->m_LookAt = object.AddChild("LookTarget", {0, k_EyeHeight - 0.15f, k_LookAhead});
+    rig.m_Camera->m_LookAt = object.AddChild("LookTarget", {0, k_EyeHeight - k_LookDown, k_LookAhead});
     rig.m_TargetLookData = {.Target = rig.m_Camera->m_LookAt, .LerpPowerToDefault = 2.5f, .LerpPowerToEnemy = 3};
     eyes.SetActive(false);
     io_Fight.m_HitMasterArms = addArms(eyes);

@@ -19,7 +19,7 @@ using Enemy = HitMasterEnemy;
 using enum eEase;
 constexpr eHand k_Right = eHand::Right, k_Left = eHand::Left;
 
-constexpr float k_Speed = 1.25f; ///< metres a second
+constexpr float k_Speed = 1.1f; ///< metres a second
 constexpr float k_Reach = 1.05f; ///< metres from the player at which he stops to strike
 constexpr float k_WindUp = 0.45f; ///< real seconds from stopping to the swing
 constexpr float k_Body = 0.32f; ///< metres: the radius of the trigger the camera finds him by

@@ -3,6 +3,8 @@
 #include "content/kit/HintHand.h"
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/TouchAreas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/screens/MenuObject.h"
 #include "minigames/stealth/hitmaster/Screen_HitMaster.h"
 
 namespace Cellblock {
@@ -13,6 +15,9 @@ void BuildHitMasterScreen(SceneObject& i_Object) {
     AddTouchArea(root);
     screen.m_Tutorial = AddInfoPanel(root, "🔪", "Tap the thugs to throw knives.\nOne in the head drops them!",
                                      eHandGesture::TapFast, {0, 0});
+    // Lower than usual, clear of the thugs that it is about.
+    RectTransform& card = RectTransform::Of(screen.m_Tutorial.Root->Object());
+    card.SetAnchoredPosition(card.AnchoredPosition() + Vec2(0, -170));
 }
 
 } // namespace Cellblock
