@@ -4,8 +4,8 @@
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/TouchAreas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/screens/MenuObject.h"
 #include "minigames/stealth/hitmaster/Screen_HitMaster.h"
+#include "ui/screens/MenuObject.h"
 
 namespace Cellblock {
 
