@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/RigidBody.h"
+#include "framework/config/eLayers.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/world/SimpleDoor.h"
 #include "minigames/stealth/hitmaster/Day05HitMaster.h"
@@ -193,6 +196,31 @@ TEST_F(Dream, AFightWonWaitsTurnsAndWalksOnPastAWaypointToTheNextFight) {
     EXPECT_LT(Distance(rig().Position(), pointAt(2).Object().Position()), 0.01f);
     EXPECT_EQ(MiniGameBase::s_LastCheckPoint, eCheckPoint::CheckPoint_02);
     EXPECT_TRUE(pointAt(3).Object().IsActiveSelf() == false) << "the fight after next is not shown yet";
+}
+
+/// What the rules take on trust from the set: from each fight point every thug's head is in the line of a throw, and
+/// the navigation mesh takes him to where he strikes.
+TEST_F(Dream, EveryThugCanBeHitFromHisPointAndReachesHim) {
+    for (int i = 0; i < int(path().m_HitMasterPathPoint.size()); ++i) pointAt(i).Object().SetActive(true);
+    m_Game.Run(0.1f); // their ragdolls take up their limbs
+    NavMesh& floor = *Scene::Find<NavMesh>();
+    for (int i = 0; i < int(path().m_HitMasterPathPoint.size()); ++i) {
+        const Vec3 stand = pointAt(i).Object().Position();
+        EXPECT_NEAR(stand.y, 0, 0.01f) << "point " << i << " stands on the floor";
+        for (const Ref<HitMasterEnemy>& thug : pointAt(i).m_Enemies) {
+            const Vec3 eyes = stand + Vec3(0, 1.55f, 0), head = thug->m_CharacterController->Skin()->Head->Position();
+            const std::optional<RayHit> hit =
+                Physics::Raycast({eyes, Normalized(head - eyes)}, 999, MaskOf(eLayers::Ragdoll));
+            ASSERT_TRUE(hit) << "point " << i;
+            EXPECT_EQ(hit->Object->GetInParent<HitMasterEnemy>(), thug.Get()) << "point " << i;
+
+            const Vec3 at = thug->Object().Position();
+            const Vec3 approach = stand + Normalized(WithY(at - stand, 0)) * thug->m_AIData.Attack.Distance;
+            const std::vector<Vec3> way = floor.FindPath(at, approach);
+            ASSERT_FALSE(way.empty()) << "point " << i;
+            EXPECT_LT(Distance(way.back(), approach), 0.1f) << "point " << i;
+        }
+    }
 }
 
 /// The level listens ahead of the path, so on the last kill the path finds no point to wake.
