@@ -163,6 +163,13 @@ ClipPtr FigureClips::Sulk() {
     return s_Clip;
 }
 
+ClipPtr FigureClips::LookAround() {
+    const FigurePose left = FigurePose().Head(0, -55).Bend(0, -20).Hand(eHand::Left, {-0.25f, 1.3f, 0.2f});
+    const FigurePose right = FigurePose().Head(0, 55).Bend(0, 20).Hand(eHand::Left, {-0.25f, 1.3f, 0.2f});
+    static const ClipPtr s_Clip = FigureClip::Swaying(3, left, right);
+    return s_Clip;
+}
+
 namespace {
 
 FigurePose halfSeated() {

@@ -35,6 +35,8 @@ ClipPtr Shout();
 ClipPtr Clap();
 /// After losing.
 ClipPtr Sulk();
+/// A guard at his post, turning his head and shoulders from side to side.
+ClipPtr LookAround();
 
 // Played once
 ClipPtr SitDown();

@@ -21,6 +21,7 @@
 #include "content/levels/hackexit/HackExitLevel.h"
 #include "content/levels/hackpc/HackPCLevel.h"
 #include "content/levels/hitmaster/Day05HitMasterLevel.h"
+#include "content/levels/masterthief/MasterThiefLevel.h"
 #include "content/levels/phoneboss/PhoneBossLevel.h"
 #include "content/levels/poisonfood/PoisonFoodLevel.h"
 #include "content/levels/room/RoomLevel.h"
@@ -40,6 +41,7 @@
 #include "content/screens/levels/DestroySecurityCameraScreen.h"
 #include "content/screens/levels/DrawFightScreen.h"
 #include "content/screens/levels/HitMasterScreen.h"
+#include "content/screens/levels/MasterThiefScreen.h"
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
 #include "content/screens/levels/StealthMasterScreen.h"
@@ -89,6 +91,7 @@ constexpr LevelRow k_Levels[] = {
     {Day05HitMaster,        BuildDay05HitMaster,        "Screen_HitMaster",             BuildHitMasterScreen},
     {DeathChair,            BuildDeathChair,            "Screen_DeathChair",            BuildDeathChairScreen},
     {Day5HacExit,           BuildDay5HacExit,           "Screen_SimpleMove"},
+    {Day05MasterThief,      BuildDay05MasterThief,      "Screen_MasterThief",           BuildMasterThiefScreen, true},
 };
 // clang-format on
 

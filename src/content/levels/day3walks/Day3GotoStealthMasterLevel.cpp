@@ -1,6 +1,7 @@
 #include "content/levels/day3walks/Day3GotoStealthMasterLevel.h"
 
 #include "content/kit/Cameras.h"
+#include "content/kit/FigureClips.h"
 #include "content/kit/FigureGraph.h"
 #include "content/kit/Markers.h"
 #include "content/kit/Outfits.h"
@@ -68,7 +69,7 @@ void addCops(SceneObject& i_Root, Day3GotoStealthMaster& io_Level) {
     for (const auto& cop : k_Cops) {
         const auto guard = AddWalker(i_Root, cop.Name, Outfits::k_Guards[std::size_t(index++)], cop.From, -90);
         guard.Mover.m_Velocity = 3.2f;
-        guard.Character.Animator().Graph().Base().Hold("LookAround", SneakCorner::LookAround(), k_FigureFree);
+        guard.Character.Animator().Graph().Base().Hold("LookAround", FigureClips::LookAround(), k_FigureFree);
         io_Level.m_CopsData.push_back({.CopMove = guard.Mover,
                                        .Character = guard.Character,
                                        .Path = AddPath(i_Root, std::string(cop.Name) + "Post", cop.Path, cop.Yaw)});

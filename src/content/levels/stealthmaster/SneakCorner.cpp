@@ -51,11 +51,4 @@ ClipPtr Taunt() {
     return s_Clip;
 }
 
-ClipPtr LookAround() {
-    const FigurePose left = FigurePose().Head(0, -55).Bend(0, -20).Hand(Left, {-0.25f, 1.3f, 0.2f});
-    const FigurePose right = FigurePose().Head(0, 55).Bend(0, 20).Hand(Left, {-0.25f, 1.3f, 0.2f});
-    static const ClipPtr s_Clip = FigureClip::Swaying(3, left, right);
-    return s_Clip;
-}
-
 } // namespace Cellblock::SneakCorner

@@ -23,8 +23,6 @@ void Build(SceneObject& i_Root);
 
 /// The boss's jeer: a wave and a pointed finger, then his hands on his hips.
 ClipPtr Taunt();
-/// A guard at his post, turning his head and shoulders from side to side.
-ClipPtr LookAround();
 
 } // namespace SneakCorner
 
