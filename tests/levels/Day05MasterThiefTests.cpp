@@ -262,7 +262,7 @@ protected:
         guard.m_Agent = AddNavAgent(person, 1);
         guard.m_IdleData = {.Velocity = 1, .IdleTime = {0.5f, 0.5f}, .Points = i_Points};
         guard.m_RunToPlayerData.Velocity = {3, 3};
-        guard.m_ViewTrigger = AddSightCone(person.Object(), 2.6f, 70).Object().Add<TriggerGameObject>();
+        guard.m_ViewTrigger = AddWalledSightCone(person.Object(), 2.6f, 70).Object().Add<TriggerGameObject>();
         SceneObject& reach = person.Object().AddChild("Reach", {0, 0.9f, 0});
         reach.SetLayer(Layers::k_IgnoreRays);
         reach.Add<SphereCollider>(0.75f).SetTrigger();
@@ -368,6 +368,26 @@ TEST_F(TheftGuard, OnlyAGuardWhoRanTurnsToGlare) {
     EXPECT_GT(Dot(guard(0).Object().Forward(), Normalized(level(look.Position() - guard(0).Object().Position()))),
               0.99f);
     EXPECT_GT(Dot(guard(1).Object().Rotation() * Vec3(0, 0, 1), still * Vec3(0, 0, 1)), 0.999f);
+}
+
+// A wall between him and the player hides the player from his view; without it, the player is seen.
+TEST_F(TheftGuard, AWallHidesThePlayerFromHisView) {
+    Ref<SceneObject> wall;
+    build([&](SceneObject& i_Root) {
+        const auto player = AddPlayer(i_Root, {0.4f, 0, 2.1f});
+        m_Thief = player.Object().Add<MasterThiefPlayer>();
+        SceneObject& nowhere = i_Root.AddChild("NoBeat");
+        m_Guards.push_back(addGuard(i_Root, "Guard", nowhere));
+        wall = i_Root.AddChild("Wall", {0, 1.5f, 1.2f});
+        wall->Add<BoxCollider>(Vec3(4, 3, 0.3f));
+    });
+    int views = 0;
+    MasterThiefEnemy::OnViewTrigger.Subscribe([&views](MasterThiefEnemy&) { ++views; });
+    m_Game.Run(0.5f);
+    EXPECT_EQ(views, 0);
+    wall->SetActive(false);
+    m_Game.Run(0.2f);
+    EXPECT_EQ(views, 1);
 }
 
 // A lamp of the alarm blinks for as long as it is enabled, for times drawn from its ranges, and not once disabled.

@@ -4,6 +4,7 @@
 #include "content/kit/Motions.h"
 #include "content/kit/WorldWidgets.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,6 +60,70 @@ protected:
         const float perUnit = (right.x - left.x) / (2 * m_HalfWidth);
         Object().SetLocalPosition(WithX(middle, std::clamp(shift / perUnit, -m_Slack, m_Slack)));
     }
+};
+
+constexpr float k_SightEdge = 0.07f, k_SightHeight = 2; // metres
+
+/// Reshapes a sight cone every frame: each of its rays ends at the first solid thing it meets, and each wedge between
+/// two rays, seen and felt alike, at the nearer of their ends.
+class WalledSight final : public Component {
+public:
+    static constexpr int k_Wedges = 12;
+    static constexpr float k_EyeHeight = 1; ///< metres: the rays pass over boxes on the floor
+
+    float m_Range = 1; ///< metres
+    float m_Degrees = 60;
+    Ref<MeshRenderer> m_Look;
+    std::vector<Ref<MeshCollider>> m_Wedges;
+
+protected:
+    void OnEnable() override { reshape(); }
+    void OnLateUpdate() override { reshape(); }
+
+private:
+    float wedgeDegrees() const { return m_Degrees / float(k_Wedges); }
+    float rayDegrees(int i_Ray) const { return m_Degrees * (float(i_Ray) / float(k_Wedges) - 0.5f); }
+
+    float reach(Vec3 i_LocalDirection) const {
+        const Ray ray{Object().TransformPoint({0, k_EyeHeight, 0}),
+                      Normalized(Object().TransformDirection(i_LocalDirection))};
+        for (const RayHit& hit : Physics::RaycastAll(ray, m_Range))
+            if (hit.Collider && !hit.Collider->IsTrigger() && !dynamic_cast<const CapsuleCollider*>(hit.Collider.Get()))
+                return std::max(hit.Distance - 0.05f, 0.f);
+        return m_Range;
+    }
+
+    void reshape() {
+        std::array<float, k_Wedges + 1> rays{};
+        for (int i = 0; i <= k_Wedges; ++i) rays[std::size_t(i)] = reach(Euler(0, rayDegrees(i), 0) * Vec3(0, 0, 1));
+        std::array<float, k_Wedges> wedges{};
+        for (int i = 0; i < k_Wedges; ++i)
+            wedges[std::size_t(i)] = std::min(rays[std::size_t(i)], rays[std::size_t(i) + 1]);
+        if (wedges == m_Reaches && m_Look && m_Look->SharedMesh()) return;
+        m_Reaches = wedges;
+
+        MeshBuilder fan;
+        for (int i = 0; i < k_Wedges; ++i) {
+            const float reach = std::max(wedges[std::size_t(i)], 2 * k_SightEdge);
+            const Vec3 turn(0, rayDegrees(i) + wedgeDegrees() / 2, 0);
+            const std::size_t first = fan.Vertices().size();
+            fan.At({0, k_OffFloor, 0}, turn).SetColor(k_White).Ring(0, reach - k_SightEdge, wedgeDegrees(), 2);
+            for (std::size_t v = first; v < fan.Vertices().size(); ++v)
+                fan.Vertices()[v].Tint =
+                    k_White.WithAlpha(Lerp(0.7f, 0.3f, fan.Vertices()[v].UV.y * (reach / m_Range)));
+            fan.SetColor(k_White.WithAlpha(0.9f)).Ring(reach - k_SightEdge, reach, wedgeDegrees(), 2);
+
+            std::vector<Vec3> hull{{0, 0.1f, 0}, {0, k_SightHeight, 0}};
+            for (const float degrees : {rayDegrees(i), rayDegrees(i + 1)})
+                for (const float y : {0.1f, k_SightHeight})
+                    hull.push_back(Euler(0, degrees, 0) * Vec3(0, y, wedges[std::size_t(i)]));
+            if (std::size_t(i) < m_Wedges.size() && m_Wedges[std::size_t(i)])
+                m_Wedges[std::size_t(i)]->SetTriangles(std::move(hull));
+        }
+        if (m_Look) m_Look->SetMesh(fan.Build());
+    }
+
+    std::array<float, k_Wedges> m_Reaches{};
 };
 
 } // namespace
@@ -144,6 +209,26 @@ MeshRenderer& AddSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees
     cone.SetLayer(Layers::k_IgnoreRays);
     cone.Add<MeshCollider>(std::move(hull)).SetTrigger();
     return addGlass(cone, fan.Build(), i_Color);
+}
+
+MeshRenderer& AddWalledSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees, Color i_Color) {
+    SceneObject& cone = i_Parent.AddChild("SightCone");
+    cone.SetLayer(Layers::k_IgnoreRays);
+    auto& sight = cone.Add<WalledSight>();
+    sight.m_Range = i_Range;
+    sight.m_Degrees = i_Degrees;
+    const float wedge = i_Degrees / float(WalledSight::k_Wedges);
+    for (int i = 0; i < WalledSight::k_Wedges; ++i) {
+        std::vector<Vec3> hull{{0, 0.1f, 0}, {0, k_SightHeight, 0}};
+        for (const float degrees : {wedge * float(i) - i_Degrees / 2, wedge * float(i + 1) - i_Degrees / 2})
+            for (const float y : {0.1f, k_SightHeight}) hull.push_back(Euler(0, degrees, 0) * Vec3(0, y, i_Range));
+        auto& collider = cone.Add<MeshCollider>(std::move(hull));
+        collider.SetTrigger();
+        sight.m_Wedges.push_back(collider);
+    }
+    MeshRenderer& look = addGlass(cone, nullptr, i_Color);
+    sight.m_Look = look;
+    return look;
 }
 
 MeshRenderer& AddProgressRing(SceneObject& i_Parent, Vec3 i_Position, Color i_Color, float i_Radius) {

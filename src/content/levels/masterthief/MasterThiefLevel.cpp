@@ -106,7 +106,8 @@ MasterThiefEnemy& addGuard(SceneObject& i_Part, int i_Index) {
     guard.m_RunToPlayerData.Velocity = {k_ChaseSlowest, k_ChaseFastest};
     guard.m_RunToPlayerData.AngularSpeed = 720;
 
-    SceneObject& cone = AddSightCone(person.Object(), k_SightRange, k_SightDegrees).Object();
+    // His view stops at the shelves and walls, as it looks and as it sees.
+    SceneObject& cone = AddWalledSightCone(person.Object(), k_SightRange, k_SightDegrees).Object();
     guard.m_ViewTrigger = cone.Add<TriggerGameObject>();
     SceneObject& reach = person.Object().AddChild("Reach", {0, 0.9f, 0});
     reach.SetLayer(Layers::k_IgnoreRays);
