@@ -178,18 +178,50 @@ void clutter(const Model& i_Set) {
         i_Set.Patch(sheet, {0.22f, 0.3f}, k_Paper).Turn({0, sheet.x * 40, 0});
 }
 
-/// Dark earth all round, which the camera sees over the walls.
+/// What the camera sees over the walls: the hall at the stairs' foot to the south, the stairwell to the west, the
+/// loading yard under the night sky to the north, and the boiler house's concrete to the east.
 void grounds(const Model& i_Set) {
     constexpr float k_Far = 60;
     const float thick = k_Walls.Thickness;
     const float door = Basement::k_LoadingDoor.x;
-    for (const Rect& earth :
-         {Rect{{-k_Far, -k_Far}, {k_Far, k_South - thick}}, Rect{{-k_Far, k_South - thick}, {k_West - thick, k_Far}},
-          Rect{{k_East + thick, k_South - thick}, {k_Far, k_Far}},
-          Rect{{k_West - thick, k_North + thick}, {door - 1.6f, k_Far}},
-          Rect{{door + 1.6f, k_North + thick}, {k_East + thick, k_Far}},
-          Rect{{door - 1.6f, k_North + 4}, {door + 1.6f, k_Far}}})
-        DistantGround(i_Set, earth, k_Soil);
+    const float south = k_South - thick, west = k_West - thick, east = k_East + thick, north = k_North + thick;
+    const Model far = i_Set.Shadowless();
+    // The hall, with a low wall to its south and a few things stored along it, all lower than a metre.
+    DistantGround(far, {{west, -7}, {east, south}}, k_CorridorAlt);
+    HazardStripe(far, {west, -0.9f}, {east, -0.9f}, 0.16f);
+    Wall(far, {east + 5, -7}, {west - 5, -7}, {.Height = k_LowWall, .Upper = k_Walls.Upper, .Lower = k_Walls.Lower});
+    Props::Crate(far.At({3.2f, 0, -3.6f}, 12), 0.8f);
+    Props::Carton(far.At({4.2f, 0, -3.3f}, -8), {0.6f, 0.45f, 0.5f});
+    Props::Carton(far.At({-2.4f, 0, -4.2f}, 20), {0.7f, 0.5f, 0.6f});
+    Props::MopBucket(far.At({-5, 0, -2.6f}, 30));
+    // The stairwell: a flight coming down from the north to the door at the stairs' foot, railed on its open side.
+    DistantGround(far, {{west - 5, -7}, {west, north + 4}}, k_Concrete);
+    constexpr int k_Steps = 12;
+    for (int i = 0; i < k_Steps; ++i) {
+        const float z = 2.5f + 0.45f * float(i), height = 0.2f * float(i + 1);
+        far.Box({west - 1, height / 2, z}, {1.5f, height, 0.45f}, i % 2 ? k_Concrete : Shade(k_Concrete, 0.92f))
+            .Round(0);
+    }
+    far.Tube({west - 1.8f, 1, 2.4f}, {west - 1.8f, 3.4f, 2.5f + 0.45f * k_Steps}, 0.04f, k_Reward);
+    // The yard beyond the loading door: asphalt, bays, a lorry backed up to the ramp and a lamp over it.
+    DistantGround(far, {{west, north}, {door - 1.6f, north + 12}}, k_Asphalt);
+    DistantGround(far, {{door + 1.6f, north}, {east + 8, north + 12}}, k_Asphalt);
+    DistantGround(far, {{door - 1.6f, k_North + 4}, {door + 1.6f, north + 12}}, k_Asphalt);
+    for (const float x : {-4.f, -1.f, 8.f, 11.f}) Stripe(far, {x, north + 1}, {x, north + 5}, 0.12f, k_Paper);
+    const Model lorry = far.At({door + 3.6f, 0, north + 4.5f});
+    lorry.Box({0, 1.7f, 0}, {2.3f, 2.4f, 4.2f}, k_Paper).Round(0.08f);
+    lorry.Box({0, 1.7f, -2.12f}, {2.1f, 2.2f, 0.05f}, Shade(k_Paper, 0.85f)).Round(0);
+    lorry.Box({0, 0.45f, 0}, {2.2f, 0.3f, 4}, k_SteelDark).Round(0);
+    for (const float z : {-1.3f, 1.3f})
+        for (const float x : {-1.05f, 1.05f}) lorry.Cylinder({x, 0.38f, z}, 0.38f, 0.3f, k_Ink).Turn({0, 0, 90});
+    Props::LampPost(far.At({door - 2.8f, 0, north + 2.5f}, 180));
+    Fence(far, {west, north + 12}, {east + 8, north + 12}, 3);
+    // The boiler house's floor to the east, and earth beyond all of it.
+    DistantGround(far, {{east, -7}, {east + 8, north}}, k_Concrete);
+    for (const Rect& earth : {Rect{{-k_Far, -k_Far}, {k_Far, -7}}, Rect{{-k_Far, -7}, {west - 5, k_Far}},
+                              Rect{{east + 8, -7}, {k_Far, k_Far}}, Rect{{west - 5, north + 12}, {east + 8, k_Far}},
+                              Rect{{west - 5, north + 4}, {west, north + 12}}})
+        DistantGround(far, earth, k_Soil);
 }
 
 } // namespace
