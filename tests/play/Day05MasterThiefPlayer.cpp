@@ -25,6 +25,7 @@ constexpr float k_Patience = 0.25f; ///< seconds of one step before looking agai
 
 /// The way from the stairs to the bin: up the west aisle, then along the rows' north ends.
 constexpr Vec3 k_Way[] = {{-5.5f, 0, 3.4f}, {-5.4f, 0, 12.2f}, {-1.2f, 0, 12.2f}};
+constexpr Vec3 k_OnTheBeat{-4.9f, 0, 7.5f}; ///< in the open, where the first guard walks by
 constexpr float k_PastTheRows = 11.9f; ///< z beyond which he is clear of the rows' north ends
 
 MasterThief& part() {
@@ -183,18 +184,13 @@ Routine WinDay05MasterThief(Finger& i_Finger) {
     co_await sneakToBin(i_Finger);
 }
 
-/// Walks into the view of the nearest guard and waits there to be caught.
+/// Walks out into the middle of the west aisle, across the first guard's beat, and waits there to be caught.
 Routine LoseDay05MasterThief(Finger& i_Finger) {
     const MasterThief& theft = part();
     if (!theft.m_MasterThiefPlayer || !theft.m_MasterThiefPlayer->PlayerMoveController->InputWorks())
         co_return co_await closeTutorial(i_Finger);
-    const MasterThiefEnemy* nearest = nullptr;
-    for (const Ref<MasterThiefEnemy>& guard : theft.m_Enemies)
-        if (guard &&
-            (!nearest || Distance(guard->Object().Position(), here()) < Distance(nearest->Object().Position(), here())))
-            nearest = guard.Get();
-    if (!nearest || nearest->IsAttentionState()) co_return co_await i_Finger.Release();
-    co_await step(i_Finger, nearest->Object().Position() + nearest->Object().Forward() * 1.5f);
+    if (apart(here(), k_OnTheBeat) < 0.3f) co_return co_await i_Finger.Release();
+    co_await step(i_Finger, k_OnTheBeat);
 }
 
 const RegisteredPlayer k_Player{GameConstants::eMiniGameType::Day05MasterThief, WinDay05MasterThief,

@@ -35,8 +35,17 @@ void fileShelf(const Model& i_Model, float i_Length, int i_Seed) {
     constexpr float k_Boards[] = {0.1f, 0.62f, 1.14f, 1.66f};
     for (int level = 0; level < 4; ++level) {
         const float y = k_Boards[level];
-        i_Model.Box({0, y, 0}, {i_Length, 0.04f, depth}, k_SteelDark).Round(0);
-        if (level == 3) continue;
+        i_Model.Box({0, y, 0}, {i_Length, 0.04f, depth}, level == 3 ? k_Steel : k_SteelDark).Round(0);
+        if (level == 3) {
+            // Archive boxes on top, which is what the camera sees most of.
+            for (float x = -half + 0.3f; x < half - 0.3f; x += 0.62f + 0.1f * float((i_Seed + int(x * 3)) % 3))
+                i_Model
+                    .Box({x, y + 0.15f, 0.03f * float(i_Seed % 3 - 1)}, {0.5f, 0.26f, depth - 0.14f},
+                         (i_Seed + int(x * 5)) % 4 ? Color::Hex(0xdcb079) : k_Paper)
+                    .Round(0.02f)
+                    .Turn({0, float((i_Seed * 13 + int(x * 7)) % 11 - 5), 0});
+            continue;
+        }
         // Runs of binders and archive boxes, which differ from board to board and rack to rack.
         float x = -half + 0.08f;
         for (int run = 0; x < half - 0.3f; ++run) {
@@ -104,7 +113,7 @@ void walls(const Model& i_Set) {
 
 /// The boiler in the north-west corner: a fat drum with its fire window, gauges and pipes up to the ceiling.
 void boiler(const Model& i_Set) {
-    const Model at = i_Set.At({-5.7f, 0, 16.6f});
+    const Model at = i_Set.At({-5.9f, 0, 16.95f});
     at.Cylinder({0, 1.05f, 0}, 0.85f, 2.1f, Color::Hex(0xc44a3c)).Solid();
     at.Lathe({0, 2.1f, 0}, {{0.85f, 0}, {0.7f, 0.25f}, {0.3f, 0.38f}, {0, 0.4f}}, Shade(Color::Hex(0xc44a3c), 0.8f));
     for (const float y : {0.35f, 1.05f, 1.75f}) at.Torus({0, y, 0}, 0.86f, 0.03f, k_SteelDark).Sides(20);
@@ -171,6 +180,7 @@ void clutter(const Model& i_Set) {
     // A ladder against the east row, and loose files dropped on the floor.
     const Model ladder = i_Set.At({3.95f, 0, 9.4f}, 90);
     for (const float side : {-0.22f, 0.22f}) ladder.Tube({side, 0, 0.15f}, {side, 1.9f, -0.02f}, 0.025f, k_Reward);
+    ladder.Block({0, 0.95f, 0.07f}, {0.5f, 1.9f, 0.2f});
     for (int i = 1; i < 6; ++i)
         ladder.Tube({-0.22f, 0.32f * float(i), 0.15f - 0.028f * float(i)},
                     {0.22f, 0.32f * float(i), 0.15f - 0.028f * float(i)}, 0.02f, k_Reward);

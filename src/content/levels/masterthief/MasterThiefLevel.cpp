@@ -83,7 +83,7 @@ MasterThiefPlayer& addPlayer(SceneObject& i_Root, Day05MasterThief& io_Level) {
     thief.PlayerMoveController = mover;
     thief.CharacterController = player;
     thief.m_RunVelocity = k_RunSpeed;
-    thief.m_DieForce = {.Force = 260, .ForceY = 0.5f, .Time = 0.25f};
+    thief.m_DieForce = {.Force = 120, .ForceY = 0.2f, .Time = 0.2f};
     io_Level.m_PlayerData = {.CharacterPlayer = player, .PlayerMoveController = mover, .MasterThiefPlayer = thief};
     return thief;
 }
@@ -113,6 +113,8 @@ MasterThiefEnemy& addGuard(SceneObject& i_Part, int i_Index) {
     reach.SetLayer(Layers::k_IgnoreRays);
     reach.Add<SphereCollider>(k_Reach).SetTrigger();
     guard.m_AttackTrigger = reach.Add<TriggerGameObject>();
+    // His reach is on only while he runs, and so is the shout over his head that says so.
+    AddSpeechBubble(reach, {0, 1.35f, 0}, "❗", {0.55f, 0.6f});
     return guard;
 }
 
