@@ -25,6 +25,10 @@ constexpr float k_Patience = 0.25f; ///< seconds of one step before looking agai
 
 /// The way from the stairs to the bin: up the west aisle, then along the rows' north ends.
 constexpr Vec3 k_Way[] = {{-5.5f, 0, 3.4f}, {-5.4f, 0, 12.2f}, {-1.2f, 0, 12.2f}};
+constexpr float k_WestAisle = -3.95f; ///< x below which he is in the west aisle
+constexpr float k_RowsSouth = 3.1f; ///< z below which he is clear of the rows' south ends
+constexpr float k_Aisles[] = {-1.8f, 1.8f, 5.45f}; ///< x of the middles of the other aisles
+constexpr Vec3 k_SouthOfTheRows{-5.5f, 0, 2.4f};
 constexpr Vec3 k_OnTheBeat{-4.9f, 0, 7.5f}; ///< in the open, where the first guard walks by
 constexpr float k_PastTheRows = 11.9f; ///< z beyond which he is clear of the rows' north ends
 
@@ -130,12 +134,17 @@ struct Leg {
     Vec3 Goal, Back;
 };
 
-/// The leg of the way to the bin that he is on: up the west aisle, along the rows' north ends, and to the bin.
+/// The leg of the way to the bin that he is on: up the west aisle, along the rows' north ends, and to the bin. Put
+/// elsewhere, he first goes up the aisle that he is in, or along the south end of the rows to the west aisle.
 Leg legNow() {
-    const Vec3 bin = part().m_DestroyMarker->Object().Position();
-    if (here().z < k_PastTheRows) return {k_Way[1], k_Way[0]};
-    if (here().x < k_Way[2].x - 0.4f) return {k_Way[2], k_Way[1]};
-    return {bin, k_Way[2]};
+    const Vec3 at = here(), bin = part().m_DestroyMarker->Object().Position();
+    if (at.z >= k_PastTheRows) return at.x < k_Way[2].x - 0.4f ? Leg{k_Way[2], k_Way[1]} : Leg{bin, k_Way[2]};
+    if (at.x < k_WestAisle) return {k_Way[1], k_Way[0]};
+    if (at.z < k_RowsSouth) return {k_SouthOfTheRows, at};
+    float aisle = k_Aisles[0];
+    for (const float x : k_Aisles)
+        if (std::abs(x - at.x) < std::abs(aisle - at.x)) aisle = x;
+    return {{aisle, 0, k_Way[1].z}, {aisle, 0, k_RowsSouth - 0.4f}};
 }
 
 Routine step(Finger& i_Finger, Vec3 i_Goal) {

@@ -39,7 +39,7 @@ using enum eHand;
 constexpr float k_SightRange = 2.6f, k_SightDegrees = 70; ///< of a guard's view
 constexpr float k_WalkSpeed = 2.2f, k_RunSpeed = 4.2f; ///< metres a second, the player's
 constexpr float k_PatrolSpeed = 1.1f; ///< metres a second
-constexpr float k_ChaseSlowest = 2.6f, k_ChaseFastest = 3.0f; ///< metres a second: slower than he runs
+constexpr float k_ChaseSlowest = 2.4f, k_ChaseFastest = 2.7f; ///< metres a second: slower than he runs
 constexpr float k_Reach = 0.75f; ///< metres from a running guard's middle within which he has him
 constexpr Vec3 k_AtExit{Basement::k_LoadingDoor.x, 0, 16.9f}; ///< the exit marker, before the loading door
 constexpr Vec3 k_CheckPoint02{2.1f, 0, 15.2f}; ///< beside the bin, out of every patrol's sight
@@ -169,8 +169,9 @@ void addCameras(SceneObject& i_Root, MasterThief& io_Part, SceneObject& i_Player
         return camera;
     };
     MasterThief::CamerasData& data = io_Part.m_CamerasData;
-    data.MiniGame = follow("MiniGame", {.Pitch = 56, .Distance = 11.5f, .Lift = 0.6f, .Time = 1});
-    data.MiniGameAttention = follow("MiniGameAttention", {.Pitch = 60, .Distance = 13, .Lift = 0.8f, .Time = 0.6f});
+    // He sits low in the picture, with the way ahead of him in view.
+    data.MiniGame = follow("MiniGame", {.Pitch = 58, .Distance = 12.5f, .Lift = 1.8f, .Time = 1});
+    data.MiniGameAttention = follow("MiniGameAttention", {.Pitch = 62, .Distance = 13.5f, .Lift = 1.6f, .Time = 0.6f});
     // The tutorials' subjects sit in the upper half, above their cards.
     data.TutorialAvoid = AddVirtualCamera(
         cameras, "TutorialAvoid", {.At = {-4, 0, 7.5f}, .Pitch = 52, .Distance = 10, .Lift = -1.6f, .Time = 1.2f});
