@@ -264,23 +264,23 @@ ParticleSystem& AddSnores(SceneObject& i_Parent, Vec3 i_Position) {
 ParticleSystem& AddLightning(SceneObject& i_Parent, Vec3 i_Position, Color i_Color) {
     ParticleSystem& bolts = AddParticles(i_Parent, "Lightning", i_Position, eParticleShape::Bolt,
                                          {.Loops = true,
-                                          .Rate = 26,
+                                          .Rate = 40,
                                           .ConeAngle = 180,
-                                          .Radius = 0.2f,
+                                          .Radius = 0.25f,
                                           .Lifetime = {0.08f, 0.16f},
                                           .Speed = {0.5f, 1.5f},
-                                          .Size = {0.22f, 0.42f},
+                                          .Size = {0.28f, 0.55f},
                                           .Rotation = {-60, 60},
                                           .Colors = {i_Color, k_White, Shade(i_Color, 1.2f)},
                                           .EndSize = 1.2f,
                                           .FadeOut = 0.2f});
     addLayer(bolts, eParticleShape::Glow,
              {.Loops = true,
-              .Rate = 12,
+              .Rate = 14,
               .ConeAngle = 180,
               .Lifetime = {0.06f, 0.12f},
               .Speed = 0,
-              .Size = {0.6f, 0.9f},
+              .Size = {0.8f, 1.2f},
               .StartColor = i_Color.WithAlpha(0.55f),
               .FadeOut = 0.5f});
     return bolts;

@@ -96,8 +96,8 @@ void viewingWindow(const Model& i_Wall) {
 }
 
 void hangingLamp(const Model& i_Set) {
-    const Vec3 at = Set::k_Chair + Vec3(0, 3.1f, -0.3f);
-    i_Set.Tube(at + Vec3(0, 0.25f, 0), at + Vec3(0, 2, 0), 0.015f, k_Ink);
+    const Vec3 at = Set::k_Chair + Vec3(0, 3.7f, -0.3f);
+    i_Set.Tube(at + Vec3(0, 0.25f, 0), at + Vec3(0, 1.4f, 0), 0.015f, k_Ink);
     i_Set.Cone(at, 0.36f, 0.1f, 0.28f, k_GuardDark).Sides(24);
     i_Set.Ball(at + Vec3(0, -0.1f, 0), 0.1f, k_Lamp).Glow();
 }

@@ -1,15 +1,20 @@
 #include "content/levels/deathchair/DeathChairLevel.h"
 
 #include "content/kit/Cameras.h"
+#include "content/kit/Effects.h"
 #include "content/kit/FigureClip.h"
 #include "content/kit/FigureClips.h"
 #include "content/kit/Lighting.h"
 #include "content/kit/People.h"
 #include "content/kit/Places.h"
+#include "content/kit/Signals.h"
 #include "content/levels/deathchair/DeathChairProps.h"
 #include "content/levels/deathchair/DeathChairRescuer.h"
 #include "content/sets/ChairRoom.h"
 #include "engine/animation/AnimatorGraph.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "minigame/cameras/CameraAnimation.h"
 #include "minigames/yard/deathchair/CharacterDeathChair.h"
 #include "minigames/yard/deathchair/DeathChair.h"
 #include "minigames/yard/deathchair/DeathChairHandLock.h"
@@ -36,6 +41,26 @@ ClipPtr strappedIn() {
     static const ClipPtr s_Clip =
         FigureClip::Swaying(1.6f, seated.Head(-4, 14, 6).Gaze(0.6f, 0.2f), seated.Head(-8, -14, -6).Gaze(-0.6f, 0.2f));
     return s_Clip;
+}
+
+/// He yells at every shock that a wrong move gives him.
+void addOuch(CharacterDeathChair& io_Prisoner) {
+    SceneObject& ouch = AddSpeechBubble(io_Prisoner.Object(), {-0.35f, 1.95f, 0}, "YEOW! ⚡", {1.2f, 0.5f}).Root;
+    ouch.SetActive(false);
+    DeathChair::OnWrongTimerAction.Subscribe(ouch, [&ouch](DeathChair&) {
+        ouch.SetActive(true);
+        Tweens::KillTarget(ouch);
+        Tweens::After(ouch, 1.1f, [&ouch] { ouch.SetActive(false); });
+    });
+}
+
+/// Smoke rises from the helmet once the deadly shock has begun.
+void addSmoulder(CharacterDeathChair& io_Prisoner, const Ref<CameraAnimation>& i_View) {
+    SceneObject& helmet = io_Prisoner.m_DeathChairHelmet->Object();
+    ParticleSystem& smoke = AddSmoke(helmet, {0, 0.3f, 0}, Palette::k_SteelDark);
+    DeathChair::OnProgressStateUpdated.Subscribe(smoke, [&smoke, i_View](DeathChair&, eProgress i_Progress) {
+        if (i_Progress == eProgress::Fail) Tweens::After(smoke, i_View->TimeAnimation(), [&smoke] { smoke.Play(); });
+    });
 }
 
 void addPrisoner(DeathChair& io_Level) {
@@ -67,6 +92,8 @@ void addPrisoner(DeathChair& io_Level) {
     DeathChair::OnProgressStateUpdated.Subscribe(animator, [&animator](DeathChair&, eProgress i_Progress) {
         if (i_Progress == eProgress::Completed) animator.SetBool("Sit", false);
     });
+    addOuch(prisoner);
+    addSmoulder(prisoner, io_Level.m_Cameras.Fail);
 }
 
 void addLocks(DeathChair& io_Level) {
@@ -104,10 +131,10 @@ void BuildDeathChair(SceneObject& i_Root) {
     AddLamp(i_Root, ChairRoom::k_Chair + Vec3(0, 2.6f, -0.3f), 5);
 
     AddPowerBox(level, ChairRoom::k_PowerBox);
+    addCameras(level);
     addPrisoner(level);
     addLocks(level);
     AddRescuer(level);
-    addCameras(level);
     level.m_HelmetBreakPosition = AddPoint(i_Root, "HelmetOff", ChairRoom::k_Chair + Vec3(1.1f, 0.02f, -0.9f), 30);
     level.m_DelayToCompleted = 1.6f;
     level.m_DelayToFail = 1.5f;

@@ -25,7 +25,8 @@ constexpr const char* k_Dismay = "Dismay";
 /// Where he stands for each job, facing it.
 constexpr Vec3 k_AtBox{-1.25f, 0, 3.75f};
 constexpr float k_AtBoxYaw = -53;
-constexpr Vec3 k_AtRightLock{-0.75f, 0, 2.3f}, k_AtLeftLock{1.35f, 0, 2.3f}, k_InFront{0.3f, 0, 0.7f};
+constexpr Vec3 k_AtRightLock{-0.95f, 0, 2.45f}, k_AtLeftLock{1.35f, 0, 2.3f};
+constexpr float k_BehindChair = 3.3f; ///< z of the way round the back of the chair
 constexpr Vec3 k_AtHelmet{1.0f, 0, 1.55f};
 
 /// A right hook: back, through, and back to guard.
@@ -92,14 +93,14 @@ void AddRescuer(DeathChair& io_Level) {
         return std::atan2(i_To.x - i_From.x, i_To.z - i_From.z) * k_RadToDeg;
     };
     const Vec3 chair = ChairRoom::k_Chair;
+    // He keeps behind the chair, out of the way of the camera, which moves in front of it.
     const CharacterMoveController::Points toRightLock{
-        Ref<SceneObject>(AddPoint(root, "BesideChair", {-0.85f, 0, 1.5f})),
+        Ref<SceneObject>(AddPoint(root, "OffTheWall", {-1.2f, 0, 3.1f})),
         Ref<SceneObject>(
             AddPoint(root, "AtRightLock", k_AtRightLock, facing(k_AtRightLock, chair + Vec3(-0.46f, 0, -0.2f))))};
     const CharacterMoveController::Points toLeftLock{
-        Ref<SceneObject>(AddPoint(root, "BesideChairAgain", {-0.85f, 0, 1.5f})),
-        Ref<SceneObject>(AddPoint(root, "InFront", k_InFront)),
-        Ref<SceneObject>(AddPoint(root, "OtherSide", {1.4f, 0, 1.4f})),
+        Ref<SceneObject>(AddPoint(root, "BehindRight", {-0.9f, 0, k_BehindChair})),
+        Ref<SceneObject>(AddPoint(root, "BehindLeft", {1.5f, 0, k_BehindChair})),
         Ref<SceneObject>(
             AddPoint(root, "AtLeftLock", k_AtLeftLock, facing(k_AtLeftLock, chair + Vec3(0.46f, 0, -0.2f))))};
     const CharacterMoveController::Points toHelmet{

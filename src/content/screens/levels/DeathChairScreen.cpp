@@ -12,6 +12,7 @@
 #include "minigames/yard/deathchair/DeathChairPowerBox.h"
 #include "minigames/yard/deathchair/DeathChairPowerBoxCable.h"
 #include "minigames/yard/deathchair/Screen_DeathChair.h"
+#include "ui/input/DeathChairRemoveHelmetInput.h"
 #include "ui/screens/FollowUIToTransform.h"
 #include "ui/screens/FormattedText.h"
 
@@ -41,10 +42,8 @@ public:
     Ref<FollowUIToTransform> m_Hand;
 
 protected:
-    void OnEnable() override {
-        Listen(DeathChair::OnProgressStateUpdated, [this](DeathChair& i_Level, eProgress) { m_Level = i_Level; });
-    }
     void OnLateUpdate() override {
+        if (!m_Level) m_Level = Scene::Find<DeathChair>();
         SceneObject* target = m_Level && m_Level->ProgressState() == m_Step ? targetOf(*m_Level) : nullptr;
         m_Hand->SetTarget(target);
         m_Hand->Object().SetActive(target != nullptr);
@@ -66,10 +65,38 @@ private:
     Ref<DeathChair> m_Level;
 };
 
+/// Says when a cable was the wrong one.
+class CableCall final : public HintCall {
+protected:
+    void OnEnable() override {
+        Say(k_Line, k_Ink, false);
+        Listen(DeathChair::OnWrongTimerAction, [this](DeathChair&) { Say("Wrong colour! He got a shock", k_Danger); });
+    }
+
+public:
+    static constexpr const char* k_Line = "Cut the colours on the card!";
+};
+
+/// Says how each tap on the helmet's bar went.
+class HelmetCall final : public HintCall {
+protected:
+    void OnEnable() override {
+        Say(k_Line, k_Ink, false);
+        Listen(DeathChairRemoveHelmetInput::OnDown, [this](bool i_IsGood, bool i_IsCompleted) {
+            if (i_IsCompleted) return Say("It's off!", k_Go);
+            Say(i_IsGood ? "Good! Again!" : "Missed! He got a shock", i_IsGood ? k_Go : k_Danger);
+        });
+    }
+
+public:
+    static constexpr const char* k_Line = "Tap when the line is green!";
+};
+
 SceneObject& addStep(SceneObject& i_Root, eProgress i_Step, std::string i_Name, std::string i_Text,
-                     eHandGesture i_Gesture) {
+                     eHandGesture i_Gesture, bool i_IsCable = false) {
     SceneObject& panel = AddGroup(i_Root, std::move(i_Name)).Object();
-    AddHintLine(panel, std::move(i_Text), At::Top(k_LineDown));
+    Label& line = AddHintLine(panel, std::move(i_Text), At::Top(k_LineDown));
+    if (i_IsCable) AddHintCall<CableCall>(line);
     RectTransform& spot = AddGroup(panel, "Spot", At::Centre());
     AddHand(spot, i_Gesture, At::Centre(), {});
     auto& hand = panel.Add<StepHand>();
@@ -92,8 +119,9 @@ void addCountdown(Screen_DeathChair& io_Screen) {
     SceneObject& pill = *seconds.Object().Parent();
     io_Screen.m_Timer = pill;
     io_Screen.m_TimerSec = seconds.Object().Add<FormattedText>();
+    tintPill(pill, k_Ink); // opaque, over the signs on the wall
 
-    const Color calm = k_Ink.WithAlpha(0.8f);
+    const Color calm = k_Ink;
     AnimatorGraph graph;
     graph.Base().State("Calm", AnimationClip(1).Scale("", {{0, Vec3(1)}}));
     graph.Base().State("Alarm", AnimationClip(0.5f, eClipWrap::Loop)
@@ -136,12 +164,12 @@ void BuildDeathChairScreen(SceneObject& i_Object) {
     screen.m_HintTapToDoor =
         addStep(root, eProgress::HitToPowerBox, "TapBox", "Tap the box to break it open!", eHandGesture::TapFast);
     screen.m_CutTheCable =
-        addStep(root, eProgress::CutTheCable, "CutCables", "Cut the colours on the card!", eHandGesture::Tap);
+        addStep(root, eProgress::CutTheCable, "CutCables", CableCall::k_Line, eHandGesture::Tap, true);
     screen.m_HandLock =
         addStep(root, eProgress::Lock, "SmashLock", "Tap fast to smash the lock!", eHandGesture::TapFast);
 
     MenuObject& helmet = AddPanel(root, "Helmet");
-    AddHintLine(helmet, "Tap when the line is green!", At::Bottom(560));
+    AddHintCall<HelmetCall>(AddHintLine(helmet, HelmetCall::k_Line, At::Bottom(560)));
     AddHelmetBar(helmet.Object());
     screen.m_Helmet = helmet.Object();
 
