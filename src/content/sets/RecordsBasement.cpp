@@ -256,8 +256,8 @@ RecordsBasement BuildRecordsBasement(SceneObject& i_Parent) {
     SceneObject& root = set.Build(i_Parent, "RecordsBasement");
 
     SceneObject& night = AddSky(root, eTimeOfDay::Night);
-    AddLamp(night, {0, 3.2f, 7}, 9, Color::Hex(0xffd08a)).m_Intensity = 1.4f;
-    AddLamp(night, {-1, 3.2f, 15}, 8, Color::Hex(0xffc46b)).m_Intensity = 1.3f;
+    // One warm lamp over the middle of the rows: each lamp in view costs every pixel it reaches.
+    AddLamp(night, {-1, 3.4f, 10}, 12, Color::Hex(0xffd08a)).m_Intensity = 1.4f;
     Animator& door = AddSwingDoor(root, "LoadingDoor", RecordsBasement::k_LoadingDoor, 0,
                                   {.Look = eDoorLook::Steel, .Width = RecordsBasement::k_LoadingDoorWidth});
     return {.Root = root, .LoadingDoor = door};

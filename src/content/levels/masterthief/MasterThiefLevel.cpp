@@ -131,7 +131,6 @@ SceneObject& addFire(SceneObject& i_Part) {
     wobble.m_Spin = {0, 90, 0};
     AddSmoke(fire, {0, 0.6f, 0}, Color::Hex(0x8a8a96));
     AddSparkles(fire, {0, 0.3f, 0}, Color::Hex(0xffa13d));
-    AddLamp(fire, {0, 0.6f, -0.6f}, 5, Color::Hex(0xff9a40)).m_Intensity = 2;
     return fire;
 }
 
@@ -191,7 +190,7 @@ void BuildDay05MasterThief(SceneObject& i_Root) {
     auto& level = i_Root.Add<Day05MasterThief>();
     const RecordsBasement basement = BuildRecordsBasement(i_Root);
     level.m_BackgroundColorData = {.IsWork = true, .Color = k_NightSky};
-    level.m_ShadowStartData.m_Distance = 16; // the view follows him from close by
+    level.m_ShadowStartData.m_Distance = 12; // the view follows him from close by
 
     MasterThiefPlayer& player = addPlayer(i_Root, level);
     SceneObject& theft = i_Root.AddChild("Theft");
