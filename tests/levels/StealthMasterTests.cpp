@@ -1,13 +1,20 @@
 #include "engine/cameras/CameraNoise.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/physics/Muscle.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Ragdoll.h"
+#include "engine/physics/RigidBody.h"
 #include "framework/storage/StorageManager.h"
 #include "minigame/characters/PlayerMoveController.h"
+#include "minigame/characters/SkinBase.h"
 #include "minigames/stealth/stealthmaster/CharacterStealthMasterEnemy.h"
 #include "minigames/stealth/stealthmaster/CharacterStealthMasterPlayer.h"
 #include "minigames/stealth/stealthmaster/StealthMaster.h"
 #include "minigames/stealth/stealthmaster/StealthMasterBoss.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+
+#include <set>
 
 namespace Cellblock {
 namespace {
@@ -46,6 +53,25 @@ protected:
         EXPECT_TRUE(isSeen()) << "the view follows him";
     }
     int count(eStep i_Step) const { return int(std::ranges::count(m_Steps, i_Step)); }
+    /// What of the scenery a figure's body or head reaches into, as "who in what".
+    static std::vector<std::string> intrusions(const CharacterController& i_Who) {
+        const SceneObject& body = i_Who.Object();
+        std::vector<std::pair<Vec3, float>> balls{{body.Position() + k_Up * 0.4f, 0.25f},
+                                                  {body.Position() + k_Up * 1.0f, 0.25f}};
+        if (i_Who.Skin() && i_Who.Skin()->Head) balls.emplace_back(i_Who.Skin()->Head->Position(), 0.28f);
+        std::vector<std::string> found;
+        for (const auto& [centre, radius] : balls)
+            for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, radius))
+                if (!collider->IsTrigger() && !collider->Object().GetInParent<CharacterController>())
+                    found.push_back(body.Name() + " in " + collider->Object().Name());
+        return found;
+    }
+    /// Brings the level to the end of the stage it is in, as though the player had reached the boss.
+    void reachBoss() {
+        const eStep before = level().StateProgression();
+        level().m_Player->Object().SetPosition(level().m_Boss->Object().Position());
+        ASSERT_TRUE(m_Game.RunUntil([&] { return level().StateProgression() != before; }, 0.5f));
+    }
 
     GameHarness m_Game;
     Player m_Player{m_Game};
@@ -123,17 +149,33 @@ TEST_F(Sneak, AStabFromBehindKillsAndJoltsTheViewUnlessHeIsCaughtDuringTheDash) 
         return m_Game.RunUntil([&] { return !player.m_IsActive; }, 0.2f);
     };
 
+    const Vec3 stood = guard(0).Object().Position();
     ASSERT_TRUE(creepBehind(guard(0)));
     EXPECT_EQ(guard(0).State(), eGuard::Idle) << "not before the dash ends";
-    float jolt = 0;
+    const auto middleOf = [](const CharacterController& i_Body) {
+        Vec3 middle{0};
+        const auto& limbs = i_Body.Skin()->Ragdoll->Muscles();
+        for (const Ref<Muscle>& limb : limbs) middle += limb->Body->Object().Position() / float(limbs.size());
+        return middle;
+    };
+    float jolt = 0, highest = 0;
     for (int frame = 0; frame < 30; ++frame) {
         m_Game.Step();
         jolt = std::max(jolt, noise.m_AmplitudeGain);
+        highest = std::max(highest, middleOf(guard(0)).y);
     }
     EXPECT_EQ(guard(0).State(), eGuard::Dead);
     EXPECT_FLOAT_EQ(jolt, player.m_KillEnemyCameraShakeAmplitude);
-    m_Game.Run(0.6f);
+    for (int frame = 0; frame < 60; ++frame) {
+        m_Game.Step();
+        highest = std::max(highest, middleOf(guard(0)).y);
+    }
     EXPECT_EQ(noise.m_AmplitudeGain, 0) << "it dies away";
+    m_Game.Run(1);
+    const Vec3 lies = middleOf(guard(0));
+    EXPECT_LT(highest, 1.1f) << "he topples, and does not fly";
+    EXPECT_LT(Distance(WithY(lies, 0), WithY(stood, 0)), 1.7f) << "where he stood, not across the bay";
+    EXPECT_LT(lies.y, 0.5f);
 
     ASSERT_TRUE(creepBehind(guard(1)));
     StealthMasterEnemyViewArea::OnTrigger.Raise(); // some other view has caught him meanwhile
@@ -173,6 +215,72 @@ TEST_F(Sneak, ACatchInALaterStageIsRetriedFromItsStart) {
     EXPECT_LT(Distance(level().m_Player->Object().Position(), level().m_CheckPoints[2]->Position()), 0.5f);
     expectInViewAsHeWalks();
     ASSERT_TRUE(m_Player.WinLevel());
+}
+
+} // namespace
+} // namespace Cellblock
+
+namespace Cellblock {
+namespace {
+
+// Walls and cover stop everyone: the player's head and knife as he slides along them, the guards on their beats and
+// the boss on his runs.
+TEST_F(Sneak, NobodyWalksIntoWallsOrCoverOnTheWayToTheWin) {
+    launch();
+    std::set<std::string> found;
+    const auto look = [&](const CharacterController& i_Who) {
+        for (std::string& intrusion : intrusions(i_Who)) found.insert(std::move(intrusion));
+    };
+    ASSERT_TRUE(m_Player.PlayUntil([&] {
+        look(*level().m_Player);
+        for (int stage = 0; stage < 4; ++stage)
+            for (const auto& guard : level().StageEnemies(stage))
+                if (guard->Object().IsActiveInHierarchy() && guard->State() != eGuard::Dead) look(*guard);
+        if (level().m_Boss->State() != eGuard::Dead) look(*level().m_Boss);
+        return level().State() == MiniGameBase::eState::Completed;
+    }));
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
+// The gap that a stage was entered by is closed once it begins; the guards of the stage before, who walk off at its
+// end, go round the crates that close it rather than through them.
+TEST_F(Sneak, GuardsWhoLeaveWalkRoundTheCratesThatCloseAGap) {
+    launch();
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame_1; }));
+    reachBoss();
+    ASSERT_TRUE(m_Game.RunUntil([] { return level().StateProgression() == eStep::MiniGame_2; }, 4));
+    ASSERT_TRUE(level().m_BlocksData.Block01->IsActiveInHierarchy());
+    reachBoss();
+    CharacterStealthMasterEnemy& leaving = guard(1);
+    ASSERT_EQ(leaving.State(), eGuard::GotoExit);
+    const Vec3 from = leaving.Object().Position();
+    for (int frame = 0; frame < 200; ++frame) {
+        m_Game.Step();
+        EXPECT_THAT(intrusions(leaving), testing::IsEmpty()) << "frame " << frame;
+    }
+    EXPECT_GT(Distance(leaving.Object().Position(), from), 1) << "he walks off all the same";
+}
+
+// Where the player waits for the next stage, having reached the boss, and where a retry puts him, no guard sees him.
+TEST_F(Sneak, ThePlacesWhereHeWaitsForAStageLieOutOfEverySight) {
+    const auto seenAt = [](Vec3 i_Place) {
+        for (const Ref<Collider>& collider : Physics::OverlapSphere(i_Place + k_Up * 0.9f, 0.5f))
+            if (collider->Object().Get<StealthMasterEnemyViewArea>()) return true;
+        return false;
+    };
+    launch();
+    ASSERT_TRUE(m_Player.PlayUntil([] { return level().StateProgression() == eStep::MiniGame_1; }));
+    for (const Ref<SceneObject>& point : level().m_CheckPoints)
+        EXPECT_FALSE(seenAt(point->Position())) << point->Name();
+
+    std::set<int> seenInPauses;
+    ASSERT_TRUE(m_Player.PlayUntil([&] {
+        const eStep step = level().StateProgression();
+        const bool isPause = step == eStep::From_1_To_2 || step == eStep::From_2_To_3 || step == eStep::From_3_To_4;
+        if (isPause && seenAt(level().m_Player->Object().Position())) seenInPauses.insert(int(step));
+        return level().State() == MiniGameBase::eState::Completed;
+    }));
+    EXPECT_THAT(seenInPauses, testing::IsEmpty());
 }
 
 } // namespace

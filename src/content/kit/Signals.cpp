@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpritePainter.h"
+#include "minigame/characters/CharacterController.h"
 #include "minigames/yard/drawfight/HealthBar.h"
 
 namespace Cellblock {
@@ -69,8 +70,7 @@ constexpr float k_SightEdge = 0.07f, k_SightHeight = 2; // metres
 class WalledSight final : public Component {
 public:
     static constexpr int k_Wedges = 12;
-    static constexpr float k_EyeHeight = 1; ///< metres: the rays pass over boxes on the floor
-
+    float m_EyeHeight = 1; ///< metres over the object: the rays pass over what is lower
     float m_Range = 1; ///< metres
     float m_Degrees = 60;
     Ref<MeshRenderer> m_Look;
@@ -85,10 +85,12 @@ private:
     float rayDegrees(int i_Ray) const { return m_Degrees * (float(i_Ray) / float(k_Wedges) - 0.5f); }
 
     float reach(Vec3 i_LocalDirection) const {
-        const Ray ray{Object().TransformPoint({0, k_EyeHeight, 0}),
+        const Ray ray{Object().TransformPoint({0, m_EyeHeight, 0}),
                       Normalized(Object().TransformDirection(i_LocalDirection))};
         for (const RayHit& hit : Physics::RaycastAll(ray, m_Range))
-            if (hit.Collider && !hit.Collider->IsTrigger() && !dynamic_cast<const CapsuleCollider*>(hit.Collider.Get()))
+            if (hit.Collider && !hit.Collider->IsTrigger() &&
+                !dynamic_cast<const CapsuleCollider*>(hit.Collider.Get()) &&
+                !hit.Object->GetInParent<CharacterController>()) // nor the limbs of the fallen
                 return std::max(hit.Distance - 0.05f, 0.f);
         return m_Range;
     }
@@ -211,12 +213,14 @@ MeshRenderer& AddSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees
     return addGlass(cone, fan.Build(), i_Color);
 }
 
-MeshRenderer& AddWalledSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees, Color i_Color) {
+MeshRenderer& AddWalledSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees, Color i_Color,
+                                 float i_EyeHeight) {
     SceneObject& cone = i_Parent.AddChild("SightCone");
     cone.SetLayer(Layers::k_IgnoreRays);
     auto& sight = cone.Add<WalledSight>();
     sight.m_Range = i_Range;
     sight.m_Degrees = i_Degrees;
+    sight.m_EyeHeight = i_EyeHeight;
     const float wedge = i_Degrees / float(WalledSight::k_Wedges);
     for (int i = 0; i < WalledSight::k_Wedges; ++i) {
         std::vector<Vec3> hull{{0, 0.1f, 0}, {0, k_SightHeight, 0}};

@@ -32,9 +32,10 @@ SpeechBubble AddSpeechBubble(SceneObject& i_Parent, Vec3 i_Tip, std::string i_Te
 /// A fan on the floor along +z, with a trigger of the same reach. Its own material gives its colour.
 MeshRenderer& AddSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees, Color i_Color = Palette::k_Danger);
 /// The same fan, cut short by whatever solid stands in its way as it moves: walls, shelves and crates hide what lies
-/// behind them, from its look and from its trigger alike. Figures and triggers do not.
+/// behind them, from its look and from its trigger alike. Figures and triggers do not. Its rays go that high over its
+/// object, so that what is lower does not hide.
 MeshRenderer& AddWalledSightCone(SceneObject& i_Parent, float i_Range, float i_Degrees,
-                                 Color i_Color = Palette::k_Danger);
+                                 Color i_Color = Palette::k_Danger, float i_EyeHeight = 1);
 /// A dial that faces the camera, on a child of the object that it adds. It fills as its "_Progress" falls from 1 to 0.
 MeshRenderer& AddProgressRing(SceneObject& i_Parent, Vec3 i_Position, Color i_Color = Palette::k_Danger,
                               float i_Radius = 0.3f);

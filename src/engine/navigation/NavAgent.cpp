@@ -57,7 +57,8 @@ void NavAgent::Stop() {
 void NavAgent::Advance(float i_DeltaTime, std::span<const Ref<NavAgent>> i_Crowd) {
     if (i_DeltaTime <= 0 || m_IsStopped) return;
     const Vec3 start = Object().Position();
-    if (!m_Corners.empty() && Distance(start, m_LastPosition) > k_SamePlace) plan(start);
+    const bool isMeshNew = m_Mesh && m_Mesh->Version() != m_MeshVersion;
+    if (!m_Corners.empty() && (isMeshNew || Distance(start, m_LastPosition) > k_SamePlace)) plan(start);
 
     const float remaining = RemainingDistance() - m_StoppingDistance;
     if (remaining <= 0 || m_Corners.empty()) {
@@ -107,6 +108,7 @@ NavMesh* NavAgent::mesh() {
 void NavAgent::plan(Vec3 i_From) {
     NavMesh* surface = mesh();
     m_Corners = surface ? surface->FindPath(i_From, m_Goal) : std::vector{m_Goal};
+    if (surface) m_MeshVersion = surface->Version();
     m_PathEnd = m_Corners.empty() ? i_From : m_Corners.back();
     m_LastPosition = i_From;
 }

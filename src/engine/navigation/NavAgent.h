@@ -58,6 +58,7 @@ private:
     Vec3 sidestep(Vec3 i_Position, Vec3 i_Heading, std::span<const Ref<NavAgent>> i_Crowd) const;
 
     Ref<NavMesh> m_Mesh;
+    int m_MeshVersion = 0; ///< of the mesh that the path was found on
     bool m_HasDestination = false;
     bool m_IsStopped = false;
     Vec3 m_Goal{0}; ///< as asked for

@@ -70,6 +70,7 @@ Vec3 NavMesh::OnFloor(Vec3 i_Point) {
 
 void NavMesh::Invalidate() {
     m_Surface.reset();
+    ++m_Version;
 }
 
 WalkableSurface& NavMesh::surface() {

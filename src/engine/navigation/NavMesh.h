@@ -35,13 +35,17 @@ public:
     /// The point moved onto the highest real floor from a step above it to two steps below; otherwise the point as it
     /// is.
     Vec3 OnFloor(Vec3 i_Point);
-    /// Forgets the mesh, so that it is built again from the scenery as it then stands.
+    /// Forgets the mesh, so that it is built again from the scenery as it then stands; agents on their way find their
+    /// paths again over it.
     void Invalidate();
+    /// Goes up by one with every `Invalidate`.
+    int Version() const { return m_Version; }
 
 private:
     WalkableSurface& surface();
 
     std::unique_ptr<WalkableSurface> m_Surface;
+    int m_Version = 0;
 };
 
 } // namespace Engine

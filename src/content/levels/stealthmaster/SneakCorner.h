@@ -15,8 +15,9 @@ inline constexpr float k_Walls[] = {-11.7f, -15.6f, -19.5f}; ///< x of the walls
 inline constexpr float k_Back = 32; ///< the yard's wall, against which the bays' walls run
 inline constexpr float k_Gap = 2.4f; ///< metres of each wall left open, at alternate ends
 inline constexpr Vec3 k_Entry{-9.9f, 0, 19.6f}; ///< in front of the first bay, facing into it
-/// The boss's stops: one past each gap, and the last at the end of the last bay.
-inline constexpr Vec3 k_BossStops[] = {{-13.2f, 0, 30}, {-17.1f, 0, 22.6f}, {-21, 0, 30}, {-21.5f, 0, 23}};
+/// The boss's stops: one past each gap, far enough into the next bay that the player who reaches him is clear of the
+/// gap, which is closed behind him; and the last at the end of the last bay.
+inline constexpr Vec3 k_BossStops[] = {{-13.9f, 0, 30}, {-17.8f, 0, 22.6f}, {-21.7f, 0, 30}, {-21.5f, 0, 23}};
 
 /// The walls between the bays, with their gaps, and cover to slip behind along each bay.
 void Build(SceneObject& i_Root);

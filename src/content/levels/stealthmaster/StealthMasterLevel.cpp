@@ -9,6 +9,7 @@
 #include "content/kit/FigureGaits.h"
 #include "content/kit/FigureGraph.h"
 #include "content/kit/Model.h"
+#include "content/kit/Obstacle.h"
 #include "content/kit/People.h"
 #include "content/kit/Places.h"
 #include "content/kit/Props.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Layers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/CapsuleMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,6 +43,10 @@ using Guard = CharacterStealthMasterEnemy;
 using namespace SneakCorner;
 
 constexpr float k_SightRange = 2.6f, k_SightDegrees = 70; ///< of a guard's view
+constexpr float k_EyeHeight = 0.6f; ///< metres: below the walls and the cover, which hide a crouching player
+/// Metres from a figure's middle that the scenery is kept, clear of his head and, as he creeps bent forward with it, of
+/// the player's head and knife.
+constexpr float k_Girth = 0.42f, k_CreepingGirth = 0.5f;
 constexpr float k_StabReach = 0.55f; ///< metres ahead of the player's middle
 constexpr Vec3 k_Start = k_Entry;
 
@@ -83,6 +89,7 @@ void block(Model i_Model) {
 CharacterStealthMasterPlayer& addPlayer(SceneObject& i_Root, StealthMaster& io_Level) {
     const auto [player, mover] = AddPlayer<CharacterStealthMasterPlayer>(i_Root, k_Start);
     io_Level.m_PlayerMoveController = mover;
+    player.Object().Get<CapsuleMover>()->SetRadius(k_CreepingGirth);
     player.m_Velocity = 2.2f;
     player.m_StabAnimationTypes = {0};
     player.m_DashDuration = 0.18f;
@@ -107,9 +114,10 @@ CharacterStealthMasterPlayer& addPlayer(SceneObject& i_Root, StealthMaster& io_L
 }
 
 void addLook(SceneObject& i_Object, Guard& io_Guard) {
-    SceneObject& cone = AddSightCone(i_Object, k_SightRange, k_SightDegrees).Object();
+    SceneObject& cone =
+        AddWalledSightCone(i_Object, k_SightRange, k_SightDegrees, Palette::k_Danger, k_EyeHeight).Object();
     auto& view = cone.Add<StealthMasterEnemyViewArea>();
-    view.m_Collider = {cone.Get<Collider>()};
+    for (Collider* wedge : cone.GetAll<Collider>()) view.m_Collider.emplace_back(wedge);
     view.m_CharacterStealthMasterEnemy = io_Guard;
     MeshRenderer& ring = AddProgressRing(i_Object, {0, 2.35f, 0});
     view.m_ProgressionData.RootProgression = *ring.Object().Parent();
@@ -131,7 +139,8 @@ T& addGuard(SceneObject& i_Root, std::string i_Name, std::string_view i_Outfit, 
     guard.MoveSpeed = 1.6f;
     guard.RotationSpeed = 300;
     guard.ScreamDelay = 0.1f;
-    guard.m_DieData = {.Delay = 0, .DieForceData = {.Force = 260, .ForceY = 0.4f, .Time = 0.25f}};
+    // A shove that topples him where he stood, within his own bay.
+    guard.m_DieData = {.Delay = 0, .DieForceData = {.Force = 45, .ForceY = 0.3f, .Time = 0.1f}};
     guard.KilledParticles = AddHitEffect(object, {0, 1.2f, 0});
     AnimatorLayer& base = guard.Animator().Graph().Base();
     base.State("Scream", FigureClips::Shout());
@@ -197,22 +206,23 @@ void addCameras(SceneObject& i_Root, StealthMaster& io_Level, SceneObject& i_Pla
         camera.Object().SetActive(false);
         return camera;
     };
-    const auto still = [&](const char* i_Name, Vec3 i_At, float i_Yaw) -> Ref<VirtualCamera> {
+    // Every view keeps the stages' heading, so that a finger held through a pause steers the same way after it.
+    const auto still = [&](const char* i_Name, Vec3 i_At) -> Ref<VirtualCamera> {
         VirtualCamera& camera =
-            AddVirtualCamera(cameras, i_Name, {.At = i_At, .Pitch = 50, .Yaw = i_Yaw, .Distance = 12, .Time = 1.1f});
+            AddVirtualCamera(cameras, i_Name, {.At = i_At, .Pitch = 50, .Distance = 12, .Time = 1.1f});
         camera.Object().SetActive(false);
         return camera;
     };
-    io_Level.m_ShowBossCamera = still("ShowBoss", (k_Start + k_BossStops[0]) / 2.f, 0);
+    io_Level.m_ShowBossCamera = still("ShowBoss", (k_Start + k_BossStops[0]) / 2.f);
     io_Level.m_Minigame_1 = follow("Minigame_1", false);
-    io_Level.m_From_1_to_2 = still("From_1_To_2", {k_Walls[0], 0, 27}, -30);
+    io_Level.m_From_1_to_2 = still("From_1_To_2", {k_Walls[0], 0, 27});
     io_Level.m_Minigame_2 = follow("Minigame_2", true);
-    io_Level.m_From_2_to_3 = still("From_2_To_3", {k_Walls[1], 0, 25}, -20);
+    io_Level.m_From_2_to_3 = still("From_2_To_3", {k_Walls[1], 0, 25});
     io_Level.m_Minigame_3 = follow("Minigame_3", false);
-    io_Level.m_From_3_to_4 = still("From_3_To_4", {k_Walls[2], 0, 27}, -30);
+    io_Level.m_From_3_to_4 = still("From_3_To_4", {k_Walls[2], 0, 27});
     io_Level.m_Minigame_4 = follow("Minigame_4", true);
-    io_Level.m_BossKillCamera = still("BossKill", k_BossStops[3], 0);
-    io_Level.m_SilentMoveAwayCamera = still("SilentMoveAway", k_BossStops[3], 0);
+    io_Level.m_BossKillCamera = still("BossKill", k_BossStops[3]);
+    io_Level.m_SilentMoveAwayCamera = still("SilentMoveAway", k_BossStops[3]);
     i_Root.Add<CameraEnableZero>();
 }
 
@@ -233,11 +243,11 @@ void BuildStealthMaster(SceneObject& i_Root) {
     // One guard crosses each bay, turning at its walls; the last two bays have a second, further on.
     const float mid = (k_South + k_North) / 2;
     level.m_Stage1Enemies = {addPatrol(i_Root, 0, 0, {-11.1f, 0, mid - 1}, {-8.7f, 0, mid - 1}, {2.4f, 3.2f})};
-    level.m_Stage2Enemies = {addPatrol(i_Root, 1, 0, {-12.3f, 0, mid}, {-15, 0, mid}, {2.2f, 3})};
-    level.m_Stage3Enemies = {addPatrol(i_Root, 2, 0, {-16.2f, 0, 24.6f}, {-18.9f, 0, 24.6f}, {2.2f, 3}),
-                             addPatrol(i_Root, 2, 1, {-18.9f, 0, 28}, {-16.2f, 0, 28}, {2.6f, 3.4f})};
-    level.m_Stage4Enemies = {addPatrol(i_Root, 3, 0, {-20.1f, 0, 27.4f}, {-22.9f, 0, 27.4f}, {2.2f, 3}),
-                             addPatrol(i_Root, 3, 1, {-22.9f, 0, 24.8f}, {-20.1f, 0, 24.8f}, {2.6f, 3.4f})};
+    level.m_Stage2Enemies = {addPatrol(i_Root, 1, 0, {-12.65f, 0, mid}, {-15, 0, mid}, {2.2f, 3})};
+    level.m_Stage3Enemies = {addPatrol(i_Root, 2, 0, {-16.55f, 0, 24.6f}, {-18.9f, 0, 24.6f}, {2.2f, 3}),
+                             addPatrol(i_Root, 2, 1, {-18.9f, 0, 28}, {-16.55f, 0, 28}, {2.6f, 3.4f})};
+    level.m_Stage4Enemies = {addPatrol(i_Root, 3, 0, {-20.45f, 0, 27.4f}, {-22.9f, 0, 27.4f}, {2.2f, 3}),
+                             addPatrol(i_Root, 3, 1, {-22.9f, 0, 24.8f}, {-20.45f, 0, 24.8f}, {2.6f, 3.4f})};
 
     for (int i = 0; i < 4; ++i)
         level.m_CheckPoints.push_back(
@@ -245,6 +255,7 @@ void BuildStealthMaster(SceneObject& i_Root) {
     level.m_EnemyExitPoint = AddPoint(i_Root, "GuardsLeave", {-6, 0, 20});
     const auto addBlock = [&](const char* i_Name, Vec3 i_At) -> Ref<SceneObject> {
         SceneObject& object = AddProp(i_Root, i_Name, block, i_At);
+        object.Add<Obstacle>(); // guards who leave later walk round it
         object.SetActive(false);
         return object;
     };
@@ -254,7 +265,7 @@ void BuildStealthMaster(SceneObject& i_Root) {
                           .Block03 = addBlock("Block03", {k_Walls[2] + 0.5f, 0, k_Back - 0.2f - gapMiddle})};
     level.m_FailYellowMarker = {.DelayToRestart = 2, .FailText = "Spotted!"};
     addCameras(i_Root, level, player.Object());
-    i_Root.Add<NavMesh>();
+    i_Root.Add<NavMesh>().m_AgentRadius = k_Girth;
 }
 
 } // namespace Cellblock
