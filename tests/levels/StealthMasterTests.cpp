@@ -150,6 +150,8 @@ TEST_F(Sneak, AStabFromBehindKillsAndJoltsTheViewUnlessHeIsCaughtDuringTheDash) 
     };
 
     const Vec3 stood = guard(0).Object().Position();
+    SceneObject& ring = *view(0).m_ProgressionData.RootProgression;
+    ring.SetActive(true); // as though he had begun to see him
     ASSERT_TRUE(creepBehind(guard(0)));
     EXPECT_EQ(guard(0).State(), eGuard::Idle) << "not before the dash ends";
     const auto middleOf = [](const CharacterController& i_Body) {
@@ -166,6 +168,7 @@ TEST_F(Sneak, AStabFromBehindKillsAndJoltsTheViewUnlessHeIsCaughtDuringTheDash) 
     }
     EXPECT_EQ(guard(0).State(), eGuard::Dead);
     EXPECT_FLOAT_EQ(jolt, player.m_KillEnemyCameraShakeAmplitude);
+    EXPECT_FALSE(ring.IsActiveSelf()) << "a dead man's ring is gone";
     for (int frame = 0; frame < 60; ++frame) {
         m_Game.Step();
         highest = std::max(highest, middleOf(guard(0)).y);

@@ -1,4 +1,6 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigames/stealth/stealthmaster/CharacterStealthMasterPlayer.h"
@@ -20,6 +22,7 @@ constexpr float k_Watched = 3.4f; ///< metres from a guard within which he may t
 constexpr float k_Wide = 0.55f; ///< the cosine of the widest angle off a guard's nose that is still in his sight
 constexpr float k_Patience = 0.4f; ///< seconds of one dash before looking again
 constexpr float k_InSight = 2.4f; ///< metres ahead of a guard: in his sight, and beyond the knife's reach
+constexpr float k_OutOfReach = 1.4f; ///< metres ahead of a guard beyond which the knife does not reach him
 
 StealthMaster& level() {
     return *Scene::Find<StealthMaster>();
@@ -61,12 +64,30 @@ const Guard* nextGuard() {
     return nearest;
 }
 
-Routine dash(Finger& i_Finger, Vec3 i_Goal) {
+/// How far a guard sees straight ahead, low down, before a wall or cover stands in the way.
+float clearAhead(const Guard& i_Guard) {
+    const SceneObject& looker = i_Guard.Object();
+    for (const RayHit& hit : Physics::RaycastAll({looker.Position() + k_Up * 0.5f, looker.Forward()}, k_InSight + 1))
+        if (!hit.Collider->IsTrigger() && !hit.Object->GetInParent<CharacterController>()) return hit.Distance;
+    return k_InSight + 1;
+}
+
+/// Whether a wall or cover stands on the straight way there.
+bool isBlocked(Vec3 i_Goal) {
+    const Vec3 way = WithY(i_Goal - here(), 0);
+    for (const RayHit& hit : Physics::RaycastAll({here() + k_Up * 0.5f, Normalized(way)}, Length(way)))
+        if (!hit.Collider->IsTrigger() && !hit.Object->GetInParent<CharacterController>()) return true;
+    return false;
+}
+
+Routine dash(Finger& i_Finger, Vec3 i_Place) {
     // A press that went to a panel on its way out moves nobody: lift the finger and press again.
     if (i_Finger.IsDown() && !level().m_Player->IsWalk()) co_await i_Finger.Release();
+    const Vec3 goal = Scene::Find<NavMesh>()->NearestPoint(i_Place).value_or(i_Place); // not into a wall
+    if (isBlocked(goal)) co_return co_await SteerTo(i_Finger, goal, 0.3f);
     const float giveUp = Time::RealNow() + k_Patience;
-    while (level().m_PlayerMoveController->InputWorks() && Distance(here(), i_Goal) > 0.15f && Time::RealNow() < giveUp)
-        co_await SteerAlong(i_Finger, i_Goal - here());
+    while (level().m_PlayerMoveController->InputWorks() && Distance(here(), goal) > 0.15f && Time::RealNow() < giveUp)
+        co_await SteerAlong(i_Finger, goal - here());
 }
 
 /// Taps away the info panel that is up, if one is: one that is on its way in or out may not take a tap.
@@ -112,7 +133,10 @@ Routine LoseStealthMaster(Finger& i_Finger) {
     if (!level().m_PlayerMoveController->InputWorks()) co_return co_await closePanels(i_Finger);
     const Guard* guard = nextGuard();
     if (!guard) co_return co_await goForBoss(i_Finger);
-    co_await dash(i_Finger, guard->Object().Position() + guard->Object().Forward() * k_InSight);
+    // As far into his sight as it reaches past the cover in front of him, if that is beyond the knife's reach.
+    const float inSight = std::min(k_InSight, clearAhead(*guard) - 0.5f);
+    if (inSight < k_OutOfReach) co_return co_await i_Finger.Release();
+    co_await dash(i_Finger, guard->Object().Position() + guard->Object().Forward() * inSight);
 }
 
 const RegisteredPlayer k_Player{GameConstants::eMiniGameType::StealthMaster, WinStealthMaster, LoseStealthMaster};

@@ -31,7 +31,7 @@ void Build(SceneObject& i_Root) {
         bool IsBarrel;
     } k_Cover[] = {{{-10.9f, 24}, 10, false},   {{-8.8f, 27.6f}, 0, true},    {{-14.4f, 27.9f}, -8, false},
                    {{-12.5f, 24.2f}, 0, true},  {{-18.6f, 25.6f}, 14, false}, {{-17, 29.2f}, 0, true},
-                   {{-22.6f, 26.5f}, 5, false}, {{-20.5f, 29}, 0, true}};
+                   {{-22.6f, 26.5f}, 5, false}, {{-23.2f, 29}, 0, true}};
     // Each lies clear of the guards' beats, by more than a figure's girth.
     for (const auto& cover : k_Cover) {
         const Model at = set.At({cover.At.x, 0, cover.At.y}, cover.Yaw);

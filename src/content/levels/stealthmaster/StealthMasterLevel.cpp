@@ -44,9 +44,9 @@ using namespace SneakCorner;
 
 constexpr float k_SightRange = 2.6f, k_SightDegrees = 70; ///< of a guard's view
 constexpr float k_EyeHeight = 0.6f; ///< metres: below the walls and the cover, which hide a crouching player
-/// Metres from a figure's middle that the scenery is kept, clear of his head and, as he creeps bent forward with it, of
-/// the player's head and knife.
-constexpr float k_Girth = 0.42f, k_CreepingGirth = 0.5f;
+/// Metres from a figure's middle that the scenery is kept, clear of his head and, as he creeps bent forward, of the
+/// player's head and knife; the same for both, so that the player fits wherever the ways round the scenery lead.
+constexpr float k_Girth = 0.46f;
 constexpr float k_StabReach = 0.55f; ///< metres ahead of the player's middle
 constexpr Vec3 k_Start = k_Entry;
 
@@ -89,7 +89,7 @@ void block(Model i_Model) {
 CharacterStealthMasterPlayer& addPlayer(SceneObject& i_Root, StealthMaster& io_Level) {
     const auto [player, mover] = AddPlayer<CharacterStealthMasterPlayer>(i_Root, k_Start);
     io_Level.m_PlayerMoveController = mover;
-    player.Object().Get<CapsuleMover>()->SetRadius(k_CreepingGirth);
+    player.Object().Get<CapsuleMover>()->SetRadius(k_Girth);
     player.m_Velocity = 2.2f;
     player.m_StabAnimationTypes = {0};
     player.m_DashDuration = 0.18f;

@@ -121,12 +121,10 @@ void CharacterStealthMasterEnemy::enterState() {
         playAnimation("Scream", ScreamDelay);
         break;
     case eState::Dead:
-        if (ViewArea) ViewArea->Object().SetActive(false);
+        hideView();
         playAnimation("Die", m_DieData.Delay);
         break;
-    case eState::GotoExit:
-        if (ViewArea) ViewArea->Object().SetActive(false);
-        break;
+    case eState::GotoExit: hideView(); break;
     case eState::DangerSomewhere:
     case eState::DangerSpecific: break;
     }
@@ -147,6 +145,15 @@ void CharacterStealthMasterEnemy::changePositionIdle() {
     if (candidates.empty()) return;
     m_CurrentMovePoint = candidates[std::size_t(Random::Range(0, int(candidates.size())))];
     if (Agent && Agent->IsEnabled()) Agent->SetDestination(m_CurrentMovePoint->Position());
+}
+
+/// A hidden view reports no exit, so its ring and sign would stay as they were: one who no longer looks shows neither.
+void CharacterStealthMasterEnemy::hideView() {
+    if (!ViewArea) return;
+    ViewArea->Object().SetActive(false);
+    const StealthMasterEnemyViewArea::ProgressionData& progression = ViewArea->m_ProgressionData;
+    if (progression.RootProgression) progression.RootProgression->SetActive(false);
+    if (progression.RootAttention) progression.RootAttention->SetActive(false);
 }
 
 void CharacterStealthMasterEnemy::OnViewAreaTriggered() {

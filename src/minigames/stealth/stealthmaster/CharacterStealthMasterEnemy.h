@@ -109,6 +109,7 @@ private:
     void enterState();
     void changePositionIdle();
     void stopAgent();
+    void hideView();
 
     float m_ChangePositionPeriod = 0;
     Ref<StealthMasterMovePoint> m_CurrentMovePoint;
