@@ -145,6 +145,26 @@ TEST_F(Ui, ThePressedWidgetAloneHearsTheWholePress) {
     EXPECT_EQ(under.Heard, "");
 }
 
+// A finger that strays a little still taps; one that draws a stroke, though it begins and ends on the button, does not.
+TEST_F(Ui, AStrokeThatBeginsOnAButtonDoesNotClickIt) {
+    SceneObject& object = AddRect(m_Canvas, "Button", Vec2(200)).Object();
+    object.Add<Image>();
+    int clicks = 0;
+    object.Add<Button>().OnClick.Subscribe([&clicks] { ++clicks; });
+    const auto press = [&](Vec2 i_Furthest) {
+        feed(ePointerPhase::Down);
+        feed(ePointerPhase::Move, k_Middle + i_Furthest);
+        feed(ePointerPhase::Move, k_Middle + Vec2(2, 0));
+        feed(ePointerPhase::Up, k_Middle + Vec2(2, 0));
+    };
+    press({20, 10});
+    EXPECT_EQ(clicks, 1) << "a shaky tap";
+    press({45, -40});
+    EXPECT_EQ(clicks, 1) << "a stroke out and back";
+    tap();
+    EXPECT_EQ(clicks, 2) << "each press starts afresh";
+}
+
 TEST_F(Ui, AWidgetThatGoesAwayMidPressHearsNoMore) {
     Spy& under = addSpy(m_Canvas);
     Spy& top = addSpy(m_Canvas);

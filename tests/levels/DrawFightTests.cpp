@@ -1,9 +1,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Display.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "framework/config/minigames/DrawFightData.h"
+#include "framework/util/EnumName.h"
 #include "minigame/characters/CharacterBase.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
@@ -76,6 +79,45 @@ protected:
     std::vector<bool> m_Results;
     int m_PlayerHits = 0, m_Ends = 0;
 };
+
+// On a slow machine many steps of the finger come between two frames; each of them is part of the shape, corners and
+// all, and the point where it leaves the glass too.
+TEST_F(YardFight, AShapeDrawnFasterThanTheFramesComeIsTakenWhole) {
+    reachFight();
+    calmRival();
+    const eGestureType shape = wanted();
+    const auto& line = GameConfig::Instance().Settings.Gestures.GetGesture(shape)->Patterns.front().Shape.Lines.front();
+    std::vector<Vec2> points;
+    for (std::size_t i = 1; i < line.Points.size() + (line.IsClosed ? 1 : 0); ++i)
+        for (int step = 0; step < 10; ++step)
+            points.push_back(Lerp(line.Points[i - 1], line.Points[i % line.Points.size()], float(step) / 10));
+    points.push_back(line.IsClosed ? line.Points.front() : line.Points.back());
+    const auto at = [](Vec2 i_Point) { return ScreenAt(0.5f, 0.4f) + (i_Point - 0.5f) * 0.5f * Display::Size().x; };
+    Input::FeedPointer(0, ePointerPhase::Down, at(points.front()));
+    m_Game.Step();
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) Input::FeedPointer(0, ePointerPhase::Move, at(points[i]));
+    m_Game.Step(); // the whole shape but its last step, in one frame
+    Input::FeedPointer(0, ePointerPhase::Up, at(points.back()));
+    m_Game.Run(0.3f);
+    EXPECT_EQ(m_Results, std::vector{true}) << EnumName(shape);
+}
+
+// The card shows how long the rival leaves for the shape: it runs down to his punch, and is full again after it.
+TEST_F(YardFight, TheCardShowsTheTimeLeftBeforeHePunches) {
+    reachFight(5, 4);
+    const Image* fill = nullptr;
+    for (const Image* image : Scene::FindByName("PunchClock")->GetAllInChildren<Image>())
+        if (image->Object().Name() == "Fill") fill = image;
+    ASSERT_TRUE(fill);
+    const Image& clock = *fill;
+    const float start = clock.FillAmount();
+    m_Game.Run(2);
+    EXPECT_GT(start, 0.8f);
+    EXPECT_LT(clock.FillAmount(), start - 0.2f);
+    ASSERT_TRUE(m_Game.RunUntil([this] { return m_PlayerHits == 1; }, 5));
+    m_Game.Run(0.2f);
+    EXPECT_GT(clock.FillAmount(), 0.8f);
+}
 
 TEST_F(YardFight, ARightShapeIsAPunchAndAWrongOrUnknownOneLetsTheRivalPunch) {
     reachFight();

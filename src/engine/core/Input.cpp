@@ -16,6 +16,7 @@ using Keys = std::bitset<size_t(eKey::Count)>;
 
 struct Batch {
     std::vector<PointerEvent> Pointer;
+    std::vector<Vec2> Trail;
     std::vector<TextEvent> Text;
     Keys Down, Pressed, Released;
     Vec2 Position;
@@ -41,6 +42,9 @@ std::span<const PointerEvent> Input::PointerEvents() {
 }
 Vec2 Input::PointerPosition() {
     return s_State.Frame.Position;
+}
+std::span<const Vec2> Input::PointerTrail() {
+    return s_State.Frame.Trail;
 }
 bool Input::IsPointerDown() {
     return s_State.Frame.Finger.has_value();
@@ -84,6 +88,7 @@ void Input::FeedPointer(std::int64_t i_FingerId, ePointerPhase i_Phase, Vec2 i_P
     }
 
     coming.Position = i_Position;
+    coming.Trail.push_back(i_Position);
     if (i_Phase == ePointerPhase::Up) coming.Finger.reset();
     // However fast the device reports, a drag moves once a frame.
     if (i_Phase == ePointerPhase::Move && !coming.Pointer.empty() && coming.Pointer.back().Phase == i_Phase) {
@@ -116,6 +121,7 @@ void Input::BeginFrame() {
     s_State.Frame = coming;
     s_State.UnseenByPhysics |= coming.Pressed;
     coming.Pointer.clear();
+    coming.Trail.clear();
     coming.Text.clear();
     coming.Pressed = coming.Released = {};
 }

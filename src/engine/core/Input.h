@@ -41,6 +41,9 @@ namespace Input {
 std::span<const PointerEvent> PointerEvents();
 /// Where the pointer is, or was last, in screen points.
 Vec2 PointerPosition();
+/// Every place that the pointer went through during the frame, while it was down, in order; its events keep only the
+/// last move of a frame. Empty when it did not move.
+std::span<const Vec2> PointerTrail();
 /// Whether a finger or the mouse button is down this frame.
 bool IsPointerDown();
 /// Whether the pointer went down during the frame.

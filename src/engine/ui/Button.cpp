@@ -1,10 +1,16 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Display.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
+namespace {
+
+constexpr float k_TapSlop = 0.1f; ///< screen widths that a finger may stray and still tap
+
+} // namespace
 
 void Button::SetInteractable(bool i_Interactable) {
     m_Interactable = i_Interactable;
@@ -20,6 +26,7 @@ bool Button::IsInteractable() const {
 
 void Button::OnPointerDown(const PointerEventData&) {
     m_IsPressed = true;
+    m_Wander = 0;
     refreshTint();
 }
 
@@ -29,7 +36,11 @@ void Button::OnPointerUp(const PointerEventData&) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) OnClick.Raise();
+    if (IsInteractable() && m_Wander <= k_TapSlop * float(Display::Size().x)) OnClick.Raise();
+}
+
+void Button::OnDrag(const PointerEventData& i_Event) {
+    m_Wander = std::max(m_Wander, Distance(i_Event.Position, i_Event.PressPosition));
 }
 
 void Button::OnEnable() {

@@ -16,7 +16,8 @@ struct ColorBlock {
     Color DisabledColor{0.7f, 0.7f, 0.7f, 1};
 };
 
-/// Clicks when it is pressed and released. One that is not interactable still takes the press, but does not click.
+/// Clicks when it is pressed and released. One that is not interactable still takes the press, but does not click; nor
+/// does a press that wandered further than a tap does, which was a stroke or a swipe that happened to begin on it.
 class Button : public Component, public PointerHandler {
 public:
     Event<> OnClick;
@@ -36,6 +37,7 @@ public:
     void OnPointerDown(const PointerEventData& i_Event) override;
     void OnPointerUp(const PointerEventData& i_Event) override;
     void OnPointerClick(const PointerEventData& i_Event) override;
+    void OnDrag(const PointerEventData& i_Event) override;
 
 protected:
     void OnEnable() override;
@@ -46,6 +48,7 @@ private:
 
     bool m_Interactable = true;
     bool m_IsPressed = false;
+    float m_Wander = 0; ///< screen points, the furthest that the press went from where it began
 };
 
 } // namespace Engine

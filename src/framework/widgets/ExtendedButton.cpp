@@ -141,6 +141,7 @@ void ExtendedButton::OnBeginDrag(const PointerEventData& i_Event) {
 }
 
 void ExtendedButton::OnDrag(const PointerEventData& i_Event) {
+    Button::OnDrag(i_Event);
     OnDragEvent.Raise(i_Event);
 }
 

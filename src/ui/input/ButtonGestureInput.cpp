@@ -46,13 +46,24 @@ void ButtonGestureInput::OnPointerDown(const PointerEventData& i_Event) {
 }
 
 void ButtonGestureInput::OnUpdate() {
-    if (!m_IsDown || Distance(Input::PointerPosition(), m_Points.back()) <= k_PointSpacing) return;
-    m_Points.push_back(Input::PointerPosition());
+    if (!m_IsDown) return;
+    // Every step of the finger, however many came in one frame: a slow frame must not cut a shape's corners.
+    for (const Vec2& point : Input::PointerTrail()) addPoint(point);
+    addPoint(Input::PointerPosition());
+}
+
+void ButtonGestureInput::addPoint(Vec2 i_Point) {
+    if (Distance(i_Point, m_Points.back()) <= k_PointSpacing) return;
+    m_Points.push_back(i_Point);
     updateLine();
 }
 
-void ButtonGestureInput::OnPointerUp(const PointerEventData&) {
-    if (!std::exchange(m_IsDown, false)) return;
+void ButtonGestureInput::OnPointerUp(const PointerEventData& i_Event) {
+    if (!m_IsDown) return;
+    // The steps of this frame up to where the finger left the glass, which no update has seen yet.
+    for (const Vec2& point : Input::PointerTrail()) addPoint(point);
+    addPoint(i_Event.Position);
+    m_IsDown = false;
     StartRoutine(finish(m_GestureRendererController, Stroke{{{std::move(m_Points)}}}));
     sendTapUpEvent();
 }

@@ -35,6 +35,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void addPoint(Vec2 i_Point);
     void updateLine();
     Routine finish(Ref<GestureRendererController> i_Line, Stroke i_Stroke);
 

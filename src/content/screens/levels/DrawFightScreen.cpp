@@ -1,12 +1,16 @@
 #include "content/screens/levels/DrawFightScreen.h"
 
+#include "content/kit/Widgets.h"
 #include "content/screens/LevelScreenKit.h"
+#include "engine/ui/Image.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
+#include "minigames/yard/drawfight/CharacterDrawFight.h"
 #include "minigames/yard/drawfight/DrawFight.h"
 #include "minigames/yard/drawfight/DrawGestureControllerFight.h"
 #include "minigames/yard/drawfight/Screen_DrawFight.h"
 #include "ui/screens/MenuObject.h"
+#include "ui/screens/ProgressBar.h"
 
 namespace Cellblock {
 namespace {
@@ -59,6 +63,30 @@ private:
     float m_SinceWrong = 1000;
 };
 
+/// How long the rival leaves for the shape on the card: it runs down from his last punch, or the last blow he took,
+/// to his next.
+class PunchClock final : public Component {
+public:
+    Ref<Image> m_Fill;
+
+protected:
+    void OnLateUpdate() override {
+        DrawFight* level = Scene::Find<DrawFight>();
+        if (!m_Fill || !level) return;
+        const CharacterDrawFight::AiData& ai = level->EnemyFighter().m_AiData;
+        const float left = std::max({ai.DelayToAttackNow, ai.DelayAfterGetHitNow, 0.f});
+        if (left > m_Full) m_Full = left; // a new wait has begun
+        const float share = m_Full > 0 && ai.IsWork ? left / m_Full : 0;
+        if (left < m_Last - 0.5f || share <= 0) m_Full = left; // he punched, or is done
+        m_Last = left;
+        m_Fill->SetFillAmount(share);
+        m_Fill->SetColor(share > 0.35f ? Palette::k_Reward : Palette::k_Danger);
+    }
+
+private:
+    float m_Full = 0, m_Last = 0; ///< seconds
+};
+
 /// The drawing area, the card with the shape, and a hand that draws the shape on the card.
 MenuObject& addDrawing(SceneObject& i_Root) {
     MenuObject& draw = AddPanel(i_Root, "Draw");
@@ -66,6 +94,9 @@ MenuObject& addDrawing(SceneObject& i_Root) {
     SceneObject& card = AddGestureModel(draw.Object());
     RectTransform& place = *card.Get<RectTransform>();
     place.SetAnchoredPosition(place.AnchoredPosition() + Vec2(0, k_CardLift)); // clear of the health bars
+    ProgressBar& clock = AddBar(card, "PunchClock", At::Bottom(-56).Sized(300, 44), Palette::k_Reward);
+    clock.Object().Add<PunchClock>().m_Fill = clock.m_ProgressImage;
+    AddCaption(clock.Object(), "⏱", At::Left(-34).Sized(64), 48);
     HintHand& hand = AddTraceHand(card, {}, At::Centre(0, -20), k_ShapeSide / k_HandScale);
     hand.Object().SetLocalScale(Vec3(k_HandScale));
     Ref<HintHand> handRef = hand;
