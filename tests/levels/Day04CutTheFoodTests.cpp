@@ -5,6 +5,7 @@
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/PlayerMoveController.h"
+#include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
 #include "minigame/world/TriggerGameObject.h"
 #include "minigames/chores/cutthefood/CutTheFood.h"
@@ -81,6 +82,21 @@ TEST_F(TheKitchen, TheTableStartsTheChoreOnceAndOnlyAWinOpensTheWayOut) {
     EXPECT_EQ(CameraRoot::Instance().m_TargetType, CameraRoot::eTargetType::None);
     EXPECT_FALSE(level().m_PlayerData.PlayerMoveController->InputWorks());
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Completed; }, 3));
+}
+
+// The cook works the cleaver with his own hand: on its handle through the chopping, up and down with it.
+TEST_F(TheKitchen, TheCookHoldsTheCleaversHandleAsItChops) {
+    ASSERT_TRUE(m_Player.PlayUntil([] { return part().StateProgression() == ePart::MiniGame; }));
+    const SceneObject& grip = *part().m_Knife->m_Rotator->FindChild("Grip");
+    const SceneObject& hand = *level().m_PlayerData.CharacterPlayerRun->Skin()->HandLeftSimpleEquip;
+    float farthest = 0, lowest = 100, highest = -100;
+    ASSERT_TRUE(m_Player.PlayUntil([&] {
+        farthest = std::max(farthest, Distance(hand.Position(), grip.Position()));
+        lowest = std::min(lowest, hand.Position().y), highest = std::max(highest, hand.Position().y);
+        return part().StateProgression() == ePart::Completed;
+    }));
+    EXPECT_LT(farthest, 0.35f) << "on the handle";
+    EXPECT_GT(highest - lowest, 0.2f) << "and moving with it";
 }
 
 TEST_F(TheKitchen, ABrokenCleaverLosesTheLevelAfterItsDelay) {

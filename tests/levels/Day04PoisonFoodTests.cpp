@@ -7,6 +7,7 @@
 #include "minigames/chores/poisonfood/PoisonTheFood.h"
 #include "minigames/chores/poisonfood/PoisonTheFoodCharacter.h"
 #include "minigames/chores/poisonfood/PoisonTheFoodItems.h"
+#include "minigames/chores/poisonfood/PoisonTheFoodTray.h"
 #include "minigames/chores/poisonfood/Screen_PoisonTheFood.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
@@ -76,6 +77,33 @@ TEST_F(Lunch, AWrongDishMakesHimScreamWithNoWordOfPoison) {
     EXPECT_EQ(first.Controller->Animator().StateName(), "Scream");
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == MiniGameBase::eState::Fail; }));
     EXPECT_FALSE(wrongPoisonPanel().IsActiveInHierarchy());
+}
+
+// What is poured shows on the food: a sauce as a drizzle, the pills as specks, on the tray that they were poured on.
+TEST_F(Lunch, APouredSauceAndThePillsShowOnTheFood) {
+    ASSERT_TRUE(m_Player.PlayUntil([] {
+        return part().StateGiveFood() == PoisonTheFood::eStateGiveFood::Food &&
+               part().m_CharactersData.CurrentCharacter;
+    }));
+    const SceneObject& tray = part().m_CharactersData.CurrentCharacter->PoisonTheFoodTray->Object();
+    const auto tap = [&](const SceneObject& i_Item) {
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap(ScreenPointOf(i_Item.Position()))));
+        m_Game.Run(0.5f);
+    };
+    const auto isShown = [&](const char* i_Mark) { return tray.FindChild(i_Mark)->IsActiveInHierarchy(); };
+    const PoisonTheFoodSauce* sauce = nullptr;
+    const PoisonTheFoodSauce* pills = nullptr;
+    for (const Ref<PoisonTheFoodSauce>& each : part().m_FoodData.Sauces) (each->IsPoison ? pills : sauce) = each.Get();
+    tap(sauce->Object());
+    EXPECT_FALSE(isShown("SauceMark")) << "nothing to pour it on";
+    tap(part().m_FoodData.Foods.front()->Object());
+    m_Game.Run(2.2f); // until the bottle is home again
+    tap(sauce->Object());
+    EXPECT_TRUE(isShown("SauceMark"));
+    EXPECT_FALSE(isShown("PoisonMark"));
+    m_Game.Run(2.2f);
+    tap(pills->Object());
+    EXPECT_TRUE(isShown("PoisonMark"));
 }
 
 } // namespace

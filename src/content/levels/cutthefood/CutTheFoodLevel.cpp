@@ -1,8 +1,10 @@
 #include "content/levels/cutthefood/CutTheFoodLevel.h"
 
 #include "content/kit/Effects.h"
+#include "content/kit/FigureClip.h"
 #include "content/kit/FigureClips.h"
 #include "content/kit/FigureGraph.h"
+#include "content/kit/FigurePose.h"
 #include "content/kit/KitchenProps.h"
 #include "content/kit/Markers.h"
 #include "content/kit/People.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "minigame/characters/AnimatorIK.h"
 #include "minigame/markers/MiniGameYellowCompletedController.h"
 #include "minigames/chores/cutthefood/CutTheFood.h"
 #include "minigames/chores/cutthefood/CutTheFoodKnife.h"
@@ -34,8 +37,9 @@ constexpr float k_BeltSpeed = 0.85f; ///< metres a second
 constexpr float k_Gap = 0.12f; ///< metres between foods
 constexpr float k_HingeBehind = 0.55f, k_HingeHeight = 0.23f; ///< metres from the belt's middle line and top
 constexpr float k_BladeLength = 1.2f, k_BladeHeight = 0.42f; ///< metres
-constexpr float k_RestAngle = 36; ///< degrees the blade is raised at rest
+constexpr float k_RestAngle = 24; ///< degrees the blade is raised at rest, its handle within the cook's reach
 constexpr Vec3 k_Blade = Kitchen::k_Cleaver;
+constexpr Vec3 k_CookAt = Kitchen::k_AtBelt + Vec3(0.45f, 0, 0.1f); ///< near enough to the handle to take it
 constexpr float k_SpawnX = 2.2f; ///< metres: where food is laid on the belt, 3.2 m upstream of the blade
 
 /// Lets a slice that lies on the belt ride along with it, as a belt carries what is on it.
@@ -200,6 +204,7 @@ CutTheFoodKnife& addKnife(SceneObject& i_Root) {
 
     SceneObject& rotator = shake.AddChild("Rotator");
     rotator.SetLocalEuler({k_RestAngle, 0, 0});
+    rotator.AddChild("Grip", {0, 0.08f, -k_BladeLength - 0.18f}); // the handle, near the blade
     const Model whole;
     blade(whole);
     SceneObject& intact = whole.Build(rotator, "Whole");
@@ -240,13 +245,26 @@ CutTheFoodKnife& addKnife(SceneObject& i_Root) {
     return knife;
 }
 
-/// The cook sulks over a broken cleaver.
+/// The cook leans to the belt with his left hand on the cleaver's handle, which it follows up and down, from when he
+/// gets there to the end; then he lets go, and sulks over a broken cleaver.
 void addPlayerActing(CharacterController& io_Player) {
-    io_Player.Animator().Graph().Base().Hold("Dismayed", FigureClips::Sulk(), k_FigureFree, 0.25f);
+    using enum CutTheFood::eStateProgression;
+    AnimatorLayer& base = io_Player.Animator().Graph().Base();
+    base.Hold("Dismayed", FigureClips::Sulk(), k_FigureFree, 0.25f);
+    const FigurePose lean = FigurePose().Bend(12, -10).Hand(eHand::Right, {0.22f, 0.78f, 0.32f}).Face(Faces::k_Focused);
+    base.Hold("Chopping", FigureClip::Holding(lean.Grip(eHand::Left)), k_FigureFree, 0.3f);
+    auto& hands = io_Player.Object().Add<AnimatorIK>();
     CutTheFood::OnStateProgressionUpdated.Subscribe(
-        io_Player, [&io_Player](CutTheFood& i_Part, CutTheFood::eStateProgression i_Step) {
-            const bool isBroken = i_Step == CutTheFood::eStateProgression::Completed && i_Part.m_Knife->IsDie();
+        io_Player, [&io_Player, &hands](CutTheFood& i_Part, CutTheFood::eStateProgression i_Step) {
+            const bool isAtIt = i_Step == Tutorial || i_Step == MiniGame;
+            const bool isBroken = i_Step == Completed && i_Part.m_Knife->IsDie();
+            io_Player.Animator().SetBool("Chopping", isAtIt);
             io_Player.Animator().SetBool("Dismayed", isBroken);
+            if (isAtIt)
+                hands.EnableIK(0, eIKGoal::LeftHand, i_Part.m_Knife->m_Rotator->FindChild("Grip"),
+                               AnimatorIK::eTypeTransform::Position, 0.3f, eEase::OutSine);
+            else if (i_Step == Completed)
+                hands.DisableIK(0, eIKGoal::LeftHand, AnimatorIK::eTypeTransform::Position, 0.3f, eEase::OutSine);
         });
 }
 
@@ -262,7 +280,7 @@ void BuildDay04CutTheFood(SceneObject& i_Root) {
 
     CutTheFood& part = i_Root.AddChild("CutTheFood").Add<CutTheFood>();
     part.Targets.Targets = {{eTargetType::Carrot, 4}, {eTargetType::Tomato, 3}, {eTargetType::Cucumber, 4}};
-    part.m_PlayerPosition = AddPath(i_Root, "ToBelt", {Kitchen::k_AtBelt}, 180);
+    part.m_PlayerPosition = AddPath(i_Root, "ToBelt", {k_CookAt}, 180);
     part.m_Knife = addKnife(i_Root);
     part.m_CutTheFoodSpawner = addConveyor(i_Root);
     part.m_CamerasData.MiniGame =
@@ -273,7 +291,7 @@ void BuildDay04CutTheFood(SceneObject& i_Root) {
     part.m_ShadowStartData = {.m_Distance = 9};
     part.m_RVData = {.Title = "Cut the food", .RVPlacement = GameConstants::eRVPlacement::JailCutTheFood};
 
-    Marker& tableMarker = AddMarker(i_Root, "Marker", Kitchen::k_AtBelt + Vec3(0.4f, 0, 0.8f));
+    Marker& tableMarker = AddMarker(i_Root, "Marker", k_CookAt + Vec3(-0.05f, 0, 0.7f));
     AddArrowsToMarker(tableMarker, Kitchen::k_InsideDoor);
     Marker& exit = AddMarker(i_Root, "ExitMarker", Kitchen::k_InsideDoor + Vec3(0.3f, 0, 0), -90);
     exit.m_Target = AddPoint(i_Root, "OutOfTheKitchen", Kitchen::k_OutsideDoor, -90);

@@ -10,6 +10,9 @@
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/SpritePainter.h"
 #include "minigame/world/NewParentAnimation.h"
 #include "minigame/world/SimpleShowHIdeObject.h"
@@ -176,6 +179,45 @@ void addNextButton(SceneObject& i_Root, PoisonTheFood& io_Part) {
                                 .Collider = button.Add<BoxCollider>(Vec3(0.42f, 0.3f, 0.42f), Vec3(0, 0.12f, 0))};
 }
 
+/// What has been poured over the tray's food shows on it: a drizzle of the last sauce, and the blue of the pills under
+/// it, spreading while the bottle pours. Both stay with the tray, as the sauce and poison do.
+class PourMarks final : public Component {
+public:
+    Ref<PoisonTheFoodTray> m_Tray;
+    Ref<SceneObject> m_Sauce, m_Poison;
+
+protected:
+    void OnLateUpdate() override {
+        if (!m_Tray) return;
+        if (m_Tray->Sauce != m_LastSauce && m_Tray->Sauce && !m_Tray->Sauce->IsPoison) {
+            m_LastSauce = m_Tray->Sauce;
+            const Color color = m_Tray->Sauce->Object().Name() == "Mustard" ? k_Mustard : k_Ketchup;
+            m_Sauce->Get<MeshRenderer>()->OwnMaterial().SetColor(Material::k_Color, color);
+            spread(*m_Sauce);
+        }
+        if (m_Tray->IsHavePoison && !m_Poison->IsActiveSelf()) spread(*m_Poison);
+    }
+
+private:
+    static void spread(SceneObject& io_Mark) {
+        io_Mark.SetActive(true);
+        io_Mark.SetLocalScale(Vec3(0.1f));
+        Tweens::Scale(io_Mark, 1, 1.2f);
+    }
+
+    Ref<PoisonTheFoodSauce> m_LastSauce;
+};
+
+void drizzle(Model i_Model) {
+    for (int i = 0; i < 4; ++i)
+        i_Model.Rod({-0.09f + 0.06f * float(i), 0, -0.07f}, {-0.06f + 0.06f * float(i), 0, 0.07f}, 0.018f, k_White);
+}
+
+void speckles(Model i_Model) {
+    for (const Vec2& at : {Vec2(-0.07f, 0.03f), Vec2(0.02f, -0.05f), Vec2(0.08f, 0.04f), Vec2(-0.02f, 0.06f)})
+        i_Model.Ball({at.x, 0, at.y}, 0.022f, k_Pill).Glow(0.5f);
+}
+
 } // namespace
 
 PoisonTheFoodTray& AddTray(SceneObject& i_Parent) {
@@ -194,6 +236,13 @@ PoisonTheFoodTray& AddTray(SceneObject& i_Parent) {
     pour.SetLocalEuler({0, 0, 155});
     rules.SausePosition = pour;
     rules.m_ThrowAnimationData = {.Velocity = 3.5f, .Power = 0.9f};
+    auto& marks = tray.Add<PourMarks>();
+    marks.m_Tray = rules;
+    const Vec3 overFood = rules.FoodPosition->LocalPosition() + Vec3(0, 0.13f, 0);
+    marks.m_Sauce = AddProp(tray, "SauceMark", drizzle, overFood);
+    marks.m_Poison = AddProp(tray, "PoisonMark", speckles, overFood + Vec3(0, 0.01f, 0));
+    marks.m_Sauce->SetActive(false);
+    marks.m_Poison->SetActive(false);
     return rules;
 }
 

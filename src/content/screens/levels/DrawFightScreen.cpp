@@ -94,9 +94,9 @@ MenuObject& addDrawing(SceneObject& i_Root) {
     SceneObject& card = AddGestureModel(draw.Object());
     RectTransform& place = *card.Get<RectTransform>();
     place.SetAnchoredPosition(place.AnchoredPosition() + Vec2(0, k_CardLift)); // clear of the health bars
-    ProgressBar& clock = AddBar(card, "PunchClock", At::Bottom(-56).Sized(300, 44), Palette::k_Reward);
+    ProgressBar& clock = AddBar(card, "PunchClock", At::Bottom(24).Sized(236, 34), Palette::k_Reward);
     clock.Object().Add<PunchClock>().m_Fill = clock.m_ProgressImage;
-    AddCaption(clock.Object(), "⏱", At::Left(-34).Sized(64), 48);
+    AddCaption(clock.Object(), "⏱", At::Left(-30).Sized(52), 40);
     HintHand& hand = AddTraceHand(card, {}, At::Centre(0, -20), k_ShapeSide / k_HandScale);
     hand.Object().SetLocalScale(Vec3(k_HandScale));
     Ref<HintHand> handRef = hand;
