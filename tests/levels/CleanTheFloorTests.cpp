@@ -1,5 +1,6 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
 #include "hub/freerun/FreeRunV2.h"
@@ -106,6 +107,22 @@ TEST_F(FloorCleaning, TheLastPieceWinsOnlyOnceItsPuffIsOverAndItCountsOnce) {
     m_Game.Run(3.5f);
     EXPECT_NE(level().State(), eState::Completed);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Completed; }, 1));
+}
+
+// The line under the floor says how much litter is left, and counts down as it goes.
+TEST_F(FloorCleaning, TheLineCountsTheLitterLeft) {
+    launch();
+    reachPlay();
+    const auto line = [] {
+        for (const Label* label : screen().Object().GetAllInChildren<Label>())
+            if (label->Object().Parent()->Name() == "HintLine") return label->Text();
+        return std::string();
+    };
+    std::vector<CleanFloorDebrisElement*> pieces = litter();
+    EXPECT_THAT(line(), testing::HasSubstr(fmt::format("{} left", pieces.size())));
+    pieces.front()->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_THAT(line(), testing::HasSubstr(fmt::format("{} left", pieces.size() - 1)));
 }
 
 TEST_F(FloorCleaning, LitterSweptDuringTheHintsCountsButWinsOnlyInPlay) {

@@ -8,6 +8,7 @@
 #include "framework/config/minigames/DrawFightData.h"
 #include "framework/util/EnumName.h"
 #include "minigame/characters/CharacterBase.h"
+#include "minigame/characters/CharacterFollowToPlayer.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
 #include "minigames/yard/drawfight/CharacterDrawFight.h"
@@ -292,6 +293,20 @@ TEST_F(YardFight, AWandererWithNowhereFarEnoughToGoStays) {
     stroller.StartNewMove();
     EXPECT_FALSE(stroller.m_IsMove);
     EXPECT_FALSE(stroller.Animator().GetBool("Walk") && stroller.m_IsMove);
+}
+
+// The pal who came along with him stands out: nobody in the crowd wears what he wears.
+TEST(YardCrowd, ThePalIsTheOnlyOneInHisOutfit) {
+    GameHarness game;
+    LevelCase{GameConstants::eMiniGameType::DrawFight}.Launch(game);
+    Player player(game);
+    ASSERT_TRUE(player.ReachLevel());
+    const DrawFight& level = *Scene::Find<DrawFight>();
+    ASSERT_FALSE(level.m_PlayerData.FollowPlayerDatas.empty());
+    const std::string pal = level.m_PlayerData.FollowPlayerDatas.front().CharacterFollowToPlayer->m_SkinNames.front();
+    const YardCrowdController& crowd = *level.m_YardCrowdController;
+    for (const auto& spectator : crowd.m_CharacersDrawFightCrowd) EXPECT_NE(spectator->m_SkinNames.front(), pal);
+    for (const auto& stroller : crowd.m_CharactersCrowd) EXPECT_NE(stroller->m_SkinNames.front(), pal);
 }
 
 TEST(KnifeSelector, ShowsOneKnifeAndIgnoresAnIndexOutsideTheSet) {

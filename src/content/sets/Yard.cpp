@@ -32,13 +32,6 @@ void addGround(const Model& i_Set) {
     Props::BasketballHoop(court.At({0, 0, 5.4f}));
     court.Ball({-2.2f, 0.2f, -1.2f}, 0.2f, k_Prisoner);
 
-    // The baseball corner's dirt, and its lines out into the field.
-    const Model diamond = i_Set.At(Yard::k_Plate);
-    diamond.Disc({0, 0.004f, 0.3f}, 3.2f, k_Sand);
-    diamond.Patch({0, 0.006f, 8}, {3.2f, 10}, k_Sand);
-    diamond.Disc({0, 0.006f, 13}, 2, k_Sand);
-    for (const float side : {-1.f, 1.f}) Stripe(diamond, {side * 0.8f, 0.8f}, {side * 9, 18}, 0.1f, k_Paper);
-
     // A running track round the ring.
     const Model ring = i_Set.At(Yard::k_RingMiddle);
     ring.Disc({0, 0.004f, 0}, 5.2f, k_Track, 4.4f);

@@ -115,6 +115,11 @@ void modelMachineHead(Model i_Model) {
 
 void AddPlate(SceneObject& i_Parent, Vec3 i_Plate) {
     const Model set = Model().At(i_Plate);
+    // The corner's dirt, and its lines out into the field: with the plate, or it is a bare disc in the yard.
+    set.Disc({0, 0.004f, 0.3f}, 3.2f, k_Sand);
+    set.Patch({0, 0.006f, 8}, {3.2f, 10}, k_Sand);
+    set.Disc({0, 0.006f, 13}, 2, k_Sand);
+    for (const float side : {-1.f, 1.f}) Building::Stripe(set, {side * 0.8f, 0.8f}, {side * 9, 18}, 0.1f, k_Paper);
     set.Cutout({0, 0.02f, 0.1f}, {{-0.22f, 0}, {0.22f, 0}, {0.22f, 0.22f}, {0, 0.42f}, {-0.22f, 0.22f}}, 0.03f, k_White)
         .Turn({90, 0, 0});
     for (const float x : {-0.75f, 0.75f}) {

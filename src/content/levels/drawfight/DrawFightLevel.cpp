@@ -29,6 +29,7 @@ namespace {
 
 using namespace Palette;
 
+constexpr std::size_t k_PalOutfit = 1; ///< of the prisoners' outfits, the pal's
 constexpr Vec3 k_Ring = Yard::k_RingMiddle;
 constexpr Vec3 k_PlayerSpot = k_Ring + Vec3(-0.55f, 0, 0); ///< facing +x
 constexpr Vec3 k_RivalSpot = k_Ring + Vec3(0.5f, 0, 0); ///< facing -x
@@ -95,7 +96,11 @@ YardCrowdController& addCrowd(SceneObject& i_Root) {
     SceneObject& crowd = i_Root.AddChild("Crowd");
     auto& controller = crowd.Add<YardCrowdController>();
     SceneObject& look = AddPoint(crowd, "LookPoint", k_Ring);
-    const auto outfit = [](int i) { return Outfits::k_Prisoners[std::size_t(i) % Outfits::k_Prisoners.size()]; };
+    // Anyone but the pal, who came along with him and is one of a kind.
+    const auto outfit = [](int i) {
+        const std::size_t others = Outfits::k_Prisoners.size() - 1, pick = std::size_t(i) % others;
+        return Outfits::k_Prisoners[pick < k_PalOutfit ? pick : pick + 1];
+    };
     const auto addSpectator = [&](std::string i_Name, int i_Outfit, Vec3 i_At, float i_Yaw,
                                   bool i_IsSit) -> CharacerDrawFightCrowd& {
         auto& spectator = AddPerson<CharacerDrawFightCrowd>(crowd, std::move(i_Name), outfit(i_Outfit), i_At, i_Yaw);
@@ -150,8 +155,8 @@ YardCrowdController& addCrowd(SceneObject& i_Root) {
 }
 
 std::vector<FollowPlayerData> addFollower(SceneObject& i_Root, SceneObject& i_Player) {
-    auto& follower =
-        AddPerson<CharacterFollowToPlayer>(i_Root, "Buddy", Outfits::k_Prisoners[1], k_Start + Vec3(-1.2f, 0, -0.8f));
+    auto& follower = AddPerson<CharacterFollowToPlayer>(i_Root, "Buddy", Outfits::k_Prisoners[k_PalOutfit],
+                                                        k_Start + Vec3(-1.2f, 0, -0.8f));
     follower.m_Target = i_Player;
     follower.m_MinDistanceToFollow = 1.8f;
     follower.m_NavMeshAgent = AddNavAgent(follower, 3.2f);

@@ -104,7 +104,10 @@ CharacterWithSkin& addTeacher(SceneObject& i_Root, Exam::TeacherData& io_Data) {
 
     SceneObject& sight = teacher.Object().AddChild("Sight", {0, k_HeadHeight, 0});
     sight.SetLayer(Layers::k_IgnoreRays);
-    AddSightCone(sight, k_SightRange, k_SightDegrees).Object().SetLocalPosition({0, -k_HeadHeight, 0});
+    // Walls cut it short, though the desks, lower than his eyes, do not.
+    AddWalledSightCone(sight, k_SightRange, k_SightDegrees, Palette::k_Danger, k_HeadHeight)
+        .Object()
+        .SetLocalPosition({0, -k_HeadHeight, 0});
     std::vector<Vec3> hull{{0, -k_HeadHeight, 0}, {0, 0.2f, 0}};
     for (const float turn : {-0.5f, 0.f, 0.5f})
         for (const float y : {-k_HeadHeight, 0.2f})

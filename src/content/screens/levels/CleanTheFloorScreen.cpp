@@ -1,9 +1,11 @@
 #include "content/screens/levels/CleanTheFloorScreen.h"
 
+#include "content/kit/HintHand.h"
 #include "content/screens/LevelScreenKit.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "minigames/chores/cleanthefloor/CleanFloorAvoidObject.h"
+#include "minigames/chores/cleanthefloor/CleanFloorDebrisElement.h"
 #include "minigames/chores/cleanthefloor/Screen_CleanTheFloor.h"
 #include "ui/screens/MenuObject.h"
 
@@ -32,9 +34,31 @@ std::vector<Ref<HealthIndicatorUI>> addHealth(SceneObject& i_Root) {
     return pips;
 }
 
+/// How much litter is still on the floor, counted down as each piece is swept away.
+class LitterCall final : public HintCall {
+protected:
+    void OnEnable() override { count(); }
+    void OnLateUpdate() override { count(); }
+
+private:
+    void count() {
+        int left = 0;
+        for (const CleanFloorDebrisElement* litter : Scene::FindAll<CleanFloorDebrisElement>())
+            left += litter->IsActive();
+        if (left == m_Left) return;
+        const bool isNews = m_Left >= 0 && left < m_Left;
+        m_Left = left;
+        Say(fmt::format("Sweep it all up: {} left. Don't bump anyone!", left), Palette::k_Ink, isNews);
+    }
+
+    int m_Left = -1;
+};
+
 /// A line that stays while the broom is in the player's hands.
 void addReminder(SceneObject& i_Root) {
-    SceneObject& line = *AddHintLine(i_Root, "Sweep it all up. Don't bump anyone!", At::Bottom(240)).Object().Parent();
+    Label& text = AddHintLine(i_Root, "Sweep it all up. Don't bump anyone!", At::Bottom(240));
+    AddHintCall<LitterCall>(text);
+    SceneObject& line = *text.Object().Parent();
     line.SetActive(false);
     const auto show = [&line](bool i_IsPlaying) { line.SetActive(i_IsPlaying); };
     CleanTheFloor::OnStateProgressionUpdated.Subscribe(
