@@ -30,6 +30,7 @@
 #include "content/levels/sortletters/SortLettersLevel.h"
 #include "content/levels/sortpocket/SortPocketLevel.h"
 #include "content/levels/stealthmaster/StealthMasterLevel.h"
+#include "content/levels/storage/StorageLevel.h"
 #include "content/levels/testminigame/TestMiniGameLevel.h"
 #include "content/levels/unlockthedoor/UnlockTheDoorLevel.h"
 #include "content/screens/levels/AssassinInHallwayScreen.h"
@@ -45,6 +46,7 @@
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
 #include "content/screens/levels/StealthMasterScreen.h"
+#include "content/screens/levels/StorageScreen.h"
 #include "content/screens/levels/TestMiniGameScreen.h"
 #include "content/screens/levels/UnlockTheDoorScreen.h"
 #include "content/screens/levels/YardBaseballScreen.h"
@@ -92,6 +94,7 @@ constexpr LevelRow k_Levels[] = {
     {DeathChair,            BuildDeathChair,            "Screen_DeathChair",            BuildDeathChairScreen},
     {Day5HacExit,           BuildDay5HacExit,           "Screen_SimpleMove"},
     {Day05MasterThief,      BuildDay05MasterThief,      "Screen_MasterThief",           BuildMasterThiefScreen, true},
+    {Storage,               BuildStorage,               "Screen_Storage",               BuildStorageScreen},
 };
 // clang-format on
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/Game.h"
+
+namespace Cellblock {
+
+void BuildStorageScreen(SceneObject& i_Object);
+
+} // namespace Cellblock
