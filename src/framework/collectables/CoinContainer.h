@@ -15,7 +15,9 @@ class Scaler;
 class CoinContainer : public Component {
 public:
     Ref<Label> m_CoinText;
+    Ref<RectTransform> m_CoinIcon;
     Ref<RectTransform> m_CoinMoveTarget;
+    Ref<Scaler> m_TextScaler; ///< a change pops the icon only
     Ref<Scaler> m_IconScaler;
 
     RectTransform* CoinMoveTarget() const { return m_CoinMoveTarget; }

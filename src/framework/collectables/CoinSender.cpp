@@ -69,6 +69,7 @@ Routine CoinSender::emit(std::shared_ptr<FlightLedger> i_Flight, EarnObjectUIAni
             EarnCoinUI& coin = object->Require<EarnCoinUI>();
             coin.SetCoinCost(cost);
             coin.Animate(*m_CoinIcon, *i_Target, i_Style, land);
+            m_EarnCoinUIDummy = coin;
         } else {
             credit(cost);
             land();

@@ -10,6 +10,7 @@ class RectTransform;
 namespace Cellblock {
 
 class CoinUpdater;
+class EarnCoinUI;
 class FlightLedger;
 
 /// The simpler sender: it flies a fixed number of coins, at most one a frame, and pays through `SetCoinsAmount`.
@@ -27,12 +28,15 @@ public:
     void SetCoins(int i_CoinsAmount);
     /// Calls back once, when the whole amount has been credited: at once if there is no counter or no coin to fly.
     void SendCoins(Action i_CompleteCallback = {});
+    /// The developer's try-out: sends with no callback.
+    void SendCoinsTest() { SendCoins(); }
 
 private:
     Routine emit(std::shared_ptr<FlightLedger> i_Flight, EarnObjectUIAnimData i_Style, Ref<RectTransform> i_Target);
     void show(int i_Amount);
 
     int m_CoinsValue = 0;
+    Ref<EarnCoinUI> m_EarnCoinUIDummy; ///< the coin sent last
 };
 
 } // namespace Cellblock

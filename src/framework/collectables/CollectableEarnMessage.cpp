@@ -16,6 +16,7 @@ void CollectableEarnMessage::ShowMessage(eCollectableType i_Type, int i_Amount, 
     const HUDVariablesEditor& hud = GameConfig::Instance().HUD;
     m_CollectableType = i_Type;
     m_EarnAmount = i_Amount;
+    m_SpawnPosition = i_Position;
     Object().SetPosition(i_Position);
     m_Text->SetText("+" + std::to_string(i_Amount));
     m_Icon->SetSprite(hud.CollectableUniqueData.at(i_Type).CollectableSprite);

@@ -15,6 +15,8 @@ class ParticleSystem;
 
 namespace Cellblock {
 
+class Scaler;
+
 /// A pooled "+25" that floats up from a place in the world, then returns to its pool.
 class CollectableEarnMessage final : public Component {
 public:
@@ -22,6 +24,7 @@ public:
     Ref<Label> m_Text;
     Ref<Image> m_Icon;
     Ref<ParticleSystem> m_EarnParticles;
+    Ref<Scaler> m_TextScaler; ///< on the label; the message scales as a whole
 
     eCollectableType CollectableType() const { return m_CollectableType; }
     void ShowMessage(eCollectableType i_Type, int i_Amount, const std::string& i_SenderType, Vec3 i_Position);
@@ -33,6 +36,7 @@ private:
 
     eCollectableType m_CollectableType = eCollectableType::Coin;
     int m_EarnAmount = 0;
+    Vec3 m_SpawnPosition{0}; ///< world
     Tween m_AnimSequence;
 };
 

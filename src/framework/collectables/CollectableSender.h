@@ -29,6 +29,9 @@ public:
     void Send(Action i_CompleteCallback = {});
     void Send(RectTransform& i_SpawnRectTransform, Action i_CompleteCallback);
 
+    /// The developer's try-out: sends the amount from the icon, with no callback.
+    void sendTest() { Send(); }
+
 private:
     void onIconSent(int i_Unsent) override;
 };

@@ -54,16 +54,16 @@ void CollectableUI::Receive(const ReceiveAnimData::BurstAnimData& i_AnimData) {
         const float turn = Random::Range(-i_AnimData.RotateOffsetMax, i_AnimData.RotateOffsetMax);
         splash.Join(Tweens::RotateLocalBy(Object(), {0, 0, turn}, duration).Ease(i_AnimData.RotateEase));
     }
-    m_AnimSequence = splash.OnComplete(*this, &CollectableUI::returnToPool);
+    m_AnimSequence = splash.OnComplete(*this, &CollectableUI::OnReceiveComplete);
 }
 
 void CollectableUI::OnSendComplete() {
     StorageManager::Instance().AddCollectable(m_CollectableType, Value);
-    returnToPool();
+    OnReceiveComplete();
     InvokeSafe(std::exchange(m_MoveCompleteCallback, {}));
 }
 
-void CollectableUI::returnToPool() {
+void CollectableUI::OnReceiveComplete() {
     PoolManager::Instance().Queue(ePoolType::CollectableUI, Object());
 }
 

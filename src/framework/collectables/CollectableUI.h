@@ -32,7 +32,8 @@ public:
 
 private:
     void OnSendComplete();
-    void returnToPool();
+    /// Back to the pool.
+    void OnReceiveComplete();
 
     Action m_MoveCompleteCallback;
     Tween m_AnimSequence;

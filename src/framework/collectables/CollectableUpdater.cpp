@@ -22,8 +22,8 @@ void CollectableUpdater::amountChangedCallback(eCollectableType i_Type, int i_Ch
 
     m_Burst.Stop();
     const ReceiveAnimData& bursts = m_IsOverrideAnimData ? m_OverrideAnimData : style;
-    if (i_Change > 0 && style.IsShowIncrease()) m_Burst = StartRoutine(burst(bursts.IncreaseAnimMode, i_Change));
-    if (i_Change < 0 && style.IsShowDecrease()) m_Burst = StartRoutine(burst(bursts.DecreaseAnimMode, -i_Change));
+    if (i_Change > 0 && style.isShowIncrease()) m_Burst = StartRoutine(burst(bursts.IncreaseAnimMode, i_Change));
+    if (i_Change < 0 && style.isShowDecrease()) m_Burst = StartRoutine(burst(bursts.DecreaseAnimMode, -i_Change));
 }
 
 Routine CollectableUpdater::burst(ReceiveAnimData::BurstAnimData i_Data, int i_Amount) {

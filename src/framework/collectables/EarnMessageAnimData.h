@@ -50,6 +50,8 @@ struct EarnMessageAnimData {
     SimpleTextAnimData SimpleTextAnimMode;
     bool IsSpawnParticles = false;
     ParticlesData Particles;
+
+    bool isSimpleText() const { return AnimMode == eAnimMode::SimpleText; }
 };
 
 } // namespace Cellblock

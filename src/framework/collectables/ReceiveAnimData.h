@@ -36,8 +36,14 @@ struct ReceiveAnimData {
     BurstAnimData IncreaseAnimMode;
     BurstAnimData DecreaseAnimMode;
 
-    bool IsShowIncrease() const { return ShowMode == eShowMode::OnIncreaseAmount || ShowMode == eShowMode::Both; }
-    bool IsShowDecrease() const { return ShowMode == eShowMode::OnDecreaseAmount || ShowMode == eShowMode::Both; }
+    bool isBurstAnimMode() const { return AnimMode == eAnimMode::Burst; }
+    /// Whether a rise, or a fall, of the count bursts its icons.
+    bool isShowIncrease() const {
+        return isBurstAnimMode() && (ShowMode == eShowMode::OnIncreaseAmount || ShowMode == eShowMode::Both);
+    }
+    bool isShowDecrease() const {
+        return isBurstAnimMode() && (ShowMode == eShowMode::OnDecreaseAmount || ShowMode == eShowMode::Both);
+    }
 };
 
 } // namespace Cellblock

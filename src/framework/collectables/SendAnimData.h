@@ -24,9 +24,12 @@ struct SendAnimData {
     LinearAnimData LinearAnimMode;
     BurstAnimData BurstAnimMode;
 
+    bool isLinearAnimMode() const { return AnimMode == eAnimMode::Linear; }
+    bool isBurstAnimMode() const { return AnimMode == eAnimMode::Burst; }
+
     /// The record of the selected mode.
     const BaseAnimData& ModeData() const {
-        if (AnimMode == eAnimMode::Burst) return BurstAnimMode;
+        if (isBurstAnimMode()) return BurstAnimMode;
         return LinearAnimMode;
     }
 };

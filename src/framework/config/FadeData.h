@@ -19,24 +19,31 @@ public:
     float m_Alpha = 1; ///< opacity of a full fade
     Engine::Color m_Color{0, 0, 0, 0}; ///< its alpha is not used
 
-    float DelayTo0() const { return m_IsTemp ? m_Temp.DelayTo0 : m_DelayTo0; }
-    float Time() const { return m_IsTemp ? m_Temp.Time : m_Time; }
-    float Alpha() const { return m_IsTemp ? m_Temp.Alpha : m_Alpha; }
-    Engine::Color Color() const { return m_IsTemp ? m_Temp.Color : m_Color; }
+    float DelayTo0() const { return m_IsTemp ? m_TempDelayTo0 : m_DelayTo0; }
+    float Time() const { return m_IsTemp ? m_TempTime : m_Time; }
+    float Alpha() const { return m_IsTemp ? m_TempAlpha : m_Alpha; }
+    Engine::Color Color() const { return m_IsTemp ? m_TempColor : m_Color; }
 
     /// Puts other values in force until `ClearTemp`.
     void SetTempData(const FadeTempData& i_Data) {
-        m_Temp = i_Data;
-        m_IsTemp = true;
+        SetTempData(i_Data.DelayTo0, i_Data.Time, i_Data.Alpha, i_Data.Color);
     }
     void SetTempData(float i_TempDelayTo0, float i_TempTime, float i_TempAlpha, Engine::Color i_TempColor) {
-        SetTempData({i_TempDelayTo0, i_TempTime, i_TempAlpha, i_TempColor});
+        m_TempDelayTo0 = i_TempDelayTo0;
+        m_TempTime = i_TempTime;
+        m_TempAlpha = i_TempAlpha;
+        m_TempColor = i_TempColor;
+        m_IsTemp = true;
     }
+    /// The temporary values stay, unused.
     void ClearTemp() { m_IsTemp = false; }
 
 private:
     bool m_IsTemp = false;
-    FadeTempData m_Temp;
+    float m_TempDelayTo0 = 0.2f; ///< seconds
+    float m_TempTime = 0.1f; ///< seconds
+    float m_TempAlpha = 1;
+    Engine::Color m_TempColor{0, 0, 0, 0};
 };
 
 } // namespace Cellblock

@@ -36,7 +36,8 @@ BOOST_DESCRIBE_STRUCT(ShakeData, (), (Event, IsWork, ShakeTime, ShakeAmount, Pri
 BOOST_DESCRIBE_STRUCT(ShakeArrayData, (), (m_ShakeDatas))
 BOOST_DESCRIBE_STRUCT(CameraVariablesEditor, (), (ShakeData))
 BOOST_DESCRIBE_STRUCT(FadeData, (), (m_DelayTo0, m_Time, m_Alpha, m_Color))
-BOOST_DESCRIBE_STRUCT(GameConfig, (), (IsIOSATT, ATTPrivacyPolicy, MAXControlsLocalizations))
+BOOST_DESCRIBE_STRUCT(GameConfigBase, (), (IsIOSATT, ATTPrivacyPolicy, MAXControlsLocalizations))
+BOOST_DESCRIBE_STRUCT(GameConfig, (GameConfigBase), ())
 
 struct GameConfig::Sections {
     Cellblock::AdsMediation AdsMediation;

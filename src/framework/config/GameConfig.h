@@ -23,16 +23,23 @@ struct PrefabsData;
 struct ResolutionsData;
 struct SettingsData;
 
-/// The game's authored configuration. Each section has its own header, which its readers include, so that a change to
-/// one recompiles only them.
-class GameConfig final : public SingletonScriptableObject<GameConfig> {
-    struct Sections;
-    std::unique_ptr<Sections> m_Sections;
+class GameConfig;
 
+/// The switches that the configuration holds for the platform's prompts and the ads' settings; no game code reads them.
+class GameConfigBase : public SingletonScriptableObject<GameConfig> {
 public:
     bool IsIOSATT = false;
     std::string ATTPrivacyPolicy = "https://example.com/privacy";
     bool MAXControlsLocalizations = false;
+};
+
+/// The game's authored configuration. Each section has its own header, which its readers include, so that a change to
+/// one recompiles only them.
+class GameConfig final : public GameConfigBase {
+    struct Sections;
+    std::unique_ptr<Sections> m_Sections;
+
+public:
     Cellblock::AdsMediation& AdsMediation;
     Cellblock::ResolutionsData& ResolutionsData;
 

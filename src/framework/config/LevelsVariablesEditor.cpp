@@ -56,7 +56,7 @@ const MissionData& LevelsVariablesEditor::GetCurentMiniGame() const {
 }
 
 int LevelsVariablesEditor::Day() const {
-    return findPlace(currentLevel()).DayId;
+    return getDayId(currentLevel());
 }
 
 int LevelsVariablesEditor::DayText() const {
@@ -68,7 +68,7 @@ int LevelsVariablesEditor::DayText() const {
 }
 
 int LevelsVariablesEditor::MissionIndex() const {
-    return findPlace(currentLevel()).MissionIndex;
+    return getMissionIndex(currentLevel());
 }
 
 int LevelsVariablesEditor::MissionCountInDay() const {
@@ -97,7 +97,11 @@ int LevelsVariablesEditor::LastNewLevelBefore(int i_LevelId) const {
 }
 
 LevelsVariablesEditor::MissionCompleteItemData LevelsVariablesEditor::GetCurrentMissionCompleteItem() const {
-    const int level = currentLevel();
+    return getMissionCompleteItem(currentLevel());
+}
+
+LevelsVariablesEditor::MissionCompleteItemData LevelsVariablesEditor::getMissionCompleteItem(int i_LevelId) const {
+    const int level = i_LevelId;
     const auto itemAt = [this](int i_Level) { return GetMissionData(i_Level).Item; };
     const auto isInChain = [](const MissionData& i_Mission) { return i_Mission.Item.IsWork; };
 
@@ -155,7 +159,7 @@ LevelsVariablesEditor::Place LevelsVariablesEditor::findPlace(int i_LevelId) con
     rest %= levelCount;
     const DayData* day = m_Days.data();
     for (; rest >= day->MiniGamesAmount(); ++day, ++dayId) rest -= day->MiniGamesAmount();
-    return {dayId, day, rest};
+    return {dayId, day, rest, dayId - 1};
 }
 
 LevelsVariablesEditor::Place LevelsVariablesEditor::findContinuation(int i_MissionsPlayed) const {
@@ -164,12 +168,12 @@ LevelsVariablesEditor::Place LevelsVariablesEditor::findContinuation(int i_Missi
 
     int cycleLength = 0;
     for (const int number : m_RandomContinueDays) cycleLength += dayNumbered(number)->MiniGamesAmount();
-    if (cycleLength == 0) return {dayId, &m_Days.front(), 0};
+    if (cycleLength == 0) return {dayId, &m_Days.front(), 0, dayId - 1};
 
     int rest = i_MissionsPlayed % cycleLength;
     auto number = m_RandomContinueDays.begin();
     for (; rest >= dayNumbered(*number)->MiniGamesAmount(); ++number) rest -= dayNumbered(*number)->MiniGamesAmount();
-    return {dayId, dayNumbered(*number), rest};
+    return {dayId, dayNumbered(*number), rest, *number - 1};
 }
 
 MissionData LevelsVariablesEditor::endlessMission() {

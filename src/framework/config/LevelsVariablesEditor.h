@@ -7,8 +7,11 @@
 
 namespace Cellblock {
 
+/// What every day table shares; the game's adds the rest.
+class LevelsVariablesEditorBase {};
+
 /// The day table. A level id counts missions from 1 across all days; queries without one are about the current level.
-class LevelsVariablesEditor final {
+class LevelsVariablesEditor final : public LevelsVariablesEditorBase {
 public:
     struct DayData {
         using MissionData = Cellblock::MissionData;
@@ -64,9 +67,14 @@ private:
         int DayId;
         const DayData* Day;
         int MissionIndex;
+        int DayIndex; ///< grows past the day count when the days cycle
     };
 
     Place findPlace(int i_LevelId) const;
+    int getDayId(int i_LevelId) const { return findPlace(i_LevelId).DayId; }
+    int getDayIndex(int i_LevelId) const { return findPlace(i_LevelId).DayIndex; }
+    int getMissionIndex(int i_LevelId) const { return findPlace(i_LevelId).MissionIndex; }
+    MissionCompleteItemData getMissionCompleteItem(int i_LevelId) const;
     Place findContinuation(int i_MissionsPlayed) const;
     static MissionData endlessMission();
 

@@ -21,6 +21,10 @@ struct MissionData {
         bool IsStart = false;
         bool IsCompleted = false; ///< the prize is won here
         float Progression = 0; ///< 0 to 1, reached at a step that is neither start nor end
+
+        /// A step within a chain, which alone has a progress of its own.
+        bool IsProgression() const { return !IsCompleted && !IsStart; }
+        bool IsShowProgression() const { return IsProgression() && IsWork; }
     };
 
     /// How the cell is set up for a `Room` mission.

@@ -21,12 +21,19 @@ Template<SkinBase> PrefabsData::PrefabsSkinsData::GetSkin(const std::string& i_N
 }
 
 Template<MiniGameBase> MiniGameEntry::MiniGame() {
+    if (m_MiniGame || m_Loading) return m_MiniGame;
     m_Loading = true;
-    return MiniGameRef;
+    m_LoadOperation = {.IsDone = true, .PercentComplete = 1};
+    onLoadDone(m_LoadOperation);
+    return m_MiniGame;
+}
+
+void MiniGameEntry::onLoadDone(const LoadOperation& i_Operation) {
+    if (i_Operation.IsDone) m_MiniGame = MiniGameRef;
 }
 
 bool MiniGameEntry::IsLoadedCompleted() const {
-    return m_Loading && MiniGameRef;
+    return static_cast<bool>(m_MiniGame);
 }
 
 bool MiniGameEntry::IsLoading() const {
@@ -35,10 +42,11 @@ bool MiniGameEntry::IsLoading() const {
 
 float MiniGameEntry::LoadingProgress() const {
     if (!m_Loading) return -1;
-    return IsLoadedCompleted() ? 1 : 0;
+    return m_LoadOperation.PercentComplete;
 }
 
 void MiniGameEntry::Init() {
+    m_MiniGame = {};
     m_Loading = false;
 }
 

@@ -52,7 +52,17 @@ struct PrefabsData {
             void Init();
 
         private:
+            /// A load of a template, which is code, completes within its request.
+            struct LoadOperation {
+                bool IsDone = false;
+                float PercentComplete = 0; ///< 0 to 1
+            };
+
+            void onLoadDone(const LoadOperation& i_Operation);
+
+            Template<MiniGameBase> m_MiniGame;
             bool m_Loading = false;
+            LoadOperation m_LoadOperation;
         };
 
         std::vector<PrefabsMiniGameData> m_MiniGames;

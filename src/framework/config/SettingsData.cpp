@@ -7,6 +7,7 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/util/ExtensionMethods.h"
 #include "framework/util/FindFirst.h"
+#include "minigame/characters/CharacterPlayerBase.h"
 
 #include <charconv>
 #include <ctime>
@@ -42,6 +43,10 @@ const std::string& SettingsData::SkinData::PlayerSkinName() const {
 
 std::string SettingsData::SkinData::GetRandomPrisonerSkin() const {
     return GetItem(m_PrisonerSkins, Random::Range(0, static_cast<int>(m_PrisonerSkins.size())));
+}
+
+void SettingsData::SkinData::skinChanaged() const {
+    if (CharacterPlayerBase* player = Scene::Find<CharacterPlayerBase>()) player->UpdateSkin();
 }
 
 std::vector<std::string> SettingsData::SkinData::SkinNames() const {

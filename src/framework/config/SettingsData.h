@@ -28,6 +28,8 @@ struct SettingsData {
         const std::vector<std::string>& PlayerSkinNames() const { return m_PlayerSkinNames; }
         /// Empty when there are none.
         std::string GetRandomPrisonerSkin() const;
+        /// Redresses the scene's player after a change of these names; nothing without one.
+        void skinChanaged() const;
         /// The names that the skin templates offer.
         std::vector<std::string> SkinNames() const;
     };

@@ -80,6 +80,14 @@ void GameManager::LevelCompleted() {
     FreeRunV2::ClearDatas();
 }
 
+void GameManager::SimulateLevelCompletedAndNextLevel() {
+    LevelCompleted();
+    IsAutoStart = !GameConfig::Instance().Levels.IsLastMiniGameInDay();
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+    ResetGame();
+}
+
 void GameManager::ResetGame() {
     // The launch has yet to load its level; a second one would replace it without the warning of `OnPreGameReset`.
     if (Time::FrameCount() == 0) return;

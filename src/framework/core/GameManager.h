@@ -26,6 +26,8 @@ public:
     void LevelCompleted() override;
     /// Covers the screen, resets once it is covered, and begins the current level.
     void ResetGame() override;
+    /// The developer's shortcut: wins the level and moves on to the next one, started at once unless the day ends.
+    void SimulateLevelCompletedAndNextLevel();
 
 protected:
     void OnAwakeEvent() override;

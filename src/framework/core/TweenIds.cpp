@@ -2,13 +2,14 @@
 
 namespace Cellblock {
 
+const std::vector<TweenId> TweenIdsBase::m_IdsToExcludeFromGameReset = [] {
+    std::vector<TweenId> ids(IdsBase.begin(), IdsBase.end());
+    ids.insert(ids.end(), TweenIds::Ids.begin(), TweenIds::Ids.end());
+    return ids;
+}();
+
 std::span<const TweenId> TweenIdsBase::IdsToExcludeFromGameReset() {
-    static const std::vector<TweenId> s_Reserved = [] {
-        std::vector<TweenId> ids(IdsBase.begin(), IdsBase.end());
-        ids.insert(ids.end(), TweenIds::Ids.begin(), TweenIds::Ids.end());
-        return ids;
-    }();
-    return s_Reserved;
+    return m_IdsToExcludeFromGameReset;
 }
 
 } // namespace Cellblock

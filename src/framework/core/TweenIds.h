@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace Cellblock {
 
@@ -17,6 +18,9 @@ struct TweenIdsBase {
 
     /// The reserved ids: `IdsBase`, then `TweenIds::Ids`.
     static std::span<const TweenId> IdsToExcludeFromGameReset();
+
+private:
+    static const std::vector<TweenId> m_IdsToExcludeFromGameReset;
 };
 
 /// The game's own reserved tween ids.

@@ -21,16 +21,20 @@ struct PoolConfig {
     int InitialQuantity = 0; ///< copies of each template built at the start
 };
 
+/// The pools' definitions and holders, by type.
+using DictionaryPoolTypeListPoolConfig = std::map<ePoolType, PoolConfig>;
+using DictionaryPoolTypeListTransform = std::map<ePoolType, Ref<SceneObject>>;
+
 /// Keeps inactive copies of the repeated UI effects, hands them out, and takes them all back at every reset.
 class PoolManagerBase : public Singleton<PoolManager> {
 public:
-    std::map<ePoolType, PoolConfig> PoolItemsDefinition;
+    DictionaryPoolTypeListPoolConfig PoolItemsDefinition;
     /// Per type, the objects handed out, and those waiting inactive under the type's holder.
     std::map<ePoolType, std::vector<Ref<SceneObject>>> ActiveObjects, AvailableObjects;
     /// The parent of every type's holder, "Pool Holder". When a template builds it with a holder for each type, those
     /// holders' children are the pools, and nothing is built at the start.
     Ref<SceneObject> PoolHolder;
-    std::map<ePoolType, Ref<SceneObject>> PoolHolderType;
+    DictionaryPoolTypeListTransform PoolHolderType;
 
     /// An active object, newly built if the pool is dry; null for a pool with no definition or no template.
     SceneObject* Dequeue(ePoolType i_Type);

@@ -9,7 +9,6 @@ namespace Cellblock {
 
 namespace {
 
-constexpr std::string_view k_PlayerName = "PlayerName";
 constexpr std::string_view k_BuffLevel = "BuffLevel";
 constexpr std::string_view k_ArcadeMachineHightscore = "ArcadeMachineHightscore";
 constexpr std::string_view k_WasGirlPosterCall = "WasGirlPosterCall";
@@ -26,6 +25,7 @@ const std::string& defaultName() {
 void StorageManager::OnStart() {
     StorageManagerBase::OnStart();
     SetStealthMasterCompletedStage(k_NoStage);
+    CheckPlayerNameChars();
     CheckPlayerNameEmpty();
 }
 
@@ -38,12 +38,20 @@ void StorageManager::SetCoinsAmount(int i_Amount) {
     StorageManagerBase::SetCoinsAmount(CoinsAmount());
 }
 
+std::string StorageManager::PlayerNameData::Get() const {
+    return Preferences::GetString(k_Key, defaultName());
+}
+
+void StorageManager::PlayerNameData::Set(const std::string& i_Name) const {
+    Preferences::SetString(k_Key, i_Name);
+}
+
 std::string StorageManager::PlayerName() const {
-    return Preferences::GetString(k_PlayerName, defaultName());
+    return m_PlayerName.Get();
 }
 
 void StorageManager::SetPlayerName(const std::string& i_Name) {
-    Preferences::SetString(k_PlayerName, i_Name);
+    m_PlayerName.Set(i_Name);
     OnPlayerNameChanged.Raise(PlayerName());
 }
 

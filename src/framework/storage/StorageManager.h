@@ -3,6 +3,7 @@
 #include "framework/storage/StorageManagerBase.h"
 
 #include <string>
+#include <string_view>
 
 namespace Cellblock {
 
@@ -21,6 +22,8 @@ public:
     void SetPlayerName(const std::string& i_Name);
     /// Puts the default in place of an empty name.
     void CheckPlayerNameEmpty();
+    /// Any text is a name: the label shows it as plain text, so no character is refused.
+    void CheckPlayerNameChars() {}
 
     int BuffLevel() const;
     void SetBuffLevel(int i_Level);
@@ -39,6 +42,17 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    /// The stored name, which reads the configured default until one is stored.
+    struct PlayerNameData {
+        static constexpr std::string_view k_Key = "PlayerName";
+
+        std::string Get() const;
+        void Set(const std::string& i_Name) const;
+    };
+
+    PlayerNameData m_PlayerName;
 };
 
 } // namespace Cellblock

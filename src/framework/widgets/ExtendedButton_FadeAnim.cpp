@@ -17,7 +17,8 @@ void ExtendedButton_FadeAnim::Setup(const TweenData& i_TweenData, Action i_OnCli
     SetGraphicsVisibility(false);
 
     m_DelayTween.Kill();
-    m_DelayTween = Tweens::After(*this, i_TweenData.Delay, &ExtendedButton_FadeAnim::OnFadeAnimDelayCallback);
+    m_DelayTween = Tweens::After(*this, i_TweenData.Delay, &ExtendedButton_FadeAnim::OnFadeAnimDelayCallback)
+                       .Id(FadeDelayID());
     FadeButton(true, i_TweenData);
 }
 
@@ -28,6 +29,7 @@ void ExtendedButton_FadeAnim::FadeButton(bool i_Enable, const TweenData& i_Tween
                       .Ease(i_TweenData.Ease)
                       .Delay(i_TweenData.Delay)
                       .RealTime()
+                      .Id(FadeAnimID())
                       .OnComplete(std::move(i_OnComplete));
 }
 

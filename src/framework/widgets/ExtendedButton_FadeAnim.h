@@ -4,6 +4,8 @@
 #include "framework/config/TweenData.h"
 #include "framework/widgets/ExtendedButton.h"
 
+#include <string>
+
 namespace Cellblock {
 
 /// A button that fades in after a delay, and only then takes clicks.
@@ -19,6 +21,10 @@ public:
     virtual void FadeButton(bool i_Enable, const TweenData& i_TweenData, Action i_OnComplete = {});
     /// First finishes the delay and the fade.
     void ResetState() override;
+
+    /// The ids of its delay and of its fade: the object's instance id, once and twice over.
+    std::string FadeDelayID() const { return std::to_string(Object().InstanceId()); }
+    std::string FadeAnimID() const { return FadeDelayID() + FadeDelayID(); }
 
 protected:
     /// The delay is over; makes the button interactable.
