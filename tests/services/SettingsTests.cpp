@@ -1,5 +1,7 @@
 #include "framework/config/ConfigNode.h"
+#include "framework/config/RecordLoader.h"
 #include "sdk/Services.h"
+#include "services/remote/GameDataRemoteSettingsBase.h"
 #include "services/settings/GameSettings.h"
 #include "support/ServicesGame.h"
 #include "tools/ShortcutsActions.h"
@@ -87,6 +89,52 @@ TEST(Versions, AreUpdatedSavedSyncedAndKeptWhenAFileIsBad) {
         std::ofstream(project.m_JsonFilePath) << bad;
         project.LoadFromJson();
         EXPECT_THAT(project.VersionsList.Versions, isUpToDate) << bad;
+    }
+}
+
+struct RemoteTuning final : GameDataRemoteSettingsBase {
+    int Count = 0;
+    bool IsOn = false;
+    std::string Name;
+
+    void LoadFromGameConfiguration() override {
+        Count = 3;
+        IsOn = true;
+        Name = "authored";
+    }
+
+protected:
+    void readJson(const ConfigNode& i_Node) override;
+    std::string toJson(bool) const override { return {}; }
+};
+
+BOOST_DESCRIBE_STRUCT(RemoteTuning, (), (Count, IsOn, Name))
+
+void RemoteTuning::readJson(const ConfigNode& i_Node) {
+    ReadValue(i_Node, *this);
+}
+
+TEST(RemoteSettingsRecord, ARemoteTextOverwritesWhatItCanAndAMistakeStopsItSilently) {
+    Harness app;
+    struct Case {
+        std::optional<std::string> Json;
+        int Count;
+        bool IsOn;
+        std::string Name;
+    };
+    const Case k_Cases[] = {
+        {std::nullopt, 3, true, "authored"},
+        {R"({"Count": 5, "IsOn": false, "Name": "remote"})", 5, false, "remote"},
+        {R"({"Name": "remote"})", 3, true, "remote"},
+        {R"({"Count": 5, "IsOn": "no", "Name": "remote"})", 5, true, "authored"}, // read in the order of the keys
+        {R"({"Count": 5, )", 3, true, "authored"},
+        {R"({"Colour": "red"})", 3, true, "authored"},
+    };
+    for (const Case& test : k_Cases) {
+        RemoteTuning tuning;
+        tuning.Init(test.Json, {});
+        EXPECT_EQ(std::tie(tuning.Count, tuning.IsOn, tuning.Name), std::tie(test.Count, test.IsOn, test.Name))
+            << test.Json.value_or("none");
     }
 }
 

@@ -21,19 +21,18 @@ Template<SkinBase> PrefabsData::PrefabsSkinsData::GetSkin(const std::string& i_N
 }
 
 Template<MiniGameBase> MiniGameEntry::MiniGame() {
-    if (m_MiniGame || m_Loading) return m_MiniGame;
     m_Loading = true;
-    m_LoadOperation = {.IsDone = true, .PercentComplete = 1};
-    onLoadDone(m_LoadOperation);
-    return m_MiniGame;
+    m_LoadOperation = {.IsDone = static_cast<bool>(MiniGameRef), .PercentComplete = MiniGameRef ? 1.f : 0.f};
+    if (m_LoadOperation.IsDone) onLoadDone(m_LoadOperation);
+    return MiniGameRef ? m_MiniGame : Template<MiniGameBase>();
 }
 
-void MiniGameEntry::onLoadDone(const LoadOperation& i_Operation) {
-    if (i_Operation.IsDone) m_MiniGame = MiniGameRef;
+void MiniGameEntry::onLoadDone(const LoadOperation&) {
+    m_MiniGame = MiniGameRef;
 }
 
 bool MiniGameEntry::IsLoadedCompleted() const {
-    return static_cast<bool>(m_MiniGame);
+    return m_Loading && MiniGameRef;
 }
 
 bool MiniGameEntry::IsLoading() const {
@@ -42,7 +41,7 @@ bool MiniGameEntry::IsLoading() const {
 
 float MiniGameEntry::LoadingProgress() const {
     if (!m_Loading) return -1;
-    return m_LoadOperation.PercentComplete;
+    return IsLoadedCompleted() ? 1 : 0;
 }
 
 void MiniGameEntry::Init() {

@@ -52,7 +52,7 @@ struct PrefabsData {
             void Init();
 
         private:
-            /// A load of a template, which is code, completes within its request.
+            /// A load of a template, which is code, completes within its request once the template is there.
             struct LoadOperation {
                 bool IsDone = false;
                 float PercentComplete = 0; ///< 0 to 1

@@ -10,7 +10,8 @@ class HapticManager final : public Component {
 public:
     /// The two switches choose a device's fallbacks for a kind it cannot play; the one motor that the platform drives
     /// plays every kind, so they change nothing here. The game passes false and true.
-    void Haptic(eHaptic i_Haptic, bool defaultToRegularVibrate = false, bool allowVibrationOnLegacyDevices = true) const;
+    void Haptic(eHaptic i_Haptic, bool defaultToRegularVibrate = false,
+                bool allowVibrationOnLegacyDevices = true) const;
     /// The motor's plain buzz, past the gate. Nothing calls it.
     void DummyFunction() const;
 

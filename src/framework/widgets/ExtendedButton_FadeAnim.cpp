@@ -17,8 +17,8 @@ void ExtendedButton_FadeAnim::Setup(const TweenData& i_TweenData, Action i_OnCli
     SetGraphicsVisibility(false);
 
     m_DelayTween.Kill();
-    m_DelayTween = Tweens::After(*this, i_TweenData.Delay, &ExtendedButton_FadeAnim::OnFadeAnimDelayCallback)
-                       .Id(FadeDelayID());
+    m_DelayTween =
+        Tweens::After(*this, i_TweenData.Delay, &ExtendedButton_FadeAnim::OnFadeAnimDelayCallback).Id(FadeDelayID());
     FadeButton(true, i_TweenData);
 }
 

@@ -26,6 +26,7 @@ void logRefusal(const SceneObject& i_Facade, std::string_view i_Subject) {
 } // namespace
 
 void AdsManagerBase::OnAwakeEvent() {
+    AdsAlwaysAvailableInEditor = false;
     SetRefs();
     ListenUntilDestroyed(RemoteSettingsManager::OnFirebaseRemotConfigUpdated,
                          &AdsManagerBase::OnFirebaseRemotConfigUpdated);
@@ -95,23 +96,23 @@ void AdsManagerBase::OnResume() {
 }
 
 bool AdsManagerBase::IsAdsMediationRemotelyEnabled() const {
-    return RemoteSettings().IsAdsEnabled.Value();
+    return AdsAlwaysAvailableInEditor || RemoteSettings().IsAdsEnabled.Value();
 }
 
 bool AdsManagerBase::IsBannerRemotelyEnabled() const {
-    return RemoteSettings().IsBannerEnabled.Value();
+    return AdsAlwaysAvailableInEditor || RemoteSettings().IsBannerEnabled.Value();
 }
 
 bool AdsManagerBase::IsInterstitialRemotelyEnabled() const {
-    return RemoteSettings().IsInterstitialEnabled.Value();
+    return AdsAlwaysAvailableInEditor || RemoteSettings().IsInterstitialEnabled.Value();
 }
 
 bool AdsManagerBase::IsRewardVideoRemotelyEnabled() const {
-    return RemoteSettings().IsRewardVideosEnabled.Value();
+    return AdsAlwaysAvailableInEditor || RemoteSettings().IsRewardVideosEnabled.Value();
 }
 
 bool AdsManagerBase::IsRewardVideoLoaded() const {
-    return (isServing() && IMediationNetwork->IsRewardVideoAvailable()) || usesDummyAds();
+    return (isServing() && IMediationNetwork->IsRewardVideoAvailable()) || AdsAlwaysAvailableInEditor || usesDummyAds();
 }
 
 eRewardVideoCallResult AdsManagerBase::ShowRewardVideo(Action i_CloseWithSuccessCallback,
@@ -158,7 +159,8 @@ void AdsManagerBase::onRewardVideoClosed(const std::string&, bool i_IsRVSuccess)
 }
 
 bool AdsManagerBase::IsInterstitialLoaded() const {
-    return (isServing() && IMediationNetwork->IsInterstitialAvailable()) || usesDummyAds();
+    return (isServing() && IMediationNetwork->IsInterstitialAvailable()) || AdsAlwaysAvailableInEditor ||
+           usesDummyAds();
 }
 
 void AdsManagerBase::LoadInterstitial() {

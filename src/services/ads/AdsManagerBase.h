@@ -34,6 +34,8 @@ public:
     /// Polled, so it can lag behind `IsRewardVideoLoaded`.
     static inline Global<Event<bool>> OnRewardVideoAvailabilityChange;
 
+    /// Every ad ready in an authoring editor; the game runs in none, so set-up clears it.
+    bool AdsAlwaysAvailableInEditor = false;
     bool AutoShowBanner = true;
     float BannerDelayStart = 1; ///< seconds from the network's start to the banner and the first interstitial load
     int RemoteConfigTimeoutSeconds = 0; ///< the wait for remote settings before the network starts

@@ -14,6 +14,12 @@ public:
     void SetInterstitialCounter(InterstitialType i_Type, int i_Value);
     void DecreaseInterstitialCounter(InterstitialType i_Type);
     bool IsInterstitialRemoteCounterPositive(InterstitialType i_Type) const;
+    bool IsInterstitialRemoteLevelFailedCounterPositive() const {
+        return IsInterstitialRemoteCounterPositive(InterstitialType::LevelFailed);
+    }
+    bool IsInterstitialRemoteLevelCompletedCounterPositive() const {
+        return IsInterstitialRemoteCounterPositive(InterstitialType::LevelCompleted);
+    }
     bool IsInterstitialCoolDownSatisfied() const;
 
 private:

@@ -49,7 +49,7 @@ void AnalyticsManagerBase::InitAnalyticServices() {
         OnGameAnalyticsInitialized();
     }
 
-    if (IsFirebaseAnalyticsEnabled()) {
+    if (IsFirebaseAnalyticsEnabled() && !m_IsFirebaseInitialized) {
         ListenUntilDestroyed(OnFirebaseInitializedEvent, &AnalyticsManagerBase::logAppLaunchEventDelayed);
         ListenUntilDestroyed(RemoteSettingsManager::OnFirebaseRemotConfigUpdated,
                              &AnalyticsManagerBase::OnFirebaseRemotConfigUpdated);
@@ -91,7 +91,7 @@ void AnalyticsManagerBase::logAppLaunchEventDelayed() {
 void AnalyticsManagerBase::LogAppLaunchEvent() {
     if (!SendGameLaunchEvent) return;
     const int launches = storage().GameLaunchCount();
-    LogEvent(k_LaunchCategory, "GameLaunchCount", "None", 0,
+    LogEvent(k_LaunchCategory, m_GameLaunchDetails(), "None", 0,
              {kv("GameLaunchCount", launches), kv("HighScoreLevel", HighScoreLevel()),
               kv("TotalAttempts", storage().TotalAttempts()), kv("TotalVideosWatched", storage().TotalVideosWatched()),
               kv("FacebookAppIds", GetFacebookAppIds())});
@@ -142,6 +142,39 @@ std::string AnalyticsManagerBase::GetFacebookAppIds() const {
     std::vector<std::string> ids = Sdk::SocialNetwork().AppIds();
     if (ids.size() > 2) ids.resize(2);
     return fmt::format("{}", fmt::join(ids, " "));
+}
+
+StorageManager* AnalyticsManagerBase::StorageData() const {
+    return Managers::Instance().Storage;
+}
+
+std::string AnalyticsManagerBase::m_GameLaunchDetails() const {
+    const std::vector<std::string> ids = Sdk::SocialNetwork().AppIds();
+    const auto id = [&](std::size_t i_Index) { return i_Index < ids.size() ? ids[i_Index] : std::string(); };
+    return fmt::format(
+        "GameLaunch: {} HighScoreLevel: {} TotalAttempts: {} TotalVideosWatched: {} FbIds: {} {} Name: {} "
+        "Config: {}",
+        storage().GameLaunchCount(), HighScoreLevel(), storage().TotalAttempts(), storage().TotalVideosWatched(), id(0),
+        id(1), general().GameName, RemoteSettings().ConfigVersion.Value());
+}
+
+std::string AnalyticsManagerBase::m_SessionDetails() const {
+    return fmt::format("CurrentLevel: {} SessionAttempts: {} TotalAttempts: {}", CurrentLevel(),
+                       storage().GameOverSessionAttempts(), storage().TotalAttempts());
+}
+
+std::map<std::string, std::variant<std::string, std::int64_t, double>>
+AnalyticsManagerBase::setFbParametersList(const std::vector<kv>& i_Parameters) {
+    std::map<std::string, std::variant<std::string, std::int64_t, double>> parameters;
+    for (const kv& parameter : i_Parameters) {
+        if (parameter.IsString)
+            parameters.try_emplace(parameter.key, parameter.valueString);
+        else if (parameter.IsLong)
+            parameters.try_emplace(parameter.key, parameter.valueLong);
+        else if (parameter.IsDouble)
+            parameters.try_emplace(parameter.key, parameter.valueDouble);
+    }
+    return parameters;
 }
 
 void AnalyticsManagerBase::LevelLoaded() {
@@ -210,8 +243,10 @@ void AnalyticsManagerBase::LogGAException(const std::string& i_FuctionName, cons
 
 void AnalyticsManagerBase::LogAppMetricaEvent(const std::string& i_EventName,
                                               Sdk::MobileAnalytics::Parameters i_KeyPairs) {
-    i_KeyPairs["level"] = CurrentLevel();
-    Sdk::Mobile().ReportEvent(i_EventName, i_KeyPairs);
+    InitAppMetricaParamsDic();
+    m_AppMetricaParams["level"] = CurrentLevel();
+    for (auto& [key, value] : i_KeyPairs) m_AppMetricaParams.try_emplace(key, std::move(value));
+    Sdk::Mobile().ReportEvent(i_EventName, m_AppMetricaParams);
     Sdk::Mobile().Flush();
 }
 

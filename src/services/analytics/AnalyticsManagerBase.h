@@ -5,11 +5,14 @@
 #include "sdk/AnalyticsServices.h"
 #include "services/analytics/kv.h"
 
+#include <map>
 #include <optional>
+#include <variant>
 
 namespace Cellblock {
 
 class AnalyticsManager;
+class StorageManager;
 class IAdNetworkError;
 
 /// Flags.
@@ -77,6 +80,18 @@ public:
     /// For an integration to call once its service is up; it releases the launch event and the settings fetch.
     void OnFirebaseInitialized() { OnFirebaseInitializedEvent.Raise(); }
     std::string GetFacebookAppIds() const;
+    /// The root object's storage, or null.
+    StorageManager* StorageData() const;
+    /// "GameLaunch: 3 HighScoreLevel: ..." for the launch event, whose action it is.
+    std::string m_GameLaunchDetails() const;
+    /// "CurrentLevel: 4 SessionAttempts: 1 TotalAttempts: 9".
+    std::string m_SessionDetails() const;
+
+    // Hooks for a service that takes screens, critical events or user properties; none of the game's does.
+    void InitFirebase() {}
+    void LogScreen(const std::string& /*i_ScreenName*/) {}
+    void LogEventCritical(const std::string& /*i_EventName*/) {}
+    void SetProperty(const std::string& /*i_Name*/, const std::string& /*i_Value*/) {}
 
     void onConversionDataSuccess(const std::string& i_Data) override;
     void onConversionDataFail(const std::string& i_Error) override;
@@ -119,7 +134,15 @@ private:
     /// A failure if there is an error.
     void logAd(const AdKind& i_Kind, const std::string& i_Placement, const IAdNetworkError* i_Error);
 
+    /// A parameter list as a dictionary: the first value of each key, and no entry without a value.
+    static std::map<std::string, std::variant<std::string, std::int64_t, double>>
+    setFbParametersList(const std::vector<kv>& i_Parameters);
+    /// Empties the parameters of the next mobile-analytics event.
+    void InitAppMetricaParamsDic() { m_AppMetricaParams.clear(); }
+
+    Sdk::MobileAnalytics::Parameters m_AppMetricaParams;
     bool m_IsGameAnalyticsInitialized = false;
+    bool m_IsFirebaseInitialized = false; ///< nothing sets it: a service's integration would
     bool m_IsFacebookAnalyticsInitialized = false;
     bool m_IsAppsFlyerInitialized = false;
 };

@@ -23,6 +23,7 @@ bool RateUsPopUp::IsAllowedToShow() const {
 }
 
 bool RateUsPopUp::TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_PopupMode) {
+    m_IsShownRateUs = false;
     const RateUsEditor& settings = GameSettings::Instance().RateUs;
     if (!settings.IsRateUsEnabled() || i_PopupMode != settings.RateUsPopupMode) return false;
     if (std::ranges::count(settings.RateUsLevels, i_LevelId) == 0) return false;
@@ -31,7 +32,8 @@ bool RateUsPopUp::TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_Popup
 
     Preferences::SetString(k_BlackListKey, RateUsLevelsBlackList() + mark);
     ShowRateUs();
-    return true;
+    m_IsShownRateUs = true;
+    return m_IsShownRateUs;
 }
 
 void RateUsPopUp::ShowRateUs() {

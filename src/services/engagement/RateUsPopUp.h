@@ -23,6 +23,7 @@ class RateUsPopUp final : public Component {
 public:
     Ref<Button> ButtonLater, ButtonNo, ButtonYes;
     Ref<SceneObject> CanvasRoot; ///< active while the popup shows
+    std::vector<RateUsPopupSchema> Schemas; ///< the looks to choose from
     RateUsPopupSchema SelectedSchema; ///< a star counts as lit when it shows this look's `StarOn`
     bool StarsOnByDefault = false;
     std::vector<Ref<Image>> Stars;
@@ -32,6 +33,9 @@ public:
     bool TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_PopupMode);
     void ShowRateUs();
     void CloseRateUs();
+
+    /// A new look was chosen; the popup takes it as it next shows.
+    void OnSelectedSchema() {}
 
     int NumberOfStars() const;
     bool IsFiveStars() const;
@@ -50,6 +54,8 @@ private:
     void ButtonYesOnClick();
     void StarButtonOnClick(const Button& i_Button);
     int countStars(Sprite i_Sprite) const;
+
+    bool m_IsShownRateUs = false; ///< by the last offer
 };
 
 } // namespace Cellblock

@@ -12,6 +12,7 @@ public:
     static inline Global<Event<bool>> OnFirebaseRemotConfigUpdated;
 
     float FirebaseRemoteConfigTimeout = 3; ///< seconds
+    bool IgnoreRemoteConfigInEditor = false; ///< skips the fetch in an authoring editor only: the game always fetches
     Cellblock::FirebaseRemoteConfig FirebaseRemoteConfig;
 
     void SetProductionMode() { FirebaseRemoteConfig.FetchTimeSpanHours = 6; }

@@ -15,6 +15,12 @@ struct AnalyticsEditor {
                                                                 "LevelComplete_3", "LevelComplete_4",
                                                                 "LevelComplete_5", "LevelComplete_10"};
     std::vector<std::string> GameAnalyticsCustomDimensions03;
+    // What a build deletes when it drops an analytics plugin, as project paths.
+    std::vector<std::string> m_AnalyticsGameAnalyticsPathsToDelete;
+    std::vector<std::string> m_AnalyticsFirebasePathsToDelete;
+    std::vector<std::string> m_AnalyticsGAv4PathsToDelete;
+    std::vector<std::string> m_AnalyticsFacebookPathsToDelete;
+    std::vector<std::string> m_AnalyticsAppsFlyerPathsToDelete;
 
     // Each takes its service out of the analytics hub's set.
     void DeleteFirebaseAnalyticsPlugins() const;

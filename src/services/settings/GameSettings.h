@@ -11,15 +11,29 @@
 namespace Cellblock {
 
 class ConfigNode;
+class RemoteSettingsManager;
+
+/// The sections of the build's screenshots and of syncing the project, which hold nothing the game reads.
+struct ScreenshotsEditor {};
+struct SyncEditor {};
+
+/// The remote settings are the managers root's; this section only reaches them.
+struct RemoteSettingsEditor {
+    RemoteSettingsManager* GetRemoteSettingsManager() const;
+    void SetRemoteSettingsManager(RemoteSettingsManager* i_Manager) const;
+};
 
 /// The settings of the outside services, from `assets/config/sdk.json`.
 class GameSettings final : public SingletonScriptableObject<GameSettings> {
 public:
     GeneralEditor General;
+    ScreenshotsEditor Screenshots;
     AdsMediationEditor AdsMediation;
+    RemoteSettingsEditor RemoteSettings;
     AnalyticsEditor Analytics;
     RateUsEditor RateUs;
     GameSettings_ShortcutsEditor Shortcuts;
+    SyncEditor Sync;
     VersionsDiffEditor VersionsDiff;
 
     void Load();

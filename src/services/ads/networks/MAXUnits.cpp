@@ -110,7 +110,8 @@ void MAXInterstitial::SimulateFailedInterstitialLoad() {
 }
 
 void MAXInterstitial::loadFailedCallback() {
-    StartTimer(retryDelay(++m_RetryAttempt), [this] { LoadInterstitial(); });
+    m_RetryDelay = retryDelay(++m_RetryAttempt);
+    StartTimer(static_cast<float>(m_RetryDelay), [this] { LoadInterstitial(); });
 }
 
 void MAXInterstitial::displayFailedCallback(const std::string& i_Unit, int i_Code) {
@@ -163,7 +164,8 @@ void MAXRewardVideo::SimulateFailedRewardVideoLoad() {
 }
 
 void MAXRewardVideo::loadFailedCallback() {
-    StartTimer(retryDelay(++m_RetryAttempt), [this] { LoadRewardVideo(); });
+    m_RetryDelay = retryDelay(++m_RetryAttempt);
+    StartTimer(static_cast<float>(m_RetryDelay), [this] { LoadRewardVideo(); });
 }
 
 void MAXRewardVideo::displayFailedCallback(const std::string& i_Unit, int i_Code) {

@@ -35,6 +35,7 @@ private:
     void hiddenCallback();
 
     int m_RetryAttempt = 0; ///< failed loads in a row
+    double m_RetryDelay = 0; ///< seconds before the pending retry
 };
 
 class MAXRewardVideo final : public RewardVideoUnit {
@@ -53,6 +54,7 @@ private:
     void hiddenCallback();
 
     int m_RetryAttempt = 0; ///< failed loads in a row
+    double m_RetryDelay = 0; ///< seconds before the pending retry
 };
 
 } // namespace Cellblock

@@ -20,7 +20,9 @@ void AdsBannerBgPanel::OnBannerShown(const std::string&) {
     m_IsBannerShown = true;
     BannerBgPanelImage->SetEnabled(true);
     RectTransform& panel = BannerBgPanelImage->Rectangle();
-    panel.SetSizeDelta({panel.SizeDelta().x, Sdk::BannerHeight(float(Display::Height()), Display::Density())});
+    m_DPI = Display::Density();
+    m_ScreenHeight = float(Display::Height());
+    panel.SetSizeDelta({panel.SizeDelta().x, Sdk::BannerHeight(m_ScreenHeight, m_DPI)});
     StateUpdatedListeners.Raise(*this);
 }
 

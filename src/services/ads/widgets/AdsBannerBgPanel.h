@@ -35,6 +35,8 @@ private:
     Ref<Canvas> m_MainCanvasCache;
     Vec2 m_OldScreenSize;
     bool m_IsBannerShown = false;
+    float m_DPI = 0; ///< the density last read
+    float m_ScreenHeight = 0; ///< pixels, last read
 };
 
 } // namespace Cellblock

@@ -28,7 +28,7 @@ Routine AdsInterstitialPreview::countDown() {
     for (int step = std::max(StepCount, 0); step >= 0; --step) {
         CountText->SetText(std::to_string(step));
         if (step == 0) InvokeSafe(std::exchange(m_ShowAdCallback, {}));
-        if (DelayPerStep > 0) co_await RealSeconds{DelayPerStep};
+        for (m_DelayNow = DelayPerStep; m_DelayNow > 0; m_DelayNow -= Time::RealDelta()) co_await NextFrame{};
     }
     Close();
 }

@@ -26,6 +26,7 @@ private:
 
     Action m_ShowAdCallback;
     Action m_CloseCallback;
+    float m_DelayNow = 0; ///< seconds of real time left in the step
 };
 
 } // namespace Cellblock

@@ -33,7 +33,7 @@ void AdsScreensDummy::OnDestroy() {
 
 void AdsScreensDummy::switchChangedCallback() {
     for (const auto& handler : std::exchange(m_Handlers, {})) handler->Release();
-    if (!switches().UseDummyAdsOnDevice()) return;
+    if (!m_IsAdsScreensDummyEnabledEditor && !switches().UseDummyAdsOnDevice()) return;
 
     const auto handle = [this](auto& i_Event, auto i_Handler) {
         m_Handlers.push_back(i_Event.Subscribe(*this, i_Handler));

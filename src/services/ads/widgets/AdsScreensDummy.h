@@ -14,6 +14,7 @@ class AdsScreensDummy final : public Component {
 public:
     Ref<SceneObject> InterstitialScreen, RewardVideoScreen;
     Ref<Button> InterstitialScreenCloseButton, RewardVideoScreenCloseButton, RewardVideoScreenFailButton;
+    bool m_IsAdsScreensDummyEnabledEditor = false; ///< shows the placeholders whatever the dummy-ads switch says
 
 protected:
     void OnCreate() override;
