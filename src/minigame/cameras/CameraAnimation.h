@@ -30,6 +30,12 @@ public:
     /// The scene's rig, or null.
     Ref<class CameraRoot> CameraRoot() const;
 
+    // The developer's tools for placing poses; both do nothing without a rig.
+    /// Puts the rig on this pose at once.
+    void debugActivate() const;
+    /// Takes the rig's present pose as this one.
+    void debugCopy();
+
 private:
     mutable Ref<class CameraRoot> m_CameraRoot;
 };

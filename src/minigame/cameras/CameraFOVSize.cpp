@@ -6,9 +6,10 @@
 namespace Cellblock {
 
 float CameraFOVSize::GetFov() const {
-    constexpr float k_FOVOriginal = 60;
-    if (m_WidthOld <= 0 || m_HeightOld <= 0) return k_FOVOriginal;
-    return std::max(k_FOVOriginal, MinWH * k_FOVOriginal / (float(m_WidthOld) / float(m_HeightOld)));
+    constexpr float k_BaseFov = 60; // degrees, whatever the camera was authored with
+    if (m_FOVOriginal < 0) m_FOVOriginal = k_BaseFov;
+    if (m_WidthOld <= 0 || m_HeightOld <= 0) return m_FOVOriginal;
+    return std::max(m_FOVOriginal, MinWH * m_FOVOriginal / (float(m_WidthOld) / float(m_HeightOld)));
 }
 
 void CameraFOVSize::UpdateFOV() {

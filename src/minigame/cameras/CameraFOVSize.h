@@ -26,6 +26,7 @@ private:
 
     int m_WidthOld = 0;
     int m_HeightOld = 0;
+    mutable float m_FOVOriginal = -1; ///< degrees; set on first use
 };
 
 } // namespace Cellblock

@@ -9,7 +9,15 @@ void AnimatorFloatSetter::SetFloat(const std::string& i_Name, float i_Value, flo
     if (!m_Animator) return;
     StopFloat(i_Name);
     const auto set = [this, i_Name](float i_Now) { m_Animator->SetFloat(i_Name, i_Now); };
-    m_SetFloatDatas[i_Name] = StartSteadyBlend(*this, m_Animator->GetFloat(i_Name), i_Value, i_Time, set);
+    m_SetFloatDatas.push_back({i_Name, StartSteadyBlend(*this, m_Animator->GetFloat(i_Name), i_Value, i_Time, set)});
+}
+
+void AnimatorFloatSetter::StopFloat(const std::string& i_Name) {
+    std::erase_if(m_SetFloatDatas, [&](SetFloatData& io_Data) {
+        if (io_Data.Name != i_Name) return false;
+        io_Data.Sequence.Stop();
+        return true;
+    });
 }
 
 void AnimatorFloatSetter::OnStart() {

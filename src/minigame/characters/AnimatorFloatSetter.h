@@ -2,7 +2,8 @@
 
 #include "framework/Game.h"
 
-#include <map>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class Animator;
@@ -17,13 +18,20 @@ public:
 
     /// Replaces the parameter's running blend. On an inactive object the value is set at once.
     void SetFloat(const std::string& i_Name, float i_Value, float i_Time);
-    void StopFloat(const std::string& i_Name) { m_SetFloatDatas[i_Name].Stop(); }
+    /// Stops the parameter's blend and forgets it.
+    void StopFloat(const std::string& i_Name);
 
 protected:
     void OnStart() override;
 
 private:
-    std::map<std::string, RoutineHandle> m_SetFloatDatas;
+    /// One parameter's blend.
+    struct SetFloatData {
+        std::string Name;
+        RoutineHandle Sequence;
+    };
+
+    std::vector<SetFloatData> m_SetFloatDatas; ///< at most one a parameter
 };
 
 } // namespace Cellblock

@@ -7,11 +7,11 @@ namespace Cellblock {
 void AnimatorIK::EnableLookIK(int i_LayerIndex, Ref<SceneObject> i_Position, float i_Time) {
     m_IKLookData.LayerIndex = i_LayerIndex;
     m_IKLookData.Transform = i_Position;
-    blend(m_IKLookData, 1, i_Time, eEase::OutSine);
+    m_IKLookData.Enable(*this, i_Time, eEase::OutSine);
 }
 
 void AnimatorIK::DisableLookIK(float i_Time) {
-    blend(m_IKLookData, 0, i_Time, eEase::OutSine);
+    m_IKLookData.Disable(*this, i_Time, eEase::OutSine);
 }
 
 void AnimatorIK::EnableIK(int i_LayerIndex, eIKGoal i_Goal, Ref<SceneObject> i_Transform, float i_Time, eEase i_Ease) {
@@ -27,7 +27,7 @@ void AnimatorIK::EnableIK(int i_LayerIndex, eIKGoal i_Goal, Ref<SceneObject> i_T
         entry = &m_IKDatas.emplace_back(i_LayerIndex, i_Goal, eIKHint::LeftElbow, i_Transform, eTypeIK::Basic, i_Type);
     }
     if (i_Transform) entry->Transform = i_Transform;
-    blend(*entry, 1, i_Time, i_Ease);
+    entry->Enable(*this, i_Time, i_Ease);
 }
 
 void AnimatorIK::DisableIK(int i_LayerIndex, eIKGoal i_Goal, float i_Time, eEase i_Ease) {
@@ -36,7 +36,7 @@ void AnimatorIK::DisableIK(int i_LayerIndex, eIKGoal i_Goal, float i_Time, eEase
 }
 
 void AnimatorIK::DisableIK(int i_LayerIndex, eIKGoal i_Goal, eTypeTransform i_Type, float i_Time, eEase i_Ease) {
-    if (IkData* entry = find(i_LayerIndex, i_Goal, i_Type)) blend(*entry, 0, i_Time, i_Ease);
+    if (IkData* entry = find(i_LayerIndex, i_Goal, i_Type)) entry->Disable(*this, i_Time, i_Ease);
 }
 
 void AnimatorIK::OnEnable() {
@@ -75,9 +75,9 @@ AnimatorIK::IkData* AnimatorIK::find(int i_LayerIndex, eIKGoal i_Goal, eTypeTran
     return nullptr;
 }
 
-void AnimatorIK::blend(IKLookData& io_Data, float i_Weight, float i_Time, eEase i_Ease) {
-    io_Data.m_SetValueTween.Kill();
-    io_Data.m_SetValueTween = Tweens::Field(*this, io_Data.Value, i_Weight, i_Time).Ease(i_Ease);
+void AnimatorIK::IKLookData::blendTo(Component& i_Owner, float i_Weight, float i_Time, eEase i_Ease) {
+    m_SetValueTween.Kill();
+    m_SetValueTween = Tweens::Field(i_Owner, Value, i_Weight, i_Time).Ease(i_Ease);
 }
 
 void AnimatorIK::ikPassCallback(int i_LayerIndex) {

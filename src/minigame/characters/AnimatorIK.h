@@ -20,6 +20,13 @@ public:
         Ref<SceneObject> Transform;
         float Value = 0; ///< the weight
         Tween m_SetValueTween;
+
+        /// Tweens the weight to 1, or to 0, on the owner's clock, in place of any earlier tween of it.
+        void Enable(Component& i_Owner, float i_Time, eEase i_Ease) { blendTo(i_Owner, 1, i_Time, i_Ease); }
+        void Disable(Component& i_Owner, float i_Time, eEase i_Ease) { blendTo(i_Owner, 0, i_Time, i_Ease); }
+
+    private:
+        void blendTo(Component& i_Owner, float i_Weight, float i_Time, eEase i_Ease);
     };
 
     /// One goal's position or rotation, or one hint's position, drawn towards an object with a weight.
@@ -59,7 +66,6 @@ protected:
 
 private:
     IkData* find(int i_LayerIndex, eIKGoal i_Goal, eTypeTransform i_Type);
-    void blend(IKLookData& io_Data, float i_Weight, float i_Time, eEase i_Ease);
     void ikPassCallback(int i_LayerIndex);
 
     IKLookData m_IKLookData;

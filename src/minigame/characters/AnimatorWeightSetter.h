@@ -2,7 +2,8 @@
 
 #include "framework/Game.h"
 
-#include <map>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class Animator;
@@ -17,13 +18,20 @@ public:
 
     /// Replaces the layer's running blend. On an inactive object the weight is set at once.
     void SetWeight(int i_LayerIndex, float i_Value, float i_Time);
-    void StopWeight(int i_LayerIndex) { m_SetWeightDatas[i_LayerIndex].Stop(); }
+    /// Stops the layer's blend and forgets it.
+    void StopWeight(int i_LayerIndex);
 
 protected:
     void OnStart() override;
 
 private:
-    std::map<int, RoutineHandle> m_SetWeightDatas;
+    /// One layer's blend.
+    struct SetWeighData {
+        int LayerIndex;
+        RoutineHandle Sequence;
+    };
+
+    std::vector<SetWeighData> m_SetWeightDatas; ///< at most one a layer
 };
 
 } // namespace Cellblock

@@ -18,9 +18,9 @@ MiniGameBase& replaceChildren(SceneObject& i_Host, GameConstants::eMiniGameType 
 } // namespace
 
 void MiniGamesController::OnEnable() {
-    Listen(GameManager::OnLoadRoom, &MiniGamesController::setRoom);
-    Listen(GameManagerBase::OnGameReset, &MiniGamesController::clear);
-    Listen(GameManager::OnMiniGameLoaded, &MiniGamesController::setMiniGame);
+    Listen(GameManager::OnLoadRoom, &MiniGamesController::loadRoomCallback);
+    Listen(GameManagerBase::OnGameReset, &MiniGamesController::gameResetCallback);
+    Listen(GameManager::OnMiniGameLoaded, &MiniGamesController::miniGameLoadedCallback);
 }
 
 void MiniGamesController::clear() {

@@ -16,6 +16,9 @@ private:
     void clear();
     void setMiniGame(const MissionData& i_Mission);
     void setRoom();
+    void loadRoomCallback() { setRoom(); }
+    void gameResetCallback() { clear(); }
+    void miniGameLoadedCallback(const MissionData& i_Mission) { setMiniGame(i_Mission); }
 };
 
 } // namespace Cellblock

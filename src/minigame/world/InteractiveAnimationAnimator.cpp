@@ -6,11 +6,11 @@ namespace Cellblock {
 
 void InteractiveAnimationAnimator::StartAnimation() {
     StopAnimation();
-    if (isRefsInit()) m_Routine = StartRoutine(callAttention());
+    if (IsRefsInit()) m_Routine = StartRoutine(callAttention());
 }
 
 void InteractiveAnimationAnimator::StopAnimation() {
-    if (isRefsInit()) m_Routine.Stop();
+    if (IsRefsInit()) m_Routine.Stop();
 }
 
 Routine InteractiveAnimationAnimator::callAttention() {

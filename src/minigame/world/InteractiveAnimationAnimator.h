@@ -19,7 +19,7 @@ public:
     void StopAnimation() override;
 
 private:
-    bool isRefsInit() const { return m_Animator && IsActiveAndEnabled(); }
+    bool IsRefsInit() const { return m_Animator && IsActiveAndEnabled(); }
     Routine callAttention();
 
     RoutineHandle m_Routine;

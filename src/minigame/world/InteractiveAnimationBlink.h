@@ -23,11 +23,12 @@ protected:
     void OnStart() override { captureMaterials(); }
 
 private:
-    bool isRefsInit() const { return m_Renderer && m_BlinkMaterial && IsActiveAndEnabled(); }
+    bool IsRefsInit() const { return m_Renderer && m_BlinkMaterial && IsActiveAndEnabled(); }
     void captureMaterials();
     Routine blink();
 
     MaterialList m_DefaultMaterials;
+    MaterialList m_BlinkMaterials; ///< the blink material in every slot
     RoutineHandle m_Routine;
 };
 
