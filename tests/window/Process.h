@@ -30,6 +30,11 @@ public:
         kill(m_Id, SIGTERM);
         return Wait();
     }
+    /// Ends it at once, as a crash would.
+    int Kill() {
+        kill(m_Id, SIGKILL);
+        return Wait();
+    }
 
 private:
     pid_t m_Id;

@@ -126,6 +126,35 @@ TEST_F(RealWindow, WithoutAHomeInItsSettingsItUsesTheUsersAndNeverTheWorkingFold
     EXPECT_THAT(contentOf("errors"), testing::MatchesRegex("Progress cannot be saved in /nonexistent/[^\n]*\n"));
 }
 
+TEST_F(RealWindow, AStoreThatBecomesWritableWhileItRunsIsSavedTo) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs to run as a user whom the files' modes bind";
+    const fs::path file = at("cellblock/preferences.db");
+    const auto launches = [&] {
+        // Read from a copy, so that nothing is added to the folder as another user.
+        const ScratchFolder copy;
+        std::error_code error;
+        for (const char* suffix : {"", "-wal"})
+            fs::copy_file(file.string() + suffix, copy.Path() / ("preferences.db" + std::string(suffix)), error);
+        return PreferenceFile::Peek(copy.Path())["GameLaunchCount"];
+    };
+    // A killed run leaves its log, which an older version or another user's run then left unwritable.
+    Process killed(game("SDL_VIDEODRIVER=offscreen"));
+    ASSERT_TRUE(eventually([&] { return launches() == PreferenceValue(1); })) << contentOf("errors");
+    killed.Kill();
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    ASSERT_EQ(chown(m_Folder.Path().c_str(), 65534, 65534), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(m_Folder.Path())) {
+        ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+        if (entry.path().string().starts_with(file.string())) fs::permissions(entry.path(), fs::perms(0444));
+    }
+
+    Process program(game("SDL_VIDEODRIVER=offscreen setpriv --reuid=65534 --regid=65534 --clear-groups"));
+    ASSERT_TRUE(eventually([&] { return contentOf("errors").find("cannot be saved") != std::string::npos; }));
+    fs::permissions(file, fs::perms(0644));
+    EXPECT_TRUE(eventually([&] { return launches() == PreferenceValue(2); })) << contentOf("errors");
+    EXPECT_EQ(program.Stop(), 0);
+}
+
 TEST(OutOfMemoryDeathTest, EndsWithOneLineAtTheFirstAllocationThatFails) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' allocator answers a failed allocation itself";

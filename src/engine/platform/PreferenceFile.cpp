@@ -279,8 +279,12 @@ bool PreferenceFile::openForWriting() {
     }
     std::error_code error;
     fs::create_directories(m_Folder, error);
+    mendSideFiles(); // the store may have become writable since the launch
     m_Database = open(m_Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!execute(m_Database.get(), "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+    // SQLite would read a file that it cannot write, and make side files that it cannot write either, which would keep
+    // it from saving once the file can be written.
+    if (sqlite3_db_readonly(m_Database.get(), "main") != 0 ||
+        !execute(m_Database.get(), "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
                                    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)")) {
         m_Database.reset();
     }
