@@ -155,6 +155,14 @@ TEST_F(RealWindow, AStoreThatBecomesWritableWhileItRunsIsSavedTo) {
     EXPECT_EQ(program.Stop(), 0);
 }
 
+TEST_F(RealWindow, PastALimitOnTheSizeOfFilesItSaysProgressCannotBeSavedAndPlaysOn) {
+    EXPECT_EQ(
+        Process(game("SDL_VIDEODRIVER=offscreen timeout --preserve-status -s INT 6 sh -c 'ulimit -f 8; exec \"$0\"'"))
+            .Wait(),
+        0);
+    EXPECT_THAT(contentOf("errors"), testing::MatchesRegex("Progress cannot be saved in [^\n]*\n"));
+}
+
 TEST(OutOfMemoryDeathTest, EndsWithOneLineAtTheFirstAllocationThatFails) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' allocator answers a failed allocation itself";

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <new>
 #include <random>
 #include <thread>
@@ -58,6 +59,9 @@ void endOutOfMemory(const std::string& i_Title) {
 
 int RunInWindow(const std::string& i_Title, const Action& i_Boot) {
     endOutOfMemory(i_Title);
+    // Past a limit on the size of files a write then fails as on a full disk, which the store rides out, instead of
+    // ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const std::string folder = Device::DataFolder();
         if (folder.empty()) fmt::print(stderr, "{}: no home folder is known, so progress cannot be kept.\n", i_Title);
