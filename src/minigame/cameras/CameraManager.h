@@ -15,6 +15,8 @@ public:
     int ExecutionOrder() const override { return eExecutionOrder::CameraManager; }
     Ref<Camera> MainCamera() const { return m_MainCamera; }
     Ref<Camera> UICamera() const { return m_UICamera; }
+    /// Takes the scene's main camera, and the camera of the object "Camera UI" if there is one.
+    void SetRef();
 };
 
 /// Only takes its place in the start-up order.

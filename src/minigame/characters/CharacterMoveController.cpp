@@ -60,8 +60,10 @@ void CharacterMoveController::appendWalk(const Points& i_Points, bool i_FinalRot
 }
 
 void CharacterMoveController::stopWalkAnimation() {
-    m_CharacterController->Animator().SetBool("Walk", false);
-    m_CharacterController->Animator().SetBool("IsRun", false);
+    Animator& animator = m_CharacterController->Animator();
+    animator.SetBool("Walk", false);
+    if (!std::exchange(m_WasInitRunProperty, true)) m_HaveRunProperty = animator.HasParameter("IsRun");
+    if (m_HaveRunProperty) animator.SetBool("IsRun", false);
 }
 
 } // namespace Cellblock

@@ -39,6 +39,8 @@ private:
     void stopWalkAnimation();
 
     TweenSequence m_MoveTweens;
+    bool m_HaveRunProperty = false; ///< the animator has a run flag
+    bool m_WasInitRunProperty = false; ///< that has been looked up
 };
 
 } // namespace Cellblock

@@ -20,4 +20,14 @@ void SkinSimple::SetSkinName(const std::string& i_Name) {
     for (const Ref<SceneObject>& object : shown.m_GameObjects) object->SetActive(true);
 }
 
+void SkinSimple::initInEditor(SceneObject& i_Parent) {
+    m_SkinDatas.clear();
+    for (SceneObject* child : i_Parent.Children()) m_SkinDatas.push_back({child->Name(), {Ref<SceneObject>(*child)}});
+}
+
+void SkinSimple::setSkinIndex(int i_Index) {
+    if (m_SkinDatas.empty()) return;
+    SetSkinName(m_SkinDatas[std::size_t(std::clamp(i_Index, 0, int(m_SkinDatas.size()) - 1))].Name);
+}
+
 } // namespace Cellblock

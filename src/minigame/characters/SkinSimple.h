@@ -17,6 +17,12 @@ public:
     std::vector<std::string> SkinNames() const override;
     /// An unknown name shows the first outfit.
     void SetSkinName(const std::string& i_Name) override;
+
+    // The developer's tools for a template that dresses by showing one child.
+    /// One outfit for each of the parent's children, named after it.
+    void initInEditor(SceneObject& i_Parent);
+    /// Shows the outfit at the index, clamped into the list; nothing for an empty one.
+    void setSkinIndex(int i_Index);
 };
 
 } // namespace Cellblock

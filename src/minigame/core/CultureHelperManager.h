@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <locale>
+#include <optional>
 #include <string_view>
 
 namespace Cellblock {
@@ -12,7 +13,10 @@ namespace Cellblock {
 class CultureHelperManager final : public Singleton<CultureHelperManager> {
 public:
     /// American English, which is what the classic locale writes.
-    const std::locale& CultureInfo() const { return std::locale::classic(); }
+    const std::locale& CultureInfo() const {
+        if (!m_CultureInfo) m_CultureInfo = std::locale::classic();
+        return *m_CultureInfo;
+    }
 
     /// Writes a date and time in American English. In the pattern, `d` is the day, `dd` the day in two digits, `ddd`
     /// and `dddd` the weekday's short and full name; `M` to `MMMM` the month likewise; `y` and `yy` the year in the
@@ -22,6 +26,9 @@ public:
     /// A pattern of one letter alone names a whole form: `d` "2/29/2024", `D` "Thursday, February 29, 2024", `M` or `m`
     /// "February 29", `Y` or `y` "February 2024".
     static std::string FormatDate(std::chrono::local_seconds i_Date, std::string_view i_Pattern);
+
+private:
+    mutable std::optional<std::locale> m_CultureInfo; ///< made on first need
 };
 
 } // namespace Cellblock

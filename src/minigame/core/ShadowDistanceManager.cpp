@@ -6,7 +6,7 @@
 namespace Cellblock {
 
 void ShadowDistanceManager::SetShadowDistance(float i_Value, float i_Time, float i_Delay) {
-    defaults();
+    readDefaults();
     m_SetShadowDistance.Kill();
     float& distance = ShadowSettings::Current().Distance;
     if (i_Time > 0)
@@ -16,18 +16,19 @@ void ShadowDistanceManager::SetShadowDistance(float i_Value, float i_Time, float
 }
 
 void ShadowDistanceManager::SetResolution(eShadowResolution i_Resolution) {
-    defaults();
+    readDefaults();
     ShadowSettings::Current().Resolution = i_Resolution;
 }
 
 void ShadowDistanceManager::OnEnable() {
-    defaults();
+    readDefaults();
     Listen(GameManagerBase::OnGameReset, &ShadowDistanceManager::gameResetCallback);
 }
 
-const ShadowSettings& ShadowDistanceManager::defaults() {
-    if (!m_Defaults) m_Defaults = ShadowSettings::Current();
-    return *m_Defaults;
+void ShadowDistanceManager::readDefaults() {
+    if (m_DefaultDistance >= 0) return;
+    m_DefaultDistance = ShadowSettings::Current().Distance;
+    m_DefaultResolution = ShadowSettings::Current().Resolution;
 }
 
 } // namespace Cellblock

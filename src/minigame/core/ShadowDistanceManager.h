@@ -12,8 +12,14 @@ namespace Cellblock {
 class ShadowDistanceManager final : public Singleton<ShadowDistanceManager> {
 public:
     /// The quality as it was before anything changed it.
-    float DefaultDistance() { return defaults().Distance; }
-    eShadowResolution DefaultResolution() { return defaults().Resolution; }
+    float DefaultDistance() {
+        readDefaults();
+        return m_DefaultDistance;
+    }
+    eShadowResolution DefaultResolution() {
+        readDefaults();
+        return m_DefaultResolution;
+    }
 
     /// Metres, reached over the time after the delay; at once unless the time is above 0.
     void SetShadowDistance(float i_Value, float i_Time, float i_Delay);
@@ -24,10 +30,12 @@ protected:
     void OnDisable() override { m_SetShadowDistance.Kill(); }
 
 private:
-    const ShadowSettings& defaults();
+    /// Takes the defaults from the quality in force, the first time only.
+    void readDefaults();
     void gameResetCallback() { SetShadowDistance(DefaultDistance(), 0, 0); }
 
-    std::optional<ShadowSettings> m_Defaults;
+    float m_DefaultDistance = -1; ///< metres; below 0 until read
+    eShadowResolution m_DefaultResolution{};
     Tween m_SetShadowDistance;
 };
 

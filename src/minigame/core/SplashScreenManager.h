@@ -17,6 +17,7 @@ public:
     Event<> OnSplashScreenShownFinished;
 
     bool ShowSplash = false;
+    bool ShowSplashOnEditor = false; ///< for an authoring editor; the game runs in none and goes by `ShowSplash`
     bool IsFinished = true; ///< false until the background is half gone
     float LogoFadeDuration = 1.75f; ///< seconds
     float LogoFadeDelay = 1; ///< seconds

@@ -15,6 +15,7 @@ class SplashScreenManagerV2 final : public Component {
 public:
     Ref<MenuObject> m_Root;
     bool m_IsWork = false;
+    bool m_WorkInEditor = false; ///< for an authoring editor; the game runs in none and goes by `m_IsWork`
     Ref<Image> m_Progress;
     float m_FakeProgressTime = 6; ///< seconds in which the bar fills by itself
 

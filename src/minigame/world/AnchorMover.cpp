@@ -7,7 +7,8 @@ namespace Cellblock {
 
 void AnchorMover::ResetValues() {
     AnimatorBase::ResetValues();
-    RectTransform::Of(Object()).SetAnchoredPosition(initialPosition());
+    init();
+    m_rectTransform->SetAnchoredPosition(m_InitialPosition);
 }
 
 void AnchorMover::OnCreate() {
@@ -17,12 +18,18 @@ void AnchorMover::OnCreate() {
 
 Tween AnchorMover::buildTween() {
     ResetValues();
-    return Tweens::MoveAnchored(RectTransform::Of(Object()), FinalPosition, Duration).Relative(IsRelative);
+    return Tweens::MoveAnchored(*m_rectTransform, FinalPosition, Duration).Relative(IsRelative);
+}
+
+void AnchorMover::init() {
+    if (std::exchange(m_WasInit, true)) return;
+    m_rectTransform = RectTransform::Of(Object());
+    m_InitialPosition = m_rectTransform->AnchoredPosition();
 }
 
 Vec2 AnchorMover::initialPosition() {
-    if (!m_InitialPosition) m_InitialPosition = RectTransform::Of(Object()).AnchoredPosition();
-    return *m_InitialPosition;
+    init();
+    return m_InitialPosition;
 }
 
 } // namespace Cellblock

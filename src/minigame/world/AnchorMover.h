@@ -2,6 +2,10 @@
 
 #include "minigame/world/AnimatorBase.h"
 
+namespace Engine {
+class RectTransform;
+} // namespace Engine
+
 namespace Cellblock {
 
 /// Moves a widget's anchored position, each time from where it first stood.
@@ -16,9 +20,13 @@ protected:
     Tween buildTween() override;
 
 private:
+    /// Takes its own rectangle and where it stands, on first need.
+    void init();
     Vec2 initialPosition();
 
-    std::optional<Vec2> m_InitialPosition;
+    Ref<RectTransform> m_rectTransform;
+    bool m_WasInit = false;
+    Vec2 m_InitialPosition{0};
 };
 
 } // namespace Cellblock

@@ -8,9 +8,14 @@ namespace Cellblock {
 
 void AnimatorBase::StartAnimation() {
     m_Tween.Complete();
+    m_IsPlaying = true;
     m_Tween = buildTween().Ease(Ease).Loops(LoopCount, LoopType);
-    if (FinalID() != k_NoId) m_Tween.Id(FinalID());
+    SetId(m_Tween);
     if (StartTime > 0 && StartTime < 1) m_Tween.Seek(StartTime * Duration);
+}
+
+void AnimatorBase::SetId(const Tween& i_Tween) const {
+    if (FinalID() != k_NoId) i_Tween.Id(FinalID());
 }
 
 void AnimatorBase::RestartAnimation() {

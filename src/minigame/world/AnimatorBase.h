@@ -27,27 +27,38 @@ public:
     eLoopType LoopType = eLoopType::Restart;
 
     int FinalID() const { return UseTweenID ? TweenID : Id; }
+    bool m_UsingLoops() const { return LoopCount > 0 || LoopCount == -1; }
+    bool IsPlaying() const { return m_IsPlaying; }
 
     /// Stops, and puts the initial value back.
     virtual void ResetValues() { StopAnimation(); }
     virtual void StartAnimation();
     /// Jumps to the end of the running tween.
-    virtual void StopAnimation() { m_Tween.Complete(); }
+    virtual void StopAnimation() {
+        m_IsPlaying = false;
+        m_Tween.Complete();
+    }
     virtual void RestartAnimation();
     virtual void PauseAnimation() { m_Tween.Pause(); }
     void ContinueAnimation() { m_Tween.Resume(); }
 
 protected:
     void OnCreate() override;
+    void OnStart() override { SetRestartAction(); }
+    /// Run at the first frame, for a subclass to use.
+    virtual void SetRestartAction() {}
     void OnEnable() override;
     void OnDisable() override { StopAnimation(); }
     virtual void OnGameReset();
 
     /// Starts the bare tween, of `Duration` seconds; an empty one when there is nothing to animate.
     virtual Tween buildTween() = 0;
+    /// Gives the tween `FinalID`, unless that is `k_NoId`.
+    virtual void SetId(const Tween& i_Tween) const;
 
 private:
     Tween m_Tween;
+    bool m_IsPlaying = false;
 };
 
 } // namespace Cellblock

@@ -5,8 +5,8 @@
 namespace Cellblock {
 
 void KeepAcrossLoads::OnCreate() {
-    if (!PersistentObjectKeys.insert(fmt::format("{0}_{1}", Object().Name(), Object().SiblingIndex())).second)
-        return Object().Destroy();
+    m_Key = fmt::format("{0}_{1}", Object().Name(), Object().SiblingIndex());
+    if (!PersistentObjectKeys.insert(m_Key).second) return Object().Destroy();
     Object().KeepAcrossLoads();
 }
 

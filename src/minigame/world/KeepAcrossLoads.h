@@ -16,6 +16,9 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnQuit() override { PersistentObjectKeys.clear(); }
+
+private:
+    std::string m_Key; ///< "name_index"
 };
 
 } // namespace Cellblock
