@@ -5,8 +5,8 @@
 
 namespace Cellblock {
 
-BOOST_DESCRIBE_STRUCT(Dialogues::Window, (), (ID, Text, Type, Trigger, TriggerText, Connections))
-BOOST_DESCRIBE_STRUCT(Dialogues::WindowSet, (), (FirstWindow, Windows))
+BOOST_DESCRIBE_STRUCT(Dialogues::Window, (), (ID, Text, Type, NodeType, Trigger, TriggerText, Connections))
+BOOST_DESCRIBE_STRUCT(Dialogues::WindowSet, (), (CurrentId, NewWindowOpen, FirstWindow, Windows))
 BOOST_DESCRIBE_STRUCT(Dialogues, (), (Set, TabList, CurrentSet))
 
 namespace {

@@ -18,6 +18,8 @@ class Dialogues final {
 public:
     /// A plain line, a line followed by answers, or an answer.
     CELLBLOCK_NESTED_ENUM(WindowTypes, Text, Choice, ChoiceAnswer)
+    /// Marks for whoever writes a tree; the walk does not read them.
+    CELLBLOCK_NESTED_ENUM(NodeType, Start, Default, End)
 
     /// One node of a tree.
     struct Window {
@@ -27,6 +29,7 @@ public:
         bool Trigger = false;
         std::string TriggerText;
         std::vector<int> Connections; ///< ids of the nodes that follow
+        Dialogues::NodeType NodeType = Dialogues::NodeType::Default;
 
         bool IsChoice() const { return Type == WindowTypes::Choice; }
     };
@@ -35,6 +38,8 @@ public:
     struct WindowSet {
         int FirstWindow = -562; ///< an index into `Windows`, not an id; the default means unset
         std::vector<Window> Windows;
+        int CurrentId = 0; ///< the writer's counter of ids
+        bool NewWindowOpen = false; ///< the writer's state
 
         /// The first node with that id, or null.
         const Window* GetWindow(int i_ID) const;

@@ -16,6 +16,21 @@ const MiniGamesData::GymData::BarbellData& tuning() {
 
 } // namespace
 
+const MiniGamesData::GymData::BarbellData::StepData* BarbellInput::CurrentStep() const {
+    const auto& steps = tuning().Steps;
+    return m_Index >= 0 && m_Index < std::ssize(steps) ? &steps[std::size_t(m_Index)] : nullptr;
+}
+
+float BarbellInput::DownAdd() const {
+    const auto* step = CurrentStep();
+    return step ? step->DownAdd : 0.2f;
+}
+
+float BarbellInput::VelocityRemove() const {
+    const auto* step = CurrentStep();
+    return step ? step->VelocityRemove : 2.f;
+}
+
 void BarbellInput::OnEnable() {
     m_Index = 0;
     m_Progression->SetFillAmount(0);

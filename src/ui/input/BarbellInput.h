@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Game.h"
+#include "framework/config/minigames/GymData.h"
 
 namespace Engine {
 class Image;
@@ -21,6 +22,11 @@ public:
     Ref<SceneObject> m_Root; ///< shown while the bar takes taps
 
     bool IsWork() const { return m_Root && m_Root->IsActiveSelf(); }
+    /// The step under way; null once the last is done.
+    const MiniGamesData::GymData::BarbellData::StepData* CurrentStep() const;
+    // The step's own fill a tap and drain a second, 0.2 and 2 past the last step. The bar goes by the section's.
+    float DownAdd() const;
+    float VelocityRemove() const;
 
 protected:
     void OnEnable() override;

@@ -31,9 +31,13 @@ std::vector<Vec2> thin(const std::vector<Vec2>& i_Points, const GestureInputData
 
 } // namespace
 
+ButtonGestureInput::ButtonGestureInput() = default;
+ButtonGestureInput::~ButtonGestureInput() = default;
+
 void ButtonGestureInput::OnEnable() {
     if (!m_Recognizer) m_Recognizer = Scene::Find<StrokeRecognizer>();
     m_IsDown = false;
+    m_CatmullRom = std::make_unique<CatmullRom2D>(GameConfig::Instance().Input.GestureInput.Resolution, false);
     m_GestureRendererController = nullptr;
     for (SceneObject* line : Object().Children()) line->Destroy();
 }
@@ -41,7 +45,8 @@ void ButtonGestureInput::OnEnable() {
 void ButtonGestureInput::OnPointerDown(const PointerEventData& i_Event) {
     if (std::exchange(m_IsDown, true)) return;
     m_GestureRendererController = Instantiate(gestureRendererController, &Object());
-    m_Points = {i_Event.Position};
+    m_LastMousePosition = i_Event.Position;
+    m_GestureData = Stroke{{{{i_Event.Position}}}};
     sendTapDownEvent(i_Event.Position);
 }
 
@@ -53,8 +58,9 @@ void ButtonGestureInput::OnUpdate() {
 }
 
 void ButtonGestureInput::addPoint(Vec2 i_Point) {
-    if (Distance(i_Point, m_Points.back()) <= k_PointSpacing) return;
-    m_Points.push_back(i_Point);
+    if (Distance(i_Point, m_LastMousePosition) <= k_PointSpacing) return;
+    m_LastMousePosition = i_Point;
+    points().push_back(i_Point);
     updateLine();
 }
 
@@ -64,19 +70,17 @@ void ButtonGestureInput::OnPointerUp(const PointerEventData& i_Event) {
     for (const Vec2& point : Input::PointerTrail()) addPoint(point);
     addPoint(i_Event.Position);
     m_IsDown = false;
-    StartRoutine(finish(m_GestureRendererController, Stroke{{{std::move(m_Points)}}}));
+    StartRoutine(finish(m_GestureRendererController, std::exchange(m_GestureData, Stroke{{{}}})));
     sendTapUpEvent();
 }
 
 void ButtonGestureInput::updateLine() {
-    if (m_Points.size() < 3) return;
+    if (points().size() < 3) return;
     std::vector<Vec2> local;
-    for (Vec2 point : m_Points) local.push_back(m_RectTransform->ScreenToLocal(point));
+    for (Vec2 point : points()) local.push_back(m_RectTransform->ScreenToLocal(point));
 
-    const GestureInputData& tuning = GameConfig::Instance().Input.GestureInput;
-    CatmullRom2D spline(tuning.Resolution, false);
-    spline.Update(thin(local, tuning));
-    m_GestureRendererController->uILineRenderer->SetPoints(spline.GetPoisitions());
+    m_CatmullRom->Update(thin(local, GameConfig::Instance().Input.GestureInput));
+    m_GestureRendererController->uILineRenderer->SetPoints(m_CatmullRom->GetPoisitions());
 }
 
 Routine ButtonGestureInput::finish(Ref<GestureRendererController> i_Line, Stroke i_Stroke) {

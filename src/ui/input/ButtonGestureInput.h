@@ -12,6 +12,7 @@ class StrokeRecognizer;
 
 namespace Cellblock {
 
+class CatmullRom2D;
 class DrawGestureControllerBase;
 
 /// A touch area that draws the finger's stroke and says which gesture it was. Its children are the strokes' lines, and
@@ -30,6 +31,9 @@ public:
     void OnPointerDown(const PointerEventData& i_Event) override;
     void OnPointerUp(const PointerEventData& i_Event) override;
 
+    ButtonGestureInput();
+    ~ButtonGestureInput() override;
+
 protected:
     void OnEnable() override;
     void OnUpdate() override;
@@ -39,9 +43,14 @@ private:
     void updateLine();
     Routine finish(Ref<GestureRendererController> i_Line, Stroke i_Stroke);
 
+    /// The stroke's one line, in screen pixels.
+    std::vector<Vec2>& points() { return m_GestureData.Lines.front().Points; }
+
     bool m_IsDown = false;
+    std::unique_ptr<CatmullRom2D> m_CatmullRom; ///< smooths the drawn line
     Ref<GestureRendererController> m_GestureRendererController;
-    std::vector<Vec2> m_Points; ///< the stroke so far, in screen pixels
+    Stroke m_GestureData{{{}}}; ///< the stroke so far, handed to the recogniser when it ends
+    Vec2 m_LastMousePosition{0}; ///< the finger at the last point kept
     Ref<DrawGestureControllerBase> m_DrawGestureController;
 };
 

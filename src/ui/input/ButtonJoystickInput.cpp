@@ -79,11 +79,12 @@ void ButtonJoystickInput::OnUpdate() {
 
 void ButtonJoystickInput::updateOld() {
     const InputVariablesEditor::JoystickData& stick = config().Joystick;
-    const Vec2 pointer = toLocal(Input::PointerPosition());
-    const Vec2 move = glm::abs(pointer - m_MousePosition);
+    m_NewMousePosition = toLocal(Input::PointerPosition());
+    const Vec2 move = glm::abs(m_NewMousePosition - m_MousePosition);
     if (std::exchange(m_IsForceUpdate, false) || std::max(move.x, move.y) > stick.Sensitivity) {
-        const Vec2 offset = ClampLength(pointer - m_CentrePosition, stick.PowerRadius);
-        if (!stick.IsStatic) m_CentrePosition = pointer - offset;
+        m_MouseRelevancePos = m_NewMousePosition - m_CentrePosition;
+        const Vec2 offset = ClampLength(m_MouseRelevancePos, stick.PowerRadius);
+        if (!stick.IsStatic) m_CentrePosition = m_NewMousePosition - offset;
         m_MousePosition = m_CentrePosition + offset;
         sendDragEvent(Normalized(offset), Clamp01(Length(offset) / stick.PowerRadius), Input::PointerPosition());
     }

@@ -50,6 +50,8 @@ private:
     bool m_IsForceUpdate = false;
     Vec2 m_MousePosition{0}; ///< the knob, in the widget's space
     Vec2 m_CentrePosition{0};
+    Vec2 m_NewMousePosition{0}; ///< the finger, in the widget's space
+    Vec2 m_MouseRelevancePos{0}; ///< the finger from the centre
     Ref<Canvas> m_Canvas;
     RoutineHandle m_Compensation;
 };

@@ -62,9 +62,15 @@ void KettlebellInput::OnPointerDown(const PointerEventData&) {
     OnGood.Raise(FreeZoneCount(), ZoneCount(), ProgressionZone(), !HaveFreeZones());
 }
 
+const MiniGamesData::GymData::KettlebellData::KettlebellTapData* KettlebellInput::CurrentTapData() const {
+    const auto& levels = tuning().KettlebellTapDatas;
+    return m_Index < levels.size() ? &levels[m_Index] : nullptr;
+}
+
 void KettlebellInput::buildLevel() {
-    if (m_Index >= tuning().KettlebellTapDatas.size()) return;
-    const auto& level = tuning().KettlebellTapDatas[m_Index];
+    const auto* current = CurrentTapData();
+    if (!current) return;
+    const auto& level = *current;
     for (SceneObject* zone : m_ParentProgression->Object().Children()) zone->Destroy();
     m_GoodZones.clear();
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerHandler.h"
+#include "framework/config/minigames/GymData.h"
 #include "ui/input/KettlebelGoodZone.h"
 
 namespace Cellblock {
@@ -25,6 +26,8 @@ public:
     float ProgressionZone() const;
     /// The zone that a tap would clear now, or null.
     KettlebelGoodZone* ZoneUnderCursor() const;
+    /// The level of zones under way; null once the last is done.
+    const MiniGamesData::GymData::KettlebellData::KettlebellTapData* CurrentTapData() const;
 
     void OnPointerDown(const PointerEventData& i_Event) override;
 

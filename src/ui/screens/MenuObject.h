@@ -23,6 +23,8 @@ public:
         eEase Ease = eEase::Linear;
         Vec2 Position{0}; ///< the anchored position that `MoveAnchor` comes from or goes to
         Ref<SceneObject> Target; ///< what `EnableGO` and `DisableGO` switch
+
+        bool IsEnableDisableGO() const { return Type == eType::EnableGO || Type == eType::DisableGO; }
     };
 
     bool m_ShowAnimationOnEnable = true;

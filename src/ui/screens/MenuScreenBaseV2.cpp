@@ -55,7 +55,7 @@ void MenuScreenBaseV2::openFor(GameConstants::eMiniGameType i_GameType) {
 }
 
 void MenuScreenBaseV2::OpenAnim() {
-    m_Sequence.Stop();
+    stopAnims();
     if (Object().IsActiveInHierarchy() && m_DelayToOpen > 0)
         m_Sequence = StartRoutine(openSequence());
     else
@@ -63,7 +63,7 @@ void MenuScreenBaseV2::OpenAnim() {
 }
 
 void MenuScreenBaseV2::CloseAnim() {
-    m_Sequence.Stop();
+    stopAnims();
     const bool isAnimated = m_LastCloseEvent != eTypeEvent::GameReset || m_IsResetCloseAnimation;
     if (Object().IsActiveInHierarchy() && isAnimated && m_IsUseAnimationClose)
         m_Sequence = StartRoutine(closeSequence());

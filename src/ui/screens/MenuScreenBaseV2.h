@@ -57,6 +57,7 @@ protected:
 
 private:
     void openFor(GameConstants::eMiniGameType i_GameType);
+    void stopAnims() { m_Sequence.Stop(); }
     Routine openSequence();
     Routine closeSequence();
     void showContent();

@@ -82,12 +82,12 @@ void Screen_DayCompleted::Open() {
 void Screen_DayCompleted::offerItem() {
     m_ItemRewardData.ShowAll();
     startMeter(*m_ItemRewardData.BonusMeter, wheels().RewardItem, {"+{0}%", "+{0}%", "+{0}%", "+{0}%", "+{0}%"});
-    const float start = currentReward().Progression();
+    const float start = CurrentReward().Progression();
     const float finish = start + m_MissionCompleteItem.AddProgression;
     m_ItemRewardData.PrizeProgression->StartProgression(m_MissionCompleteItem.ItemType, start, finish);
     m_ItemRewardData.PrizeProgressionBack->StartProgression(m_MissionCompleteItem.ItemType, start, finish);
     // With the next day to resume at, so that a relaunch does not pay the share again.
-    currentReward().SetProgression(finish);
+    CurrentReward().SetProgression(finish);
     StorageManager::Instance().ResumeAtNextLevel();
 }
 
@@ -105,7 +105,7 @@ void Screen_DayCompleted::downStopMeter() {
     if (m_IsItemReward) {
         m_ItemRewardData.BonusMeter->StopLoop();
         m_ItemRewardData.PrizeProgressionBack->StartProgression(m_MissionCompleteItem.ItemType,
-                                                                currentReward().Progression(), progressWithBonus());
+                                                                CurrentReward().Progression(), progressWithBonus());
     } else {
         BonusMeter& meter = *m_MoneyRewardData.BonusMeter;
         MoneyReward& money = *m_MoneyRewardData.MoneyReward;
@@ -132,7 +132,7 @@ void Screen_DayCompleted::videoWatchedCallback() {
     if (m_IsItemReward) {
         m_ItemRewardData.BonusMeter->StopLoop();
         m_ItemRewardData.PrizeProgression->StartProgression(m_MissionCompleteItem.ItemType,
-                                                            currentReward().Progression(), progressWithBonus(),
+                                                            CurrentReward().Progression(), progressWithBonus(),
                                                             Bound(*this, &Screen_DayCompleted::itemBonusShownCallback));
     } else {
         // The coins land with the next day to resume at, all of them or none.
@@ -146,8 +146,8 @@ void Screen_DayCompleted::videoWatchedCallback() {
 }
 
 void Screen_DayCompleted::itemBonusShownCallback() {
-    currentReward().SetProgression(progressWithBonus());
-    if (currentReward().ProgressionCompleted()) currentReward().SetClaimed(true);
+    CurrentReward().SetProgression(progressWithBonus());
+    if (CurrentReward().ProgressionCompleted()) CurrentReward().SetClaimed(true);
     loadNextLevel(m_DelayToLoadNextLevelAfterRV);
 }
 
@@ -165,12 +165,12 @@ Routine Screen_DayCompleted::nextDay(float i_Delay) {
     Preferences::Release();
 }
 
-const DayRewardsData::DayRewardData& Screen_DayCompleted::currentReward() const {
+const DayRewardsData::DayRewardData& Screen_DayCompleted::CurrentReward() const {
     return GameConfig::Instance().Settings.DayRewards.GetDayRewardData(m_MissionCompleteItem.ItemType);
 }
 
 float Screen_DayCompleted::progressWithBonus() const {
-    return wheels().RewardItem.GetReward(m_ItemRewardData.BonusMeter->RewardIndex(), currentReward().Progression());
+    return wheels().RewardItem.GetReward(m_ItemRewardData.BonusMeter->RewardIndex(), CurrentReward().Progression());
 }
 
 } // namespace Cellblock

@@ -69,7 +69,7 @@ private:
     void downLooseIt();
     void loadNextLevel(float i_Delay);
     Routine nextDay(float i_Delay);
-    const DayRewardsData::DayRewardData& currentReward() const;
+    const DayRewardsData::DayRewardData& CurrentReward() const;
     float progressWithBonus() const;
 
     bool m_InputWorks = false;

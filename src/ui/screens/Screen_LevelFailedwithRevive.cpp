@@ -13,6 +13,10 @@
 
 namespace Cellblock {
 
+const MenuVariablesEditor& Screen_LevelFailedwithRevive::m_MenuVars() {
+    return GameConfig::Instance().Menus;
+}
+
 void Screen_LevelFailedwithRevive::OnEnable() {
     MenuScreenBase::OnEnable();
     m_Revive->SetInteractable(AdsManager::Instance().IsRewardVideoLoaded());
@@ -23,7 +27,7 @@ void Screen_LevelFailedwithRevive::OnEnable() {
     m_LateButton = Tweens::After(*this, TimeToShowNoThanks(), [this] { m_NoThanks->Object().SetActive(true); });
 
     m_RVCircle->SetFillAmount(1);
-    m_CircleTween = Tweens::Fill(*m_RVCircle, 0, GameConfig::Instance().Menus.TimeToAllowRevive)
+    m_CircleTween = Tweens::Fill(*m_RVCircle, 0, m_MenuVars().TimeToAllowRevive)
                         .Ease(eEase::Linear)
                         .OnComplete(*this, &Screen_LevelFailedwithRevive::GameOver);
     m_CanClickButtons = true;

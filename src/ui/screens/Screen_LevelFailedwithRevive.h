@@ -11,6 +11,7 @@ class Image;
 namespace Cellblock {
 
 class ExtendedButton;
+struct MenuVariablesEditor;
 
 /// Offers to continue a failed level for a video, until its countdown runs out.
 class Screen_LevelFailedwithRevive final : public MenuScreenBase {
@@ -31,6 +32,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The configuration's Menus section.
+    static const MenuVariablesEditor& m_MenuVars();
+
     Tween m_CircleTween;
     Tween m_LateButton;
     bool m_CanClickButtons = false;
