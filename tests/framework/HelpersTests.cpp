@@ -162,7 +162,13 @@ TEST(DataFolderTools, CopyAndDeleteOnlyInsideTheDataFolder) {
     EXPECT_TRUE(fs::exists(data / "from"));
     EXPECT_TRUE(Utils::RemoveFileOrDirectoryRelativePath("to"));
     EXPECT_FALSE(Utils::RemoveFileOrDirectoryRelativePath("to"));
-    EXPECT_FALSE(Utils::RemoveFileOrDirectoryRelativePath("."));
+    for (const char* folderItself : {".", "from/..", "./"}) {
+        EXPECT_FALSE(Utils::RemoveFileOrDirectoryRelativePath(folderItself)) << folderItself;
+        EXPECT_FALSE(Utils::CopyFolder(folderItself, "to/all")) << folderItself;
+    }
+    EXPECT_FALSE(Utils::CopyFolder("from", "from/inner/copy"));
+    EXPECT_FALSE(Utils::CopyFolder("from", "from"));
+    EXPECT_TRUE(fs::exists(data / "from/a.txt"));
 }
 
 TEST(Resources, BuildWhatIsRegisteredUnderThePath) {

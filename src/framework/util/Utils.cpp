@@ -93,12 +93,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The path inside the data folder; none when it would lead out of it or there is no data folder.
+/// The path inside the data folder; none when it would lead out of it, names the folder itself, or there is no data
+/// folder.
 std::optional<fs::path> inDataFolder(const fs::path& i_Path) {
     const std::string& folder = Application::Options().DataFolder;
     if (folder.empty() || i_Path.empty() || i_Path.is_absolute()) return {};
     const fs::path inside = i_Path.lexically_normal();
-    if (inside.empty() || *inside.begin() == "..") return {};
+    if (inside.empty() || inside == "." || *inside.begin() == "..") return {};
     return fs::path(folder) / inside;
 }
 
@@ -108,6 +109,8 @@ bool Utils::CopyFolder(const fs::path& i_Source, const fs::path& i_Destination) 
     const auto source = inDataFolder(i_Source), destination = inDataFolder(i_Destination);
     std::error_code error;
     if (!source || !destination || !fs::is_directory(*source, error)) return false;
+    const fs::path within = destination->lexically_relative(*source);
+    if (within.empty() || *within.begin() != "..") return false; // a copy into itself would never end
     fs::create_directories(*destination, error);
     if (error) return false;
     ++CopiedFolders.Value();
