@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/Game.h"
+#include "framework/config/SerializedDictionary.h"
+#include "tools/ShortcutsGroup.h"
 
 namespace Cellblock {
 
@@ -16,6 +18,10 @@ enum class eGameLoopDebugType {
     ResetGame,
     ToggleGDPR
 };
+
+/// Which action a key combination would run; the game binds no keys, so nothing reads one.
+using DictionaryShortcutKeyCombinationGameLoopDebugAction =
+    SerializedDictionary<ShortcutsKeysCombination, eGameLoopDebugType>;
 
 /// Runs one debug action as its button is pressed.
 class GameLoopDebugButton final : public Component {

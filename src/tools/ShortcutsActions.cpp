@@ -12,12 +12,24 @@ BOOST_DESCRIBE_STRUCT(ShortcutsActionsBase, (),
                        ToggleGameLoopButtons, ToggleGDPRScreen, ShowBanner, HideBanner, EditorPauseToggle,
                        OpenGameSettings, OpenGameConfig, SetExtendedHierarchy, OpenQAReport))
 
+std::vector<std::string_view> ShortcutsActionsBase::Fields() {
+    using namespace boost::describe;
+    std::vector<std::string_view> names;
+    boost::mp11::mp_for_each<describe_members<ShortcutsActionsBase, mod_public | mod_static>>(
+        [&](auto i_Field) { names.emplace_back(i_Field.name); });
+    return names;
+}
+
 std::vector<ShortcutsActionsBase::Field> ShortcutsActionsBase::AllFields() {
     using namespace boost::describe;
     std::vector<Field> fields;
     boost::mp11::mp_for_each<describe_members<ShortcutsActionsBase, mod_public | mod_static>>(
         [&](auto i_Field) { fields.emplace_back(i_Field.name, *i_Field.pointer); });
     return fields;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> ShortcutsKeysCombination::ShortcutActions() const {
+    return ShortcutsActionsBase::NotUsedFields();
 }
 
 std::vector<ShortcutsActionsBase::Field> ShortcutsActionsBase::NotUsedFields() {

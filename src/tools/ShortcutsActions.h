@@ -30,6 +30,9 @@ struct ShortcutsActionsBase {
     static constexpr const char* SetExtendedHierarchy = "Set Extended Hierarchy";
     static constexpr const char* OpenQAReport = "Open QA Report";
 
+    /// The names of the actions, in order.
+    static std::vector<std::string_view> Fields();
+    /// Each of `Fields` with its action.
     static std::vector<Field> AllFields();
     /// The actions that no key combination is bound to; a single "Dummy" when all are.
     static std::vector<Field> NotUsedFields();

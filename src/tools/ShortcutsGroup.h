@@ -2,6 +2,8 @@
 
 #include <boost/describe/enum.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Cellblock {
@@ -18,6 +20,9 @@ struct ShortcutKey {
 struct ShortcutsKeysCombination {
     std::vector<ShortcutKey> Keys;
     std::string Action = "Undefined"; ///< one of `ShortcutsActions`
+
+    /// The actions that a binding may still take: those no group binds yet.
+    std::vector<std::pair<std::string_view, std::string_view>> ShortcutActions() const;
 };
 
 struct ShortcutsGroup {
