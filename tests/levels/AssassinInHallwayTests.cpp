@@ -1,6 +1,5 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/CapsuleMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,6 +40,7 @@ protected:
     static CharacterAssassinInHallwayBase& bystander() { return *Scene::Find<CharacterAssassinInHallwayVictimGroup>(); }
 
     void start() {
+        ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("StartHint"); }, 6));
         ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("StartHint")));
         ASSERT_TRUE(m_Game.RunUntil([] { return level().InputWorks(); }, 3));
     }
@@ -54,26 +54,27 @@ protected:
     int m_Wins = 0, m_Fails = 0;
 };
 
-TEST_F(Hallway, InputWaitsForTheCameraToComeHomeAndThenAPressWalksAndDragsSteer) {
+TEST_F(Hallway, TheHintWaitsForTheCameraToComeHomeAndThePressThatClosesItWalks) {
     const auto camera = [] { return Camera::Main()->Object().Position(); };
-    ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("StartHint"); }));
     m_Game.Run(0.5f);
     const Vec3 opening = camera();
-    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.3f)))); // closes the hint in mid-flight
-    m_Game.Run(0.1f);
-    EXPECT_FALSE(assassin().IsWalk() || level().InputWorks());
-    ButtonJoystickBase::TapDownListeners.Raise({});
-    EXPECT_FALSE(assassin().IsWalk());
-
-    ASSERT_TRUE(m_Game.RunUntil([] { return level().InputWorks(); }, 3));
-    const Vec3 home = camera();
-    EXPECT_GT(Distance(home, opening), 5);
-    m_Game.Run(0.5f);
-    EXPECT_LT(Distance(camera(), home), 0.05f) << "the camera had stopped before the play began";
-
-    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+    EXPECT_FALSE(CanTap("StartHint")) << "in the opening flight";
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.3f))));
     m_Game.Run(0.1f);
+    EXPECT_FALSE(assassin().IsWalk() || level().InputWorks());
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+
+    ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("StartHint"); }, 6));
+    const Vec3 home = camera();
+    EXPECT_GT(Distance(home, opening), 5);
+    m_Game.Run(0.3f);
+    EXPECT_LT(Distance(camera(), home), 0.05f) << "the camera had stopped before the hint came";
+    EXPECT_FALSE(level().InputWorks());
+
+    // The one press closes the hint, begins the play and walks; drags steer, and letting go stops him.
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.3f))));
+    m_Game.Run(0.1f);
+    EXPECT_TRUE(level().InputWorks());
     EXPECT_TRUE(assassin().IsWalk());
     for (const auto& [drag, yaw] : {std::pair{Vec2(0, -1), 180.f}, {Vec2(-1, 0), -90.f}, {Vec2(1, 1), 45.f}}) {
         ButtonJoystickBase::DragListeners.Raise(drag, 1, {});
@@ -129,24 +130,30 @@ TEST_F(Hallway, OnlyPeopleCount) {
     EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(0, 0));
 }
 
-/// How far from each person the player's middle is when his body meets the edge of the ring drawn round that person:
-/// the witnesses in the order they are found, and the snitch last.
-std::vector<std::pair<SceneObject*, float>> ringEdges(float i_Body) {
-    std::vector<std::pair<SceneObject*, float>> edges;
-    const auto add = [&](SceneObject& i_Person, const char* i_Ring) {
+struct Ring {
+    SceneObject* Person;
+    float Radius; ///< metres, as modelled
+    float Margin; ///< metres either side of its edge that are sure to be outside or inside it
+};
+
+/// The ring drawn on the floor round each person: the witnesses in the order they are found, and the snitch last.
+std::vector<Ring> rings() {
+    std::vector<Ring> edges;
+    const auto add = [&](SceneObject& i_Person, const char* i_Ring, float i_Swell) {
         const auto* ring = i_Person.FindChild(i_Ring)->GetInChildren<MeshRenderer>();
-        const float scale = ring->Object().WorldScale().x; // a marker's ring swells a little
-        edges.emplace_back(&i_Person, ring->SharedMesh()->LocalBounds().Size().x / 2 * scale + i_Body);
+        const float radius = ring->SharedMesh()->LocalBounds().Size().x / 2;
+        edges.push_back({&i_Person, radius, 0.03f + radius * i_Swell});
     };
-    for (auto* witness : Scene::FindAll<CharacterAssassinInHallwayBase>()) add(witness->Object(), "Ring");
-    add(Scene::Find<CharacterAssassinInHallwayVictim>()->Object(), "MarkerRing");
+    for (auto* witness : Scene::FindAll<CharacterAssassinInHallwayBase>()) add(witness->Object(), "Ring", 0);
+    add(Scene::Find<CharacterAssassinInHallwayVictim>()->Object(), "MarkerRing", 0.05f); // the marker's ring breathes
     return edges;
 }
 
-TEST_F(Hallway, HeIsCaughtOrWinsJustWhereHisBodyMeetsARing) {
-    const size_t people = ringEdges(0).size();
+TEST_F(Hallway, HeIsCaughtOrWinsJustWhereHisFeetCrossARingFromAnySide) {
+    const size_t people = rings().size();
     ASSERT_EQ(people, 9u);
-    // Each person in a level of his own, alone in the hallway and approached from the middle of it.
+    // Each person in a level of his own, alone in the hallway: no side of his ring catches from outside it, and the
+    // side that this person is stepped into, a different one for each, catches from just inside.
     for (size_t i = 0; i < people; ++i) {
         if (i > 0) {
             m_Game.Relaunch();
@@ -155,17 +162,23 @@ TEST_F(Hallway, HeIsCaughtOrWinsJustWhereHisBodyMeetsARing) {
         }
         start();
         m_Wins = m_Fails = 0;
-        const auto edges = ringEdges(assassin().Object().Get<CapsuleMover>()->Radius());
-        SceneObject& person = *edges[i].first;
-        for (const auto& [other, reach] : edges) other->SetActive(other == &person);
+        const auto edges = rings();
+        SceneObject& person = *edges[i].Person;
+        const float outside = edges[i].Radius + edges[i].Margin, inside = edges[i].Radius - edges[i].Margin;
+        for (const Ring& other : edges) other.Person->SetActive(other.Person == &person);
         if (auto* officer = person.Get<Officer>()) officer->m_Agent->Stop();
-        const Vec3 at = person.Position(), away = at.x > 0 ? -k_Right : k_Right;
-        putAt(at + away * (edges[i].second + 0.04f));
-        EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(0, 0)) << person.Name() << " at " << at.x << ", " << at.z;
-        putAt(at + away * (edges[i].second - 0.04f));
+        const Vec3 at = person.Position();
+        const auto side = [](float i_Yaw) { return Euler(0, i_Yaw, 0) * k_Forward; };
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            putAt(at + side(yaw) * outside);
+            EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(0, 0))
+                << person.Name() << " at " << at.x << ", " << at.z << " from " << yaw;
+        }
+        const float yaw = 40.f * float(i);
+        putAt(at + side(yaw) * inside);
         const bool isSnitch = i + 1 == people;
         EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(int(isSnitch), int(!isSnitch)))
-            << person.Name() << " at " << at.x << ", " << at.z;
+            << person.Name() << " at " << at.x << ", " << at.z << " from " << yaw;
     }
 }
 

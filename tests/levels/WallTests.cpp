@@ -148,6 +148,8 @@ TEST(Walls, KeepTheHallwayAssassinOutOfItsCells) {
     LevelCases();
     GameHarness game;
     reachLevel(game, GameConstants::eMiniGameType::AssassinInHallway);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("StartHint"); })); // once the opening flight is over
+    game.Tap("StartHint");
     auto& level = *Scene::Find<MiniGameAssassinInHallway>();
     ASSERT_TRUE(game.RunUntil([&] { return level.InputWorks(); }));
     for (auto* person : Scene::FindAll<CharacterController>())

@@ -13,6 +13,8 @@
 #include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayVictim.h"
 #include "minigames/stealth/assassininhallway/CharacterPlayerAssassinInHallway.h"
 #include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
+#include "minigames/stealth/assassininhallway/Screen_AssassinInHallway.h"
+#include "ui/screens/MenuObject.h"
 
 namespace Cellblock {
 namespace {
@@ -22,7 +24,7 @@ using Mission = MiniGameAssassinInHallway;
 
 constexpr Vec3 k_Start{0.2f, 0, -0.9f}, k_Snitch{0.45f, 0, 21.7f};
 /// Low in the picture, with the hallway ahead of him in view, so that he sees a patrol coming in time to wait for it.
-constexpr Shot k_Play{.At = k_Start, .Pitch = 44, .Distance = 9.5f, .Lift = 2.6f, .Time = 0.6f};
+constexpr Shot k_Play{.At = k_Start, .Pitch = 44, .Distance = 9.5f, .Lift = 2.6f, .Time = 0};
 
 /// Cuts to its pose as the level starts, so that the level's own first move sets out from there.
 class OpeningShot final : public Component {
@@ -31,6 +33,28 @@ public:
 
 protected:
     void OnStart() override { Object().Require<CameraAnimation>().Activate(true); }
+};
+
+/// Keeps the start hint away until the opening flight has brought the camera home, so that the press that closes it,
+/// which the hint hands on to the stick, already walks: the play begins in the same press, with no blend left to wait.
+class HintAfterFlight final : public Component {
+public:
+    Ref<Mission> m_Level;
+
+protected:
+    void OnStart() override { StartRoutine(holdHint(m_Level, m_Level->m_CameraIdle->TimeAnimation())); }
+
+private:
+    static Routine holdHint(Ref<Mission> i_Level, float i_Flight) {
+        const float landing = Time::Now() + i_Flight;
+        while (Time::Now() < landing) {
+            if (auto* screen = Scene::Find<Screen_AssassinInHallway>()) screen->HideStartHint();
+            co_await NextFrame{};
+        }
+        auto* screen = Scene::Find<Screen_AssassinInHallway>();
+        if (screen && screen->m_StartHint.Root && i_Level->State() == Mission::eState::Idle)
+            screen->m_StartHint.Root->Object().SetActive(true);
+    }
 };
 
 /// A low pen of crash barriers.
@@ -86,8 +110,8 @@ void addCrowd(SceneObject& i_Root) {
     AddListener(i_Root, k_Snitch + Vec3(-1.3f, 0, 0.6f), 140);
 }
 
-/// The level opens on the snitch and flies back over what lies in between. A hint closed during the flight hurries the
-/// camera home, and the play, with its input, begins once it is there.
+/// The level opens on the snitch and flies back over what lies in between; its hint and the play, with its input, wait
+/// until the camera is home, where the play's pose already stands.
 void addCameras(Mission& io_Level) {
     SceneObject& root = io_Level.Object();
     const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 44, .Distance = 8, .Lift = 0.3f};
@@ -97,6 +121,7 @@ void addCameras(Mission& io_Level) {
     idle.Time = 2.2f;
     io_Level.m_CameraIdle = AddCameraPose(root, "Idle", idle);
     io_Level.m_CameraPlay = AddCameraPose(root, "Play", k_Play);
+    root.Add<HintAfterFlight>().m_Level = io_Level;
 
     const CameraAnimation& blow =
         AddCameraPose(root, "Blow", {.At = k_Snitch, .Pitch = 42, .Yaw = -68, .Distance = 6.6f, .Lift = 1.2f});

@@ -30,9 +30,11 @@ using Mission = MiniGameAssassinInHallway;
 using Officer = CharacterAssassinInHallwayPolice;
 
 constexpr Color k_Warning = Color::Hex(0xff3b30);
-/// Metres from a person's middle to the edge of the ring drawn round him, which is also where he is touched: the
-/// player is caught, or gets the snitch, as soon as his own body meets the ring.
-constexpr float k_InmateReach = 0.55f, k_OfficerReach = 0.65f, k_SnitchReach = 0.6f;
+constexpr float k_PlayerBody = 0.3f; ///< metres: the radius of the player's capsule
+/// Metres from a person's middle to the edge of the ring drawn round him. It is where the player's middle, his feet, is
+/// caught, or gets the snitch: what touches him is the person's own trigger, that much less than the ring, meeting the
+/// player's capsule.
+constexpr float k_InmateRing = 0.62f, k_OfficerRing = 0.72f, k_SnitchRing = 0.85f;
 constexpr float k_BeatEnd = 2.1f; ///< metres from the middle; an officer turns half a metre short of it
 
 void knife(Model i_Model) {
@@ -87,21 +89,22 @@ SceneObject& addDizziness(SceneObject& i_Figure) {
     return dizziness;
 }
 
-/// A person's body is not solid here but a trigger, as wide as his ring: touching him ends the level.
-void addTouch(SceneObject& io_Person, eTags i_Tag, float i_Reach) {
+/// A person's body is not solid here but a trigger, which meets the player's capsule just as the player's middle
+/// crosses the ring of that radius: touching him ends the level.
+void addTouch(SceneObject& io_Person, eTags i_Tag, float i_Ring) {
     io_Person.SetTag(i_Tag);
     auto& body = *io_Person.Get<CapsuleCollider>();
-    body.SetRadius(i_Reach);
+    body.SetRadius(i_Ring - k_PlayerBody);
     body.SetTrigger();
 }
 
-void makeWitness(CharacterAssassinInHallwayBase& io_Witness, eTags i_Tag, float i_Reach) {
+void makeWitness(CharacterAssassinInHallwayBase& io_Witness, eTags i_Tag, float i_Ring) {
     SceneObject& object = io_Witness.Object();
-    addTouch(object, i_Tag, i_Reach);
-    SceneObject& ring = AddProp(object, "Ring", [i_Reach](Model i_Model) {
+    addTouch(object, i_Tag, i_Ring);
+    SceneObject& ring = AddProp(object, "Ring", [i_Ring](Model i_Model) {
         constexpr float k_Rim = 0.07f; // metres
-        i_Model.Disc({0, 0.02f, 0}, i_Reach - k_Rim, k_Warning.WithAlpha(0.35f)).Sides(28).Glow();
-        i_Model.Disc({0, 0.02f, 0}, i_Reach, k_Warning.WithAlpha(0.95f), i_Reach - k_Rim).Sides(28).Glow();
+        i_Model.Disc({0, 0.02f, 0}, i_Ring - k_Rim, k_Warning.WithAlpha(0.35f)).Sides(40).Glow();
+        i_Model.Disc({0, 0.02f, 0}, i_Ring, k_Warning.WithAlpha(0.95f), i_Ring - k_Rim).Sides(40).Glow();
     });
 
     AnimatorLayer& base = io_Witness.Animator().Graph().Base();
@@ -117,7 +120,7 @@ Officer& addOfficer(SceneObject& i_Root, const char* i_Outfit, Vec3 i_Position, 
     Officer& officer = AddPerson<Officer>(i_Root, "Officer", i_Outfit, i_Position, i_Yaw);
     officer.m_SkinName = i_Outfit;
     officer.m_Agent = AddNavAgent(officer);
-    makeWitness(officer, eTags::Police, k_OfficerReach);
+    makeWitness(officer, eTags::Police, k_OfficerRing);
     return officer;
 }
 
@@ -128,7 +131,7 @@ CharacterPlayerAssassinInHallway& HallwayCast::AddAssassin(SceneObject& i_Root, 
     auto& player = object.Add<CharacterPlayerAssassinInHallway>();
     AddPlayerBody(player);
     object.SetTag(eTags::Player);
-    player.m_CapsuleMover = object.Add<CapsuleMover>();
+    player.m_CapsuleMover = object.Add<CapsuleMover>(k_PlayerBody);
     player.m_Velocity = 2.1f;
     player.m_Knife = AddProp(object, "Knife", knife);
     player.m_NewParentKnifeAnimation = player.m_Knife->Add<NewParentAnimation>();
@@ -176,12 +179,12 @@ CharacterAssassinInHallwayVictim& HallwayCast::AddSnitch(SceneObject& i_Root, Ve
     SceneObject& object = snitch.Object();
     snitch.m_SkinName = outfit;
     snitch.m_Arrow = AddGuideArrow(object, {0, 2, 0}, k_Go, 0.95f);
-    addTouch(object, eTags::Victim, k_SnitchReach);
+    addTouch(object, eTags::Victim, k_SnitchRing);
 
     AnimatorLayer& base = snitch.Animator().Graph().Base();
     base.State("Idle", HallwayClips::Whisper());
     base.Hold("Startled", HallwayClips::Startled(), "Idle");
-    SceneObject& ring = AddMarkerRing(object, k_Go, k_SnitchReach);
+    SceneObject& ring = AddMarkerRing(object, k_Go, k_SnitchRing);
     SceneObject& tale = AddSpeechBubble(i_Root, i_Position + Vec3(-1.5f, 2, 0.5f), "Go on...", {1.5f, 0.6f}).Root;
     onEitherEnding(snitch, [&snitch, &ring, &tale] {
         snitch.Animator().SetBool("Startled", true);
@@ -224,7 +227,7 @@ void HallwayCast::AddBystander(SceneObject& i_Root, const std::string& i_Outfit,
     auto& inmate = AddPerson<CharacterAssassinInHallwayVictimGroup>(i_Root, "Bystander", i_Outfit, i_Position, i_Yaw);
     inmate.m_SkinNames = {i_Outfit};
     AddNavAgent(inmate); // so that the minder steps around him
-    makeWitness(inmate, eTags::VictimGroup, k_InmateReach);
+    makeWitness(inmate, eTags::VictimGroup, k_InmateRing);
 
     static const ClipPtr s_Doubt = FigureClip::Holding(FigurePoses::ArmsFolded().Face(Faces::k_Focused));
     const ClipPtr chats[] = {HallwayClips::Boast(), HallwayClips::Laugh(), s_Doubt};
