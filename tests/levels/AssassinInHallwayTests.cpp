@@ -85,6 +85,16 @@ TEST_F(Hallway, TheHintWaitsForTheCameraToComeHomeAndThePressThatClosesItWalks) 
     EXPECT_FALSE(assassin().IsWalk());
 }
 
+TEST_F(Hallway, AfterALossTheCameraStartsAtHomeAndTheFirstPressWalks) {
+    ASSERT_TRUE(m_Player.LoseAndRetry());
+    m_Game.Run(0.2f);
+    ASSERT_TRUE(CanTap("StartHint")) << "the flight is not flown again";
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.3f))));
+    m_Game.Run(0.1f);
+    EXPECT_TRUE(assassin().IsWalk());
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+}
+
 TEST_F(Hallway, TheBlowShutsOutALaterBumpAndAllInput) {
     start();
     EXPECT_EQ(assassin().m_Knife->Parent(), assassin().Skin()->AssassinInHallwayKnifeSpine);

@@ -144,7 +144,7 @@ TEST(Walls, KeepTheGateShutAndTheSleepingGuardSolid) {
     EXPECT_GT(farthest, 3);
 }
 
-TEST(Walls, KeepTheHallwayAssassinOutOfItsCells) {
+TEST(Walls, KeepTheHallwayAssassinOutOfItsCellsAndFurniture) {
     LevelCases();
     GameHarness game;
     reachLevel(game, GameConstants::eMiniGameType::AssassinInHallway);
@@ -157,9 +157,16 @@ TEST(Walls, KeepTheHallwayAssassinOutOfItsCells) {
     // The wing is fenced off a little beyond the hallway's width.
     const Places floors{{"the hallway", CellBlock::k_Hallway},
                         {"the way in", {{-2.85f, CellBlock::k_Wing.Min.y}, {2.85f, 0}}}};
-    const float farthest = walkIntoEverything(game, level.m_CharacterPlayer->Object(),
-                                              {{0.2f, 0, -0.9f}, {0, 0, 6}, {0, 0, 14}, {0, 0, 21}}, floors, {},
-                                              [&] { return level.InputWorks(); });
+    // What stands along its sides, two metres and a little from the middle.
+    const auto side = [](float i_Side, float i_Z, Vec2 i_Size) { return around({i_Side * 2.2f, 0, i_Z}, i_Size); };
+    const Places furniture{{"a bench", side(1, 4, {0.42f, 1.4f})},     {"a plant", side(-1, 4, {0.5f, 0.5f})},
+                           {"the barrel", side(1, 8, {0.56f, 0.56f})}, {"the bucket", side(-1, 8, {0.5f, 0.5f})},
+                           {"a bench", side(-1, 12, {0.42f, 1.4f})},   {"the bin", side(1, 12, {0.5f, 0.5f})},
+                           {"a plant", side(1, 16, {0.5f, 0.5f})},     {"a bench", side(1, 20, {0.42f, 1.4f})}};
+    const float farthest =
+        walkIntoEverything(game, level.m_CharacterPlayer->Object(),
+                           {{0.2f, 0, -0.9f}, {0, 0, 4}, {0, 0, 8}, {0, 0, 12}, {0, 0, 16}, {0, 0, 20}}, floors,
+                           furniture, [&] { return level.InputWorks(); });
     EXPECT_GT(farthest, 3);
 }
 

@@ -8,6 +8,7 @@
 #include "content/sets/CellBlock.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "framework/storage/StorageManager.h"
 #include "minigame/cameras/CameraRoot.h"
 #include "minigames/stealth/assassininhallway/AssassinInHallwayWall.h"
 #include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayVictim.h"
@@ -26,13 +27,21 @@ constexpr Vec3 k_Start{0.2f, 0, -0.9f}, k_Snitch{0.45f, 0, 21.7f};
 /// Low in the picture, with the hallway ahead of him in view, so that he sees a patrol coming in time to wait for it.
 constexpr Shot k_Play{.At = k_Start, .Pitch = 44, .Distance = 9.5f, .Lift = 2.6f, .Time = 0};
 
-/// Cuts to its pose as the level starts, so that the level's own first move sets out from there.
+/// Cuts to its pose as the level starts, so that the level's own first move, the flight home, sets out from there. A
+/// player who has lost here has seen the flight, and is let go at once: the camera starts at home.
 class OpeningShot final : public Component {
 public:
+    Ref<CameraAnimation> m_Home;
+
     int ExecutionOrder() const override { return -1; } // ahead of the level
 
 protected:
-    void OnStart() override { Object().Require<CameraAnimation>().Activate(true); }
+    void OnStart() override {
+        if (StorageManager::Instance().CurrentLevelAttempts() == 0)
+            return Object().Require<CameraAnimation>().Activate(true);
+        m_Home->m_Delay = m_Home->m_Time = 0;
+        m_Home->Activate(true);
+    }
 };
 
 /// Keeps the start hint away until the opening flight has brought the camera home, so that the press that closes it,
@@ -94,19 +103,20 @@ void buildSet(SceneObject& i_Root) {
     i_Root.Add<NavMesh>();
 }
 
-/// The chats narrow the way on alternate sides, leaving a lane well over a metre wide, and each patrol is brisker than
-/// the last. Between any two there is room to wait out of reach, and an officer who has just gone by is not back at the
-/// near side for three seconds, well over twice as long as it takes to slip past his beat.
+/// The chats narrow the way on alternate sides, leaving a lane well over a metre wide; the first lies a little aside of
+/// the way straight ahead, so that the first walk meets none. Each patrol is brisker than the last. Between any two
+/// there is room to wait out of reach, and an officer who has just gone by is not back at the near side for three
+/// seconds, well over twice as long as it takes to slip past his beat.
 void addCrowd(SceneObject& i_Root) {
     using namespace HallwayCast;
     using Outfits::k_Prisoners;
-    AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.5f, 0, 2.3f}, 115);
-    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.45f, 0, 2.7f}, 225);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6}, 0.7f);
+    AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.65f, 0, 2.4f}, 115);
+    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.6f, 0, 2.8f}, 225);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6.2f}, 0.7f);
     AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.45f, 0, 10.9f}, 205);
     AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.5f, 0, 10.3f}, 110);
-    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 13.9f}, 0.85f);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 18.2f}, 1);
+    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 14.1f}, 0.85f);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 18.3f}, 0.95f);
     AddListener(i_Root, k_Snitch + Vec3(-1.3f, 0, 0.6f), 140);
 }
 
@@ -115,11 +125,11 @@ void addCrowd(SceneObject& i_Root) {
 void addCameras(Mission& io_Level) {
     SceneObject& root = io_Level.Object();
     const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 44, .Distance = 8, .Lift = 0.3f};
-    AddCameraPose(root, "Opening", opening).Object().Add<OpeningShot>();
+    auto& cut = AddCameraPose(root, "Opening", opening).Object().Add<OpeningShot>();
     Shot idle = k_Play;
     idle.Delay = 1.5f;
     idle.Time = 2.2f;
-    io_Level.m_CameraIdle = AddCameraPose(root, "Idle", idle);
+    io_Level.m_CameraIdle = cut.m_Home = AddCameraPose(root, "Idle", idle);
     io_Level.m_CameraPlay = AddCameraPose(root, "Play", k_Play);
     root.Add<HintAfterFlight>().m_Level = io_Level;
 

@@ -81,6 +81,36 @@ void shrink(SceneObject& io_Object) {
     Tweens::Scale(io_Object, 0, 0.2f);
 }
 
+/// The snitch's tale, told while the opening shot looks at him and again once the player is near. In between it
+/// would hang in the far top of the picture, under the heads-up display.
+class TaleWhenNear final : public Component {
+public:
+    Ref<SceneObject> m_Tale;
+    float m_Opening = 1.4f; ///< seconds from the start
+    float m_Near = 6; ///< metres
+
+protected:
+    void OnEnable() override {
+        onEitherEnding(*this, [this] { SetEnabled(false); });
+    }
+    void OnUpdate() override {
+        const auto* player = Scene::Find<CharacterPlayerAssassinInHallway>();
+        const bool isTold = Time::Now() - m_StartTime < m_Opening ||
+                            (player && Distance(player->Object().Position(), Object().Position()) < m_Near);
+        if (isTold == m_IsTold) return;
+        m_IsTold = isTold;
+        if (isTold)
+            Tweens::Scale(m_Tale, 1, 0.25f).Ease(eEase::OutBack);
+        else
+            Tweens::Scale(m_Tale, 0, 0.2f);
+    }
+    void OnStart() override { m_StartTime = Time::Now(); }
+
+private:
+    float m_StartTime = 0;
+    bool m_IsTold = true;
+};
+
 /// Inactive stars that circle where the head of a figure that has fallen on its back comes to rest.
 SceneObject& addDizziness(SceneObject& i_Figure) {
     SceneObject& dizziness = i_Figure.AddChild("Dizziness", {0, 0.75f, -1.1f});
@@ -186,6 +216,7 @@ CharacterAssassinInHallwayVictim& HallwayCast::AddSnitch(SceneObject& i_Root, Ve
     base.Hold("Startled", HallwayClips::Startled(), "Idle");
     SceneObject& ring = AddMarkerRing(object, k_Go, k_SnitchRing);
     SceneObject& tale = AddSpeechBubble(i_Root, i_Position + Vec3(-1.5f, 2, 0.5f), "Go on...", {1.5f, 0.6f}).Root;
+    object.Add<TaleWhenNear>().m_Tale = tale;
     onEitherEnding(snitch, [&snitch, &ring, &tale] {
         snitch.Animator().SetBool("Startled", true);
         shrink(ring);
