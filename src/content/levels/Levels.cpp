@@ -26,6 +26,7 @@
 #include "content/levels/poisonfood/PoisonFoodLevel.h"
 #include "content/levels/room/RoomLevel.h"
 #include "content/levels/securitycamera/DestroySecurityCameraLevel.h"
+#include "content/levels/shell/ShellLevel.h"
 #include "content/levels/smoking/DangerousSmokingLevel.h"
 #include "content/levels/sortletters/SortLettersLevel.h"
 #include "content/levels/sortpocket/SortPocketLevel.h"
@@ -95,6 +96,7 @@ constexpr LevelRow k_Levels[] = {
     {Day5HacExit,           BuildDay5HacExit,           "Screen_SimpleMove"},
     {Day05MasterThief,      BuildDay05MasterThief,      "Screen_MasterThief",           BuildMasterThiefScreen, true},
     {Storage,               BuildStorage,               "Screen_Storage",               BuildStorageScreen},
+    {Shell,                 BuildShell,                 "Screen_SimpleMove"},
 };
 // clang-format on
 

@@ -20,6 +20,7 @@
 #include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/HackPCScreen.h"
 #include "content/screens/levels/PoisonTheFoodScreen.h"
+#include "content/screens/levels/ShellScreen.h"
 #include "content/screens/levels/SortLettersScreen.h"
 #include "content/screens/levels/YardBaseballScreen.h"
 #include "engine/render/Camera.h"
@@ -56,6 +57,7 @@ const std::vector<ScreenRow> k_Screens = {
     {"Gear Holder", BuildGear},
     // The parts that the open yard's markers start
     {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
+    {"Screen_Shell", BuildShellScreen},
     // The exam and the serving counter, over the walk's screen, which stays open under them
     {"Screen_Exam", BuildExamScreen},
     {"Screen_PoisonTheFood", BuildPoisonTheFoodScreen},
