@@ -121,7 +121,8 @@ TEST(Configuration, EveryKindOfTheShippedDaysNeedsATemplateAScreenAndAScriptedPl
     LoadConfiguration();
     const std::pair<eMiniGameType, std::string> cases[] = {
         {eMiniGameType::TestMiniGame, "no error"},
-        {eMiniGameType::Shell, "days.json: Levels.m_Days[0].m_Missions[1].GameType: there is no template for Shell"},
+        {eMiniGameType::GoToRoom,
+         "days.json: Levels.m_Days[0].m_Missions[1].GameType: there is no template for GoToRoom"},
         {eMiniGameType::GymNext, "m_Missions[1].GameType: there is no screen for GymNext"},
     };
     GameConfig& config = GameConfig::Instance();

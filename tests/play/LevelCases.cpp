@@ -1,6 +1,7 @@
 #include "play/LevelCases.h"
 
 #include "content/Boot.h"
+#include "engine/platform/Preferences.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
 #include "framework/util/FindFirst.h"
@@ -31,6 +32,8 @@ std::string LevelCase::Name() const {
 void LevelCase::Launch(GameHarness& io_Game) const {
     constexpr auto k_Filler = GameConstants::eMiniGameType::GymNext;
     if (Number == 0) io_Game.SetDays({{k_Filler, Kind, k_Filler}}); // the first level of all would not start by itself
+    // On its own the stall is found as by a player who has got the gang card in the heist before it.
+    if (Number == 0 && Kind == GameConstants::eMiniGameType::YardShop) Preferences::SetInt("HaveGangCard", 1);
     io_Game.StartAtLevel(Number == 0 ? 2 : Number).Launch();
 }
 

@@ -34,6 +34,8 @@
 #include "content/levels/storage/StorageLevel.h"
 #include "content/levels/testminigame/TestMiniGameLevel.h"
 #include "content/levels/unlockthedoor/UnlockTheDoorLevel.h"
+#include "content/levels/yardshop/YardShopLevel.h"
+#include "content/levels/yardshop/YardStall.h"
 #include "content/screens/levels/AssassinInHallwayScreen.h"
 #include "content/screens/levels/BusEnterJailScreen.h"
 #include "content/screens/levels/ChangeUpClothScreen.h"
@@ -97,6 +99,7 @@ constexpr LevelRow k_Levels[] = {
     {Day05MasterThief,      BuildDay05MasterThief,      "Screen_MasterThief",           BuildMasterThiefScreen, true},
     {Storage,               BuildStorage,               "Screen_Storage",               BuildStorageScreen},
     {Shell,                 BuildShell,                 "Screen_SimpleMove"},
+    {YardShop,              BuildYardShop,              "Screen_SimpleMove"},
 };
 // clang-format on
 
@@ -118,6 +121,8 @@ void CheckLevels(const GameConfig& i_Config) {
 
 void AddLevelTemplates(PrefabsData& io_Prefabs) {
     io_Prefabs.Skins.m_Skins = SkinTemplates();
+    io_Prefabs.YardShopItem = {YardShopItemTemplate(), YardShopItemNames()};
+    io_Prefabs.ShopDollar = ShopDollarTemplate();
     for (const LevelRow& level : k_Levels)
         io_Prefabs.MiniGames.m_MiniGames.emplace_back(level.Kind,
                                                       Template<MiniGameBase>(EnumName(level.Kind), level.Build));

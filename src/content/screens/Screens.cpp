@@ -23,6 +23,7 @@
 #include "content/screens/levels/ShellScreen.h"
 #include "content/screens/levels/SortLettersScreen.h"
 #include "content/screens/levels/YardBaseballScreen.h"
+#include "content/screens/levels/YardShopScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +59,7 @@ const std::vector<ScreenRow> k_Screens = {
     // The parts that the open yard's markers start
     {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
     {"Screen_Shell", BuildShellScreen},
+    {"Screen_YardShop", BuildYardShopScreen},
     // The exam and the serving counter, over the walk's screen, which stays open under them
     {"Screen_Exam", BuildExamScreen},
     {"Screen_PoisonTheFood", BuildPoisonTheFoodScreen},
