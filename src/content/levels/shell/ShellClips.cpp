@@ -53,6 +53,7 @@ ClipPtr defeat() {
                                   .Hand(Right, {0.2f, 1.45f, 0.05f})
                                   .Face(Faces::k_Surprised);
     static const ClipPtr s_Clip = FigureClip(1.6f)
+                                      .Key(0, overCups())
                                       .Key(0.2f, dismay, eEase::OutBack)
                                       .Key(0.7f, dismay.Bend(-10, 0, 6).Face(Faces::k_Sad))
                                       .Key(1.0f, overCups().Bend(24).Face(Faces::k_Angry))
@@ -70,6 +71,7 @@ ClipPtr victory() {
                                  .Hand(Left, {-0.12f, 0.75f, 0.1f})
                                  .Face(Faces::k_Joyful);
     static const ClipPtr s_Clip = FigureClip(1.6f)
+                                      .Key(0, overCups())
                                       .Key(0.25f, laugh, eEase::OutBack)
                                       .Key(0.55f, laugh.Bend(-8).Hand(Right, {0.25f, 1.4f, 0.2f}))
                                       .Key(0.85f, laugh)

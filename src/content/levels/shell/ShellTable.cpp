@@ -122,7 +122,7 @@ ShellTable AddShellTable(SceneObject& i_Parent, Vec3 i_At, float i_Yaw) {
 
     part.m_CamerasData = {
         .Start = AddCameraPose(table, "ShellStart",
-                               {.At = {0, 1.0f, 0.3f}, .Pitch = 22, .Distance = 3.6f, .Lift = -0.15f, .Time = 0.8f}),
+                               {.At = {0, 0.9f, 0.3f}, .Pitch = 28, .Yaw = -28, .Distance = 4, .Time = 0.8f}),
         .MiniGame = AddCameraPose(
             table, "ShellCups",
             {.At = {0, k_TableTop, 0.02f}, .Pitch = 48, .Yaw = -25, .Distance = 2.7f, .Lift = 0.3f, .Time = 0.7f}),

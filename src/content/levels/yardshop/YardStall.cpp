@@ -222,14 +222,14 @@ void addCameras(SceneObject& i_Stall, YardShop& io_Part) {
         .WelcomeToGang = add("WelcomeToGang", {.At = {0, 1.4f, 0.8f}, .Pitch = 20, .Distance = 4, .Time = 0.8f}),
         .SelectItem =
             add("SelectItem", {.At = {-0.85f, k_Top + 0.1f, 0.5f}, .Pitch = 30, .Distance = 3.2f, .Time = 0.8f}),
-        .Shop = add("Shop", {.At = {0.38f, k_Top, 0.42f}, .Pitch = 60, .Distance = 2.6f, .Time = 0.7f}),
+        .Shop = add("Shop", {.At = {0.3f, k_Top, 0.45f}, .Pitch = 60, .Distance = 3.4f, .Lift = 0.1f, .Time = 0.7f}),
     };
     i_Stall.Add<CameraEnableZero>();
 }
 
 /// A bouncing arrow from the suitcase to the tray, with a line, that the first payment of a visit shows.
 SceneObject& addFirstTip(SceneObject& i_Stall) {
-    SceneObject& tip = i_Stall.AddChild("FirstTip", {0.38f, k_Top + 0.25f, 0.2f});
+    SceneObject& tip = i_Stall.AddChild("FirstTip", {0.3f, k_Top + 0.3f, 0.85f});
     AddWorldCaption(tip, "Drag the bills to him", {0, 0.22f, 0}, 0.11f).Object().Add<FaceCamera>();
     SceneObject& arrow = AddProp(tip, "Arrow", [](Model i_Model) {
         i_Model.Box({0.1f, 0, 0}, {0.3f, 0.03f, 0.09f}, k_Reward).Round(0.01f).Glow(0.4f);

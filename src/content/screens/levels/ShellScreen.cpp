@@ -2,6 +2,7 @@
 
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/RewardKit.h"
+#include "engine/tween/Tweens.h"
 #include "minigame/world/Scaler.h"
 #include "minigames/yard/RoundProgression.h"
 #include "minigames/yard/shell/BidButtonRoot.h"
@@ -17,6 +18,7 @@ using namespace Palette;
 using eIcon = RoundProgressionIcon::eState;
 
 constexpr Vec2 k_BidCard{290, 330};
+constexpr float k_MissTime = 1.6f; ///< real seconds
 
 /// A bid: its amount on a card, over a green button that pays it, or a yellow one that gets it for a video.
 void buildBidButton(SceneObject& i_Object) {
@@ -45,6 +47,24 @@ void buildPick(SceneObject& i_Root, Screen_Shell& io_Screen) {
     MenuObject& panel = AddPanel(i_Root, "PickACup");
     AddGestureHint(panel, "PickHint", "Tap the cup with the ball", eHandGesture::Tap, At::Bottom(560), {0, 0}, true);
     io_Screen.m_SelectYouCup = panel;
+}
+
+/// A line while the cups go round, and a word when the chosen one is empty.
+void buildCalls(SceneObject& i_Root) {
+    SceneObject& watch = HintLineObject(AddHintLine(i_Root, "Watch the ball!", At::Bottom(560)));
+    watch.SetActive(false);
+    ShellMiniGame::OnStateProgressionUpdated.Subscribe(
+        watch, [&watch](ShellMiniGame&, ShellMiniGame::eStateProgression i_Step) {
+            watch.SetActive(i_Step == ShellMiniGame::eStateProgression::SortCups);
+        });
+    SceneObject& miss = AddTitle(i_Root, "Not that one!", At::Centre(0, 420), 110, k_Danger).Object();
+    miss.SetActive(false);
+    AddPopIn(miss);
+    ShellMiniGame::OnGreenMissionProgression.Subscribe(miss, [&miss](bool i_IsWin) {
+        if (i_IsWin) return;
+        miss.SetActive(true);
+        Tweens::After(miss, k_MissTime, [&miss] { miss.SetActive(false); });
+    });
 }
 
 void buildVictory(SceneObject& i_Root, Screen_Shell& io_Screen) {
@@ -104,6 +124,7 @@ void BuildShellScreen(SceneObject& i_Object) {
     buildBids(root, screen);
     buildPick(root, screen);
     buildVictory(root, screen);
+    buildCalls(root);
 }
 
 } // namespace Cellblock
