@@ -1,3 +1,4 @@
+#include "content/kit/Widgets.h"
 #include "engine/core/Display.h"
 #include "engine/platform/Preferences.h"
 #include "framework/config/GameConfig.h"
@@ -16,6 +17,7 @@
 #include "minigames/yard/yardshop/YardShop.h"
 #include "minigames/yard/yardshop/YardShopGetOutController.h"
 #include "minigames/yard/yardshop/YardShopItem.h"
+#include "play/FlowScreens.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
 #include "play/Steering.h"
@@ -134,6 +136,28 @@ TEST_F(GangStall, ABillWorthMoreThanIsOwedComesBackWhileOnTheSmallerStackItBreak
     EXPECT_EQ(stack(1).Amount(), 10) << "dropped anywhere else, it goes back to its stack";
     EXPECT_TRUE(stack(1).m_FirstDollar && stack(1).m_SecondDollar) << "a stack shows two bills";
     EXPECT_EQ(stack(1).Object().GetAllInChildren<ShopDollar>().size(), 2u) << "and no more";
+}
+
+TEST_F(GangStall, TooFewCoinsBringAnOfferOfTheMissingOnesAndClosingTheStallWinsEvenTheMission) {
+    startMission();
+    StorageManager::Instance().SetCoinsAmount(5);
+    for (const Ref<YardShopItem>& item : shop().m_YardShopItems) {
+        if (item->ShopItemCostTable->Cost() != 15) continue;
+        ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap(ScreenPointOf(item->Object().Position() + Vec3(0, 0.12f, 0)))));
+    }
+    EXPECT_EQ(step(), eStep::NoCoins);
+    ASSERT_TRUE(m_Game.RunUntil([] { return step() == eStep::SelectItem; }, 2));
+    const auto* offer = MenuManager::Instance().GetMenuScreen<Screen_AddCoinsRV>();
+    ASSERT_TRUE(m_Game.RunUntil([offer] { return offer->IsOpen(); }, 2));
+    EXPECT_EQ(LabelOf(*offer->m_Claim).Text(), "GET 20") << "10 short";
+    EXPECT_EQ(coins(), 5);
+    ASSERT_TRUE(m_Game.Play(AnswerCoinOffer(m_Game.Touch(), eVideos::Decline)));
+
+    std::vector<eStep> steps;
+    YardShop::OnStateProgressionUpdated.Subscribe([&steps](YardShop&, eStep i_Step) { steps.push_back(i_Step); });
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("CloseShop")));
+    EXPECT_EQ(steps, (std::vector{eStep::Completed, eStep::Idle}));
+    EXPECT_TRUE(m_Player.WinLevel()) << "with no purchase made";
 }
 
 TEST(YardShopRefusal, ASellerSendsAStrangerAwayOnceAnEntryUntilHeHasDone) {
