@@ -166,6 +166,43 @@ TEST(Arcade, AStrikeFellsEveryoneInReachOnTheSideOfTheTap) {
     EXPECT_EQ(NearestArcadeEnemy(), enemies()[2]);
 }
 
+/// What the hint promises: a tap on either half strikes, on the fighter, the hint and the deck's buttons alike.
+TEST(Arcade, ATapAnywhereInTheGameStrikesToItsSide) {
+    ArcadeGame game(k_Cost);
+    machine().m_ArcadeMachineEnemySpawner->m_WaveData = {RangeIntValue(0), RangeValue(1)};
+    ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
+    ArcadeMachinePlayerController& player = *machine().m_PlayerController;
+    int strikes = 0;
+    player.OnCreatedHit.Subscribe([&](ArcadeMachinePlayerController&, const auto&) { ++strikes; });
+    // The fighter in the display's middle, the hint's hands, the deck's two buttons, the hearts and the score.
+    const std::array taps{ScreenAt(0.5f, 0.52f), ScreenAt(0.49f, 0.5f), ScreenAt(0.1f, 0.35f), ScreenAt(0.86f, 0.35f),
+                          ScreenAt(0.25f, 0.2f), ScreenAt(0.75f, 0.2f), ScreenAt(0.2f, 0.78f), ScreenAt(0.55f, 0.78f)};
+    for (const Vec2& tap : taps) {
+        const int before = strikes;
+        game.Tap(tap);
+        game.Run(0.35f);
+        EXPECT_EQ(strikes, before + 1) << "no strike at " << tap.x << ", " << tap.y;
+        EXPECT_EQ(player.IsLeft(), tap.x < float(Display::Width() / 2)) << tap.x << ", " << tap.y;
+    }
+}
+
+/// A newcomer reads the hint before anyone reaches him, and sees each one square up before his first blow.
+TEST(Arcade, TheFirstBlowComesOnlyOnceTheHintHasBeenRead) {
+    ArcadeGame game(k_Cost);
+    ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
+    const float start = Time::Now();
+    std::optional<float> arrived;
+    ASSERT_TRUE(game.RunUntil([&] {
+        const ArcadeMachineEnemy* enemy = NearestArcadeEnemy();
+        if (!arrived && enemy && enemy->StateEnemy() == ArcadeMachineEnemy::eEnemyState::WaitToHit)
+            arrived = Time::Now();
+        return machine().m_PlayerController->HealthCount() < ArcadeMachinePlayerController::k_FullHealth;
+    }));
+    EXPECT_GT(Time::Now() - start, 4.5f);
+    ASSERT_TRUE(arrived);
+    EXPECT_GT(Time::Now() - *arrived, 0.9f) << "from the first one's stop to his blow";
+}
+
 TEST(Arcade, TwoHitsAtOnceCostOneHeart) {
     ArcadeGame game(k_Cost);
     ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
@@ -187,13 +224,18 @@ TEST(Arcade, OpensInTheCampaignOnTheFifthMorningWithItsPromptAndItsMenu) {
     ASSERT_TRUE(game.WaitForMiniGame(GameConstants::eMiniGameType::Room));
     EXPECT_EQ(GameConfig::Instance().Levels.Day(), GameConfig::Instance().Settings.ArcadeMachine.Day);
 
+    Ref<SceneObject> prompt;
+    for (const auto& button : Scene::Find<Screen_Welcome>()->m_SimpleScreenData.m_InteractiveObjectButtons)
+        if (button->Type == WelcomeRoomActiveObjects::eType::ArcadeMachine) prompt = button->Button->Object();
+    const auto isLying = [] { return Scene::Find<Room>()->StateProgression() == Room::eStateProgression::RestInBed; };
+    ASSERT_TRUE(game.RunUntil(isLying));
+    game.Run(1);
+    EXPECT_FALSE(prompt->IsActiveInHierarchy()) << "over a cabinet that he cannot walk to from his bed";
+
     Finger& finger = game.Touch();
     ASSERT_TRUE(game.Play(finger.Tap(ScreenAt(0.5f, 0.45f)))); // out of bed
     ASSERT_TRUE(game.RunUntil([] { return Scene::Find<Room>()->StateProgression() == Room::eStateProgression::Idle; }));
     game.Run(1);
-    Ref<SceneObject> prompt;
-    for (const auto& button : Scene::Find<Screen_Welcome>()->m_SimpleScreenData.m_InteractiveObjectButtons)
-        if (button->Type == WelcomeRoomActiveObjects::eType::ArcadeMachine) prompt = button->Button->Object();
     EXPECT_TRUE(TapPointOf(prompt.Get())) << "wherever he stands";
 
     ASSERT_TRUE(game.Play(GoToArcade(finger)));

@@ -25,7 +25,8 @@ using namespace Palette;
 constexpr Color k_Case = Color::Hex(0x6a45c2), k_CaseDark = Color::Hex(0x3a2a75);
 constexpr Vec3 k_Display{0, 1.48f, -0.2f};
 constexpr Vec3 k_Deck{0, 0.8f, -0.34f}, k_DeckAngles{-38, 0, 0};
-constexpr Shot k_View{.At = {0, 1.36f, k_Display.z}, .Pitch = 3, .Distance = 1.72f, .Time = 0.5f};
+// Low enough that the marquee shows below the day and the coins along the top of the screen.
+constexpr Shot k_View{.At = {0, 1.52f, k_Display.z}, .Pitch = 3, .Distance = 1.8f, .Time = 0.5f};
 
 void addSides(const Model& i_Case) {
     // (towards the front, up)
@@ -134,7 +135,7 @@ ArcadeCabinet AddArcadeCabinet(SceneObject& i_Parent, Vec3 i_Position) {
     machine.m_PlayerController = AddArcadePlayer(stage);
     machine.m_ArcadeMachineEnemySpawner = AddArcadeEnemies(stage);
     machine.m_PrefabsData.HitText = {"HitText", buildHitText};
-    machine.m_DelayToSpawnEnemy = 1.2f;
+    machine.m_DelayToSpawnEnemy = 2.5f; // long enough to read the hint
     machine.m_HapticsData.EnemyHit.HapticType = eHaptic::HeavyImpact;
 
     const ArcadeDisplay display = AddArcadeDisplay(root, k_Display, stage);

@@ -45,8 +45,9 @@ void buildEnemy(SceneObject& io_Root) {
     auto& enemy = io_Root.Add<ArcadeMachineEnemy>();
     enemy.m_CharacterController = character;
     enemy.m_FighterController = addFighterController(io_Root);
-    enemy.m_DelayToAttack = {0.05f, 0.3f};
-    enemy.m_DelayToNextAttacks = {0.9f, 1.3f};
+    // He squares up before the first blow, long enough for a newcomer to see him and tap.
+    enemy.m_DelayToAttack = {0.7f, 1.1f};
+    enemy.m_DelayToNextAttacks = {1.2f, 1.7f};
     enemy.m_DieData = {.Force = 105, .ForceY = 1.7f, .Time = 0.07f};
 }
 
@@ -56,7 +57,7 @@ void buildWave(SceneObject& io_Root) {
     wave.m_SpawnData = {.SpawnPosition = AddPoint(io_Root, "SpawnPosition", {k_SpawnX, 0, 0}),
                         .EnemyRoot = io_Root.AddChild("Enemies"),
                         .BackSpawnChance = ChanceValue(0.5f),
-                        .Offset = 1.2f,
+                        .Offset = 2,
                         .ArcadeMachineEnemyPrefab = {"ArcadeEnemy", buildEnemy}};
 }
 
@@ -77,7 +78,8 @@ ArcadeMachinePlayerController& AddArcadePlayer(SceneObject& i_Stage) {
 ArcadeMachineEnemySpawner& AddArcadeEnemies(SceneObject& i_Stage) {
     auto& spawner = i_Stage.AddChild("Spawner").Add<ArcadeMachineEnemySpawner>();
     spawner.m_WavePrefab = {"ArcadeWave", buildWave};
-    spawner.m_WaveData = {.Count = {3, 6}, .Velocity = {1.6f, 3.4f}};
+    // No more at a time than a few taps can take on, each coming in on his own.
+    spawner.m_WaveData = {.Count = {2, 4}, .Velocity = {1.1f, 1.8f}};
     return spawner;
 }
 

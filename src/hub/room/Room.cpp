@@ -181,11 +181,15 @@ void Room::startMission(const MissionData::RoomData& i_Visit) {
 
 void Room::startHub() {
     m_RoomLightsController->SetCurrentType(RoomLightsController::eType::Day);
-    if (arrivesWithPrize())
+    // The pose checks the cabinet's prompt once he lies or stands where it puts him: on the cabinet's first morning
+    // he wakes in bed, where the prompt would cover a cabinet that he cannot walk to, and swallow the tap that gets
+    // him up.
+    if (arrivesWithPrize()) {
         StartCheckStash(k_StashCheckDelay);
-    else
+        checkPrompt(eSpot::ArcadeMachine);
+    } else {
         StartRoutine(startPose());
-    checkPrompt(eSpot::ArcadeMachine);
+    }
 }
 
 Routine Room::startPose() {
@@ -270,6 +274,7 @@ void Room::stoodFromBedCallback() {
     m_CharacterPlayerWelcomeRoom->Skin()->Ragdoll->SetMode(Ragdoll::eMode::Disabled);
     m_CharacterPlayerWelcomeRoom->UpdateEnableCharacterController(k_CapsuleDelay, true);
     checkPrompt(eSpot::LevelDoor);
+    checkPrompt(eSpot::ArcadeMachine);
 }
 
 void Room::triggerUpdatedCallback(WelcomeRoomActiveObjects& i_Spot, bool i_IsInside) {
