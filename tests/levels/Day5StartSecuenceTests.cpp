@@ -7,6 +7,7 @@
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
+#include "minigame/world/BasicRoomDoor.h"
 #include "minigame/world/NewParentAnimation.h"
 #include "minigame/world/TriggerGameObject.h"
 #include "minigames/stealth/day5start/Day5StartNote.h"
@@ -17,6 +18,7 @@
 #include "minigames/stealth/day5start/StealKeyGuard.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+#include "play/Steering.h"
 #include "ui/screens/FormattedText.h"
 #include "ui/screens/Screen_SimpleMove.h"
 
@@ -113,6 +115,15 @@ TEST_F(Day5Morning, TheNoteIsTakenOnceReadAndPutAwayBeforeTheWayToTheKeysOpens) 
     EXPECT_EQ(MiniGameBase::s_LastCheckPoint.Value(), eCheckPoint::CheckPoint_01);
     EXPECT_FALSE(level().m_UniversalMainCameraController->IsWork);
     EXPECT_TRUE(animator.GetBool("StealKeys"));
+}
+
+TEST_F(Day5Morning, HeLeavesHisCellByItsDoorWhichStandsOpen) {
+    const BasicRoomDoor& door = *Scene::FindByName("CellDoor")->Get<BasicRoomDoor>();
+    const Vec3 shut = door.m_Path->Position();
+    ASSERT_TRUE(m_Player.PlayUntil([&] { return player().Position().z < door.Object().Position().z; }));
+    EXPECT_GT(Distance(door.m_Root->Position(), shut), 1.2f) << "as he passes";
+    m_Game.Run(2);
+    EXPECT_GT(Distance(door.m_Root->Position(), shut), 1.2f) << "behind him";
 }
 
 TEST_F(Day5Morning, ARetryFromTheCheckPointStartsTheTheftOnTheMarkersSpotAtTheEndOfTheSecondFrame) {
@@ -221,6 +232,36 @@ TEST_F(Day5Morning, TheKeysGoOnlyOnceTheTimeIsPassedAndOnlyTheLastKeysEndTheThef
     EXPECT_TRUE(theft().m_ExitDoorData.Door->GetBool("IsOpen"));
     EXPECT_EQ(MiniGameBase::s_LastCheckPoint.Value(), eCheckPoint::NoCheckPoint);
 }
+
+/// What a newcomer does first: holds the stick up the hallway, more or less, after the guard ahead.
+Routine pressOn(Finger& i_Finger, Vec3 i_Way) {
+    while (guard(0).HaveKeys()) co_await SteerAlong(i_Finger, i_Way);
+    co_await i_Finger.Release();
+}
+
+class Day5MorningAskew : public Day5Morning, public testing::WithParamInterface<float> {};
+
+/// He stops at the guard's back, in its ring and out of sight, follows him there, and has the keys before the guard
+/// turns round, however askew he holds the stick.
+TEST_P(Day5MorningAskew, HoldingTheStickUpTheHallwayAfterAGuardLiftsHisKeysUnseen) {
+    reachTheft();
+    bool wasSeen = false;
+    float nearest = 10;
+    Finger& finger = m_Game.Touch();
+    finger.StartRoutine(pressOn(finger, {GetParam(), 0, 1}));
+    EXPECT_TRUE(m_Game.RunUntil(
+        [&] {
+            wasSeen = wasSeen || theft().m_StealProgressionData.IsHaveAttention;
+            const float apart = Distance(WithY(player().Position(), 0), WithY(guard(0).Object().Position(), 0));
+            nearest = std::min(nearest, apart);
+            return !guard(0).HaveKeys() || wasSeen;
+        },
+        12));
+    EXPECT_FALSE(wasSeen);
+    EXPECT_GT(nearest, 0.45f) << "he does not walk into the guard";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stick, Day5MorningAskew, testing::Values(0.f, 0.15f, -0.3f));
 
 TEST_F(Day5Morning, AGuardWithoutABeatStandsAndStillWatches) {
     for (int i = 0; i < guard(0).m_Path->ChildCount(); ++i) guard(0).m_Path->Child(i).DestroyNow();

@@ -15,7 +15,7 @@ namespace {
 
 using eTheft = Day5StealKeys::eStateProgression;
 
-constexpr float k_Behind = 0.9f; ///< metres behind a guard's back to make for
+constexpr float k_Behind = 1.05f; ///< metres behind a guard's back to make for
 constexpr float k_Aside = 1.6f; ///< metres off the middle of the hallway, clear of a passing guard's view
 constexpr float k_Watched = 2.8f; ///< metres from a guard within which his turn may show him the player
 constexpr float k_Patience = 0.4f; ///< seconds of one dash before looking again
@@ -49,8 +49,15 @@ Routine dash(Finger& i_Finger, Vec3 i_Goal) {
     if (i_Finger.IsDown()) co_await i_Finger.Release();
 }
 
-/// Where to stand now: away from a guard who stares, at the back of one who walks away, and beside the way of one
-/// who comes on or is about to turn.
+/// Whether his next point lies behind him, so that he turns round before he walks on.
+bool isAboutToTurn(const StealKeyGuard& i_Guard) {
+    const SceneObject& path = *i_Guard.m_Path;
+    const Vec3 next = path.Child(i_Guard.m_MoveData.PathIndex % path.ChildCount()).Position();
+    return Dot(i_Guard.Object().Forward(), WithY(next - i_Guard.Object().Position(), 0)) < 0.1f;
+}
+
+/// Where to stand now: away from a guard who stares, at the back of one who walks or stands with it to the player
+/// and will not turn, and beside the way of one who comes on or is about to turn.
 Vec3 placeFor(const StealKeyGuard& i_Guard) {
     for (const Ref<StealKeyGuard>& other : theft().m_StealKeyGuard)
         if (other->IsHaveAttention()) {
@@ -58,7 +65,7 @@ Vec3 placeFor(const StealKeyGuard& i_Guard) {
             return here() + Normalized(away) * 1.5f;
         }
     const Vec3 at = i_Guard.Object().Position();
-    if (isWalking(i_Guard) && ahead(i_Guard) < 0) return at - i_Guard.Object().Forward() * k_Behind;
+    if (ahead(i_Guard) < 0 && !isAboutToTurn(i_Guard)) return at - i_Guard.Object().Forward() * k_Behind;
     const float side = here().x < 0 ? -k_Aside : k_Aside;
     if (Distance(at, here()) < k_Watched || isWalking(i_Guard)) return {side, 0, here().z};
     return here();

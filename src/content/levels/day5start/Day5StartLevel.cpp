@@ -8,7 +8,9 @@
 #include "content/levels/day5start/StealKeysCast.h"
 #include "content/sets/CellBlock.h"
 #include "minigame/characters/AnimatorWeightSetter.h"
+#include "minigame/world/BasicRoomDoor.h"
 #include "minigame/world/NewParentAnimation.h"
+#include "minigame/world/TriggerGameObject.h"
 #include "minigames/stealth/day5start/Day5StartNote.h"
 #include "minigames/stealth/day5start/Day5StartSequence.h"
 #include "minigames/stealth/day5start/Day5StealKeys.h"
@@ -42,9 +44,10 @@ Day5StartNote& addNote(SceneObject& i_Root) {
         .Note = AddCameraPose(
             i_Root, "NoteCloseUp",
             {.At = k_AtNote + Vec3(0, 0.55f, 0.3f), .Pitch = 30, .Yaw = 75, .Distance = 4.6f, .Time = 0.9f}),
-        .TargetDoor = AddCameraPose(
-            i_Root, "TheDoor",
-            {.At = CellBlock::k_AtExit + Vec3(0, 1, -4.5f), .Pitch = 36, .Distance = 12.5f, .Time = 1.2f})};
+        // From above the far guard's beat, so that his cap does not fill the picture on the way.
+        .TargetDoor =
+            AddCameraPose(i_Root, "TheDoor",
+                          {.At = CellBlock::k_AtExit + Vec3(0, 1, -2.5f), .Pitch = 50, .Distance = 10, .Time = 1.2f})};
     part.m_DelayToCompleted = 2.6f;
     part.m_DelayToCompletedV1 = 0.3f;
     return part;
@@ -55,6 +58,10 @@ Day5StartNote& addNote(SceneObject& i_Root) {
 void BuildDay5StartSequence(SceneObject& i_Root) {
     auto& level = i_Root.Add<Day5StartSequence>();
     const CellBlock block = BuildCellBlock(i_Root);
+    // The guards have unlocked the cells for the morning: his door stands open, with no sensor to shut it behind him.
+    auto& cellDoor = *block.CellDoor.Get<BasicRoomDoor>();
+    cellDoor.m_Root->SetPosition(cellDoor.m_Path->Children().back()->Position());
+    cellDoor.m_Trigger->Object().SetActive(false);
     const auto player = AddPlayer(i_Root, CellBlock::k_InCell, 180);
     player.Character.m_Velocity = 2.6f;
     AddDay5PlayerClips(player.Character);

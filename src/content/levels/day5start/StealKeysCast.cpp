@@ -29,9 +29,11 @@ using eStep = Day5StealKeys::eStateProgression;
 
 // The guards walk the middle of the hallway, each his own half, so that one who turns at the end of his beat does not
 // see the player at the other's back. Their views are short and narrow: a step aside to the edge of the hallway, or
-// back, is out of them.
+// back, is out of them. Each stops for longer than the keys take at every point of his beat, and walks on to the
+// next without turning but at its far end, so that a newcomer who follows him finds him standing still, his back to
+// him, long enough to lift them.
 constexpr float k_SightRange = 2, k_SightDegrees = 60;
-constexpr float k_StealBehind = 0.95f, k_StealRadius = 0.65f; ///< metres: the area at a guard's back
+constexpr float k_StealBehind = 1.05f, k_StealRadius = 0.8f; ///< metres: the area at a guard's back
 constexpr float k_Gate = 0.12f; ///< z of the gate across the hallway's mouth
 constexpr Vec3 k_Start{0, 0, 1.5f}; ///< where the theft starts, facing +z
 constexpr Vec3 k_Door{0, 0, CellBlock::k_Hallway.Max.y};
@@ -41,13 +43,13 @@ constexpr float k_Aside = 1.6f; ///< metres off the middle: the lane that the gu
 struct Beat {
     const char* Name;
     std::string_view Outfit;
-    Vec3 From, To;
+    Vec3 From, Halfway, To;
     Vec3 Out; ///< where he ends up in the wing
 };
 
 const Beat k_Beats[] = {
-    {"GuardNear", Outfits::k_Guard, {0, 0, 4.2f}, {0, 0, 10}, {4.8f, 0, -2.3f}},
-    {"GuardFar", Outfits::k_GuardSergeant, {0, 0, 14.2f}, {0, 0, 20.8f}, {5.8f, 0, -3.4f}},
+    {"GuardNear", Outfits::k_Guard, {0, 0, 4.2f}, {0, 0, 7.4f}, {0, 0, 10.6f}, {4.8f, 0, -2.3f}},
+    {"GuardFar", Outfits::k_GuardSergeant, {0, 0, 14.2f}, {0, 0, 17.4f}, {0, 0, 20.6f}, {5.8f, 0, -3.4f}},
 };
 
 /// Off duty, out through the gate: a step aside from where he stands, down the lane on the side away from the player,
@@ -105,18 +107,35 @@ protected:
     }
 };
 
+/// A hollow at his back that whoever walks into it from behind slides to the middle of, rather than round his round
+/// body and into his sight.
+void addBack(SceneObject& io_Guard) {
+    constexpr float k_Height = 1.8f, k_Thick = 0.1f; // metres
+    const auto panel = [&](Vec2 i_From, Vec2 i_To) {
+        const Vec2 middle = (i_From + i_To) / 2.f, along = i_To - i_From;
+        SceneObject& part =
+            io_Guard.AddChild("Back", {middle.x, 0, middle.y}, {0, k_RadToDeg * std::atan2(-along.y, along.x), 0});
+        part.SetLayer(Layers::k_IgnoreRays);
+        part.Add<BoxCollider>(Vec3(Length(along), k_Height, k_Thick), Vec3(0, k_Height / 2, 0));
+    };
+    panel({-1.1f, -0.75f}, {-0.2f, -0.38f});
+    panel({-0.2f, -0.38f}, {0.2f, -0.38f});
+    panel({0.2f, -0.38f}, {1.1f, -0.75f});
+}
+
 StealKeyGuard& addGuard(SceneObject& i_Root, const Beat& i_Beat, SceneObject& i_Player) {
     const auto [guard, mover] = AddWalker<StealKeyGuard>(i_Root, i_Beat.Name, i_Beat.Outfit, i_Beat.From);
     SceneObject& object = guard.Object();
     AddStareClip(guard);
-    guard.m_Path = AddPath(i_Root, std::string(i_Beat.Name) + "Beat", {i_Beat.From, i_Beat.To});
-    guard.m_MoveData = {.Velocity = {0.85f, 1.05f}, .VelocityRotation = 140, .DelayToRotation = {0.7f, 1.3f}};
+    guard.m_Path = AddPath(i_Root, std::string(i_Beat.Name) + "Beat", {i_Beat.From, i_Beat.Halfway, i_Beat.To});
+    guard.m_MoveData = {.Velocity = {0.85f, 1.05f}, .VelocityRotation = 140, .DelayToRotation = {3.6f, 4.4f}};
     guard.m_ExitPath = addWayOut(i_Root, i_Beat, k_Aside);
     guard.m_CharacterMoveController = mover;
 
     guard.m_Keys = AddProp(object, "Keys", [](Model i_Model) { keyRing(i_Model.At({}, 0, 1.8f)); });
     if (guard.Skin()) guard.m_Keys->SetParent(guard.Skin()->StealKeys.Get(), eKeep::LocalPose);
 
+    addBack(object);
     SceneObject& area = object.AddChild("StealArea", {0, 0, -k_StealBehind});
     area.SetLayer(Layers::k_IgnoreRays);
     area.Add<SphereCollider>(k_StealRadius, Vec3(0, 0.9f, 0)).SetTrigger();
@@ -183,7 +202,7 @@ void addCameras(SceneObject& i_Root, Day5StealKeys& io_Part) {
         .LookToTargetGuard = AddCameraPose(i_Root, "StealKeysCloseUp",
                                            {.At = keys, .Pitch = 24, .Yaw = 35, .Distance = 3.4f, .Time = 0.9f}),
         .DelayToMiniGame = 1,
-        .MiniGame = AddCameraPose(i_Root, "StealFollow", {.Pitch = 58, .Distance = 10.5f, .Lift = 1.2f, .Time = 0.9f}),
+        .MiniGame = AddCameraPose(i_Root, "StealFollow", {.Pitch = 56, .Distance = 8.5f, .Lift = 1.6f, .Time = 0.9f}),
         .Completed = AddCameraPose(
             i_Root, "AtTheDoor",
             {.At = CellBlock::k_AtExit + Vec3(0, 1.1f, 0), .Pitch = 26, .Yaw = -35, .Distance = 5.5f, .Time = 1})};

@@ -6,12 +6,60 @@
 #include "content/screens/TouchAreas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/stealth/day5start/Day5StealKeys.h"
 #include "minigames/stealth/day5start/Screen_Day5StealKeys.h"
 #include "minigames/stealth/day5start/Screen_Day5TakeNote.h"
+#include "minigames/stealth/day5start/StealKeyGuard.h"
 #include "ui/screens/FormattedText.h"
 #include "ui/screens/MenuObject.h"
 
 namespace Cellblock {
+namespace {
+
+/// Tells the player, as he goes, where to stand, that the keys are coming off a belt, that he is seen, and how many
+/// belts are left, since being seen only stops the theft and the keys go without a sound.
+class TheftCall final : public HintCall {
+protected:
+    void OnEnable() override {
+        m_Left = -1;
+        OnLateUpdate();
+    }
+    void OnLateUpdate() override {
+        const Day5StealKeys* part = Scene::Find<Day5StealKeys>();
+        if (!part) return;
+        int left = 0, all = 0;
+        bool isLifting = false;
+        for (const Ref<StealKeyGuard>& guard : part->m_StealKeyGuard) {
+            if (!guard) continue;
+            ++all;
+            if (!guard->HaveKeys()) continue;
+            ++left;
+            isLifting = isLifting || guard->m_StealProgressionData.IsHaveStealTrigger;
+        }
+        const eSay say = part->m_StealProgressionData.IsHaveAttention ? eSay::Seen
+                         : isLifting                                  ? eSay::Lifting
+                                                                      : eSay::Roaming;
+        if (say == m_Say && left == m_Left) return;
+        const bool isNews = (m_Left >= 0 && left < m_Left) || say == eSay::Seen;
+        m_Say = say;
+        m_Left = left;
+        const std::string count = fmt::format("🔑 {}/{}", all - left, all);
+        switch (say) {
+        case eSay::Seen: Say("He sees you! Out of the red!", Palette::k_Danger, isNews); break;
+        case eSay::Lifting: Say(count + "  Stay till his 🔑 fills", Palette::Shade(Palette::k_Go, 0.62f)); break;
+        case eSay::Roaming:
+            Say(count + (left < all ? "  Got them! Now the other" : "  Get behind a guard"), Palette::k_Ink, isNews);
+            break;
+        }
+    }
+
+private:
+    enum class eSay { Roaming, Lifting, Seen };
+    eSay m_Say = eSay::Roaming;
+    int m_Left = -1;
+};
+
+} // namespace
 
 void BuildDay5TakeNoteScreen(SceneObject& i_Object) {
     auto& screen = AddLevelScreen<Screen_Day5TakeNote>(i_Object);
@@ -36,8 +84,9 @@ void BuildDay5StealKeysScreen(SceneObject& i_Object) {
     auto& screen = AddLevelScreen<Screen_Day5StealKeys>(i_Object);
     SceneObject& root = *screen.m_Root;
     screen.m_Input = AddJoystick(root).Object();
+    AddHintCall<TheftCall>(AddHintLine(*screen.m_Input, "", At::Top(300)));
     screen.m_Tutorial =
-        AddInfoPanel(root, "🔑", "Stand in the yellow ring behind a guard, out of his sight, to lift his keys",
+        AddInfoPanel(root, "🔑", "Stand in the yellow ring behind a guard, out of his red sight, till his 🔑 fills",
                      eHandGesture::Joystick);
 }
 
