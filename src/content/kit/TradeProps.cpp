@@ -51,8 +51,8 @@ void Awning(Model i_Model, float i_Width, float i_Depth, float i_Height) {
         i_Model.Box({x, i_Height + rise / 2 + 0.03f, i_Depth / 2}, {width, 0.03f, length}, colour)
             .Turn({-slope, 0, 0})
             .Round(0);
-        i_Model.Box({x, i_Height - 0.06f, -0.01f}, {width, 0.14f, 0.02f}, colour).Round(0);
-        i_Model.Ball({x, i_Height - 0.13f, -0.01f}, width / 2, colour).Scale({1, 0.3f, 0.2f});
+        i_Model.Box({x, i_Height - 0.03f, -0.01f}, {width, 0.08f, 0.02f}, colour).Round(0);
+        i_Model.Ball({x, i_Height - 0.07f, -0.01f}, width / 2, colour).Scale({1, 0.25f, 0.2f});
     }
 }
 

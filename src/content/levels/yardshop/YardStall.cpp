@@ -168,7 +168,7 @@ ShopSuitcase& addSuitcase(SceneObject& i_Stall, YardShop& io_Part) {
 
 void addStallProps(SceneObject& i_Stall) {
     AddProp(i_Stall, "Counter", [](Model i_Model) { Props::Counter(i_Model, k_CounterSize); });
-    AddProp(i_Stall, "Awning", [](Model i_Model) { Props::Awning(i_Model, 3.4f, 1.8f, 3.1f); }, {0, 0, -0.15f});
+    AddProp(i_Stall, "Awning", [](Model i_Model) { Props::Awning(i_Model, 3.4f, 1.8f, 3.8f); }, {0, 0, -0.15f});
     for (const auto& [at, yaw] : {std::pair{Vec3(-1.95f, 0, 0.55f), 10.f}, {Vec3(1.95f, 0, 0.9f), -15.f}})
         AddProp(
             i_Stall, "Crate", [](Model i_Model) { Props::Crate(i_Model, 0.7f); }, at, yaw);
@@ -180,10 +180,10 @@ void addStallProps(SceneObject& i_Stall) {
         {1.95f, 0.7f, 0.9f}, 20);
     AddProp(i_Stall, "Sign",
             [](Model i_Model) {
-                i_Model.Box({0, 0, 0}, {1.3f, 0.34f, 0.04f}, k_Paper).Round(0.03f);
+                i_Model.Box({0, 0, 0}, {1.3f, 0.34f, 0.03f}, k_Paper).Round(0.03f);
                 i_Model.Text("GANG SHOP", {0, 0, -0.03f}, 0.2f, k_Danger);
             },
-            {0, 3.25f, -0.2f});
+            {0, 0.62f, -0.03f});
 }
 
 YardShopSeller& addSeller(SceneObject& i_Stall) {

@@ -51,7 +51,7 @@ void buildPick(SceneObject& i_Root, Screen_Shell& io_Screen) {
 
 /// A line while the cups go round, and a word when the chosen one is empty.
 void buildCalls(SceneObject& i_Root) {
-    SceneObject& watch = HintLineObject(AddHintLine(i_Root, "Watch the ball!", At::Bottom(560)));
+    SceneObject& watch = *HintLineObject(AddHintLine(i_Root, "Watch the ball!", At::Bottom(300))).Parent();
     watch.SetActive(false);
     ShellMiniGame::OnStateProgressionUpdated.Subscribe(
         watch, [&watch](ShellMiniGame&, ShellMiniGame::eStateProgression i_Step) {
