@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/config/eTags.h"
+#include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayPlayerFollow.h"
 #include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayPolice.h"
@@ -200,6 +201,23 @@ TEST_F(Hallway, ThePlayViewShowsTheWayAheadBelowTheHeadsUpDisplay) {
     // Far enough to see a patrol coming for a couple of seconds, and above the shoulders of one who stands there.
     const Vec3 ahead = feet + k_Forward * 7.f + k_Up * 1.8f;
     EXPECT_LT(ScreenPointOf(ahead).y, ScreenAt(0, 0.87f).y);
+}
+
+TEST_F(Hallway, TheViewKeepsToTheMiddleAsHeWeavesAndFollowsAsBeforeOnceTheLevelIsOver) {
+    start();
+    const auto viewAt = [&](float i_X) {
+        putAt({i_X, 0, 1});
+        m_Game.Run(1.5f);
+        return Camera::Main()->Object().Position().x;
+    };
+    const float sway = viewAt(2.2f) - viewAt(-2.2f);
+    EXPECT_GT(sway, 0.5f) << "it still follows him a little";
+    EXPECT_LT(sway, 2) << "but not all the way across";
+
+    putAt({0.2f, 0, -0.9f}); // where he starts
+    ASSERT_TRUE(m_Player.WinLevel());
+    ASSERT_TRUE(m_Game.RunUntil([] { return !Scene::Find<Mission>(); }, 30));
+    EXPECT_EQ(CameraRoot::Instance().m_FollowData.ShareX, 1);
 }
 
 TEST_F(Hallway, EveryPatrolKeepsCrossingTheMiddle) {

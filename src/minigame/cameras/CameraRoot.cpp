@@ -135,7 +135,8 @@ SceneObject* CameraRoot::followed() {
 
 Vec3 CameraRoot::getTargetPosition(float i_DeltaTime) {
     const SceneObject* object = followed();
-    const Vec3 target = m_TargetType == eTargetType::Zero ? Vec3(0) : (object ? *object : Object()).Position();
+    Vec3 target = m_TargetType == eTargetType::Zero ? Vec3(0) : (object ? *object : Object()).Position();
+    if (object) target.x *= m_FollowData.ShareX;
     AnimationToTargetData& blend = m_AnimationToTarget;
     if (blend.TimeNow >= blend.TimeToTarget) return target;
     blend.TimeNow += i_DeltaTime;

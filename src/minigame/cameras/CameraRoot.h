@@ -29,6 +29,9 @@ public:
         float DampingY = 0; ///< per second
         float MaxDeltaXZ = 0; ///< metres that the rig may lag, on each axis
         float DampingXZ = 0; ///< per second
+        /// Of the followed x, the share that the rig takes on; for the rest it keeps to x = 0, the middle of a long
+        /// hallway, so that weaving from side to side does not sway the view.
+        float ShareX = 1;
     };
 
     /// How the rig aims and holds the camera, wherever it stands.

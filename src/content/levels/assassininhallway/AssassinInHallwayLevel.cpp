@@ -66,6 +66,27 @@ private:
     }
 };
 
+/// Holds the following camera near the hallway's middle while the level lasts, so that the view keeps steady as the
+/// player weaves between the chats.
+class SteadyCamera final : public Component {
+public:
+    float m_ShareX = 0.35f; ///< of the player's x that the camera follows
+
+protected:
+    void OnEnable() override {
+        m_Rig = CameraRoot::Instance();
+        m_WasShareX = m_Rig->m_FollowData.ShareX;
+        m_Rig->m_FollowData.ShareX = m_ShareX;
+    }
+    void OnDisable() override {
+        if (m_Rig) m_Rig->m_FollowData.ShareX = m_WasShareX;
+    }
+
+private:
+    Ref<CameraRoot> m_Rig;
+    float m_WasShareX = 1;
+};
+
 /// A low pen of crash barriers.
 void addWall(SceneObject& i_Root, Vec3 i_Position, Vec2 i_Size) {
     SceneObject& object = i_Root.AddChild("Wall", i_Position);
@@ -132,6 +153,7 @@ void addCameras(Mission& io_Level) {
     io_Level.m_CameraIdle = cut.m_Home = AddCameraPose(root, "Idle", idle);
     io_Level.m_CameraPlay = AddCameraPose(root, "Play", k_Play);
     root.Add<HintAfterFlight>().m_Level = io_Level;
+    root.Add<SteadyCamera>();
 
     const CameraAnimation& blow =
         AddCameraPose(root, "Blow", {.At = k_Snitch, .Pitch = 42, .Yaw = -68, .Distance = 6.6f, .Lift = 1.2f});
