@@ -191,7 +191,7 @@ YardShopSeller& addSeller(SceneObject& i_Stall) {
     auto& seller = person.Object().Add<YardShopSeller>();
     seller.CharacterBase = person.Object().Get<CharacterBase>();
     AddSellerActing(person);
-    const SpeechBubble bubble = AddSpeechBubble(person.Object(), {0, 2.1f, 0}, "👋😎", {0.9f, 0.55f});
+    const SpeechBubble bubble = AddSpeechBubble(person.Object(), {0.7f, 1.55f, 0}, "👋😎", {0.9f, 0.55f});
     auto& welcome = person.Object().Add<SimpleShowHIdeObject>();
     welcome.m_Root = bubble.Root;
     bubble.Root.SetActive(false);
