@@ -126,6 +126,21 @@ TEST(DateLabel, ReadsTheAmericanPatternLetters) {
     for (const auto& c : cases) EXPECT_EQ(CultureHelperManager::FormatDate(c.Date, c.Pattern), c.Text) << c.Pattern;
 }
 
+TEST(PlayerName, ItsBoxLeavesTheBuffMeterAndItsIconInSight) {
+    CellGame game;
+    game.OpenAt(CellGame::k_Noon);
+    ASSERT_TRUE(game.WaitFor(Idle));
+    const Rect name = Scene::Find<TextField>()->Object().Get<RectTransform>()->ScreenRect();
+    const auto* meter = Scene::FindByName("BuffMeter");
+    ASSERT_TRUE(meter);
+    for (const RectTransform* part : meter->GetAllInChildren<RectTransform>()) {
+        const Rect rect = part->ScreenRect();
+        const bool isApart = rect.Max.y <= name.Min.y || rect.Min.y >= name.Max.y || rect.Max.x <= name.Min.x ||
+                             rect.Min.x >= name.Max.x;
+        EXPECT_TRUE(isApart) << part->Object().Name() << " lies under the name";
+    }
+}
+
 TEST(PlayerName, WhateverIsTypedIsStoredAndShownAsTextAndNothingBecomesTheDefault) {
     CellGame game;
     game.OpenAt(CellGame::k_Noon);

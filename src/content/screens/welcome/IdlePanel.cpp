@@ -109,8 +109,8 @@ void AddIdlePanel(Screen_Welcome& io_Screen) {
     MenuObject& panel = AddPanel(*io_Screen.m_Root, "IdlePanel");
     io_Screen.m_Simple = panel;
     io_Screen.m_DragToMoveHint = addDragHint(panel);
-    AddPlayerNameField(panel, At::TopRight(190, 258).Sized(330, 88));
-    AddBuffMeter(panel, At::TopRight(165, 336).Sized(270, 44));
+    AddPlayerNameField(panel, At::TopRight(190, 250).Sized(330, 84));
+    AddBuffMeter(panel, At::TopRight(165, 352).Sized(270, 44)); // its icon stands clear below the name
     addPrompts(io_Screen, panel);
     io_Screen.m_WelcomeRoomClaimPrize = addClaimBanner(io_Screen);
     io_Screen.m_CallBossData = addCallButtons(panel);
