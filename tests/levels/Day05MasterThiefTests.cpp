@@ -217,6 +217,26 @@ TEST_F(Theft, ACatchOnTheRunIsRetriedAtTheBinWithTheAlarmOff) {
     ASSERT_TRUE(m_Player.WinLevel());
 }
 
+// The alarm sets them all running: the one who saw him says so, and each runner's reach shows on the floor. Caught,
+// he drops where he stands.
+TEST_F(Theft, TheGuardWhoSawHimSaysSoAndACatchFellsHimWhereHeIsCaught) {
+    launch();
+    ASSERT_TRUE(playUntil(eStep::DestroyPapers));
+    MasterThiefEnemy& seer = *part().m_Enemies.at(1);
+    putPlayer(seer.Object().Position() + seer.Object().Forward() * 1.6f);
+    ASSERT_TRUE(m_Game.RunUntil([] { return thief().m_IsAttention; }, 1));
+    for (const Ref<MasterThiefEnemy>& guard : part().m_Enemies) {
+        const SceneObject& sign = *guard->Object().FindDescendant("Spotted");
+        EXPECT_EQ(sign.IsActiveInHierarchy(), guard.Get() == &seer) << guard->Object().Name();
+        EXPECT_TRUE(guard->Object().FindDescendant("Grab")->IsActiveInHierarchy()) << guard->Object().Name();
+    }
+
+    ASSERT_TRUE(m_Game.RunUntil([] { return part().StateProgression() == eStep::Completed; }, 3));
+    const Vec3 caught = thief().GetLookTransform().Position();
+    m_Game.Run(2);
+    EXPECT_LT(Distance(level(thief().GetLookTransform().Position()), level(caught)), 2.f) << "within his own length";
+}
+
 // Caught before the papers, the retry skips the tutorials and starts at the stairs.
 TEST_F(Theft, ACatchBeforeThePapersIsRetriedFromTheStairsWithoutTutorials) {
     launch();

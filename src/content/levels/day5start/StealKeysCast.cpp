@@ -202,7 +202,7 @@ void addCameras(SceneObject& i_Root, Day5StealKeys& io_Part) {
         .LookToTargetGuard = AddCameraPose(i_Root, "StealKeysCloseUp",
                                            {.At = keys, .Pitch = 24, .Yaw = 35, .Distance = 3.4f, .Time = 0.9f}),
         .DelayToMiniGame = 1,
-        .MiniGame = AddCameraPose(i_Root, "StealFollow", {.Pitch = 56, .Distance = 8.5f, .Lift = 1.6f, .Time = 0.9f}),
+        .MiniGame = AddCameraPose(i_Root, "StealFollow", {.Pitch = 56, .Distance = 8.5f, .Lift = 0.9f, .Time = 0.9f}),
         .Completed = AddCameraPose(
             i_Root, "AtTheDoor",
             {.At = CellBlock::k_AtExit + Vec3(0, 1.1f, 0), .Pitch = 26, .Yaw = -35, .Distance = 5.5f, .Time = 1})};

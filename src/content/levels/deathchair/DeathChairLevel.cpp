@@ -101,7 +101,7 @@ void addLocks(DeathChair& io_Level) {
     for (const float side : {1.f, -1.f}) {
         const Vec3 at = prisoner.TransformPoint(WithY(wrist(side), ChairRoom::k_ArmHeight));
         DeathChairHandLock& lock = AddHandLock(io_Level.Object(), side > 0 ? "RightLock" : "LeftLock", at, 180);
-        const Shot shot{.At = at + Vec3(0, 0.25f, 0), .Pitch = 32, .Distance = 3, .Lift = -0.15f, .Time = 0.7f};
+        const Shot shot{.At = at + Vec3(0, 0.25f, 0), .Pitch = 32, .Distance = 3, .Lift = -0.15f, .Time = 0.45f};
         io_Level.m_LockDatas.push_back({lock, AddCameraPose(io_Level.Object(), lock.Object().Name() + "View", shot)});
     }
 }
@@ -113,10 +113,11 @@ void addCameras(DeathChair& io_Level) {
     cameras.Idle = AddCameraPose(root, "Idle", {.At = {0.2f, 1, 1.6f}, .Pitch = 28, .Distance = 9.5f, .Time = 0});
     cameras.DeathBox =
         AddCameraPose(root, "DeathBox", {.At = {-0.9f, 1.2f, 3.4f}, .Pitch = 16, .Distance = 5.8f, .Time = 1.2f});
+    // The countdown runs on through the moves between the steps, so they are brisk.
     cameras.Cable =
-        AddCameraPose(root, "Cable", {.At = box + Vec3(0, -0.05f, -0.2f), .Pitch = 6, .Distance = 2.5f, .Time = 0.8f});
+        AddCameraPose(root, "Cable", {.At = box + Vec3(0, -0.05f, -0.2f), .Pitch = 6, .Distance = 2.5f, .Time = 0.5f});
     cameras.Helmet =
-        AddCameraPose(root, "Helmet", {.At = head, .Pitch = 14, .Distance = 3.2f, .Lift = -0.45f, .Time = 0.8f});
+        AddCameraPose(root, "Helmet", {.At = head, .Pitch = 14, .Distance = 3.2f, .Lift = -0.45f, .Time = 0.5f});
     cameras.Fail =
         AddCameraPose(root, "Fail", {.At = head + Vec3(0, -0.3f, 0), .Pitch = 16, .Distance = 4.6f, .Time = 0.8f});
     cameras.Completed =

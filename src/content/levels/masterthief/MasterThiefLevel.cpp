@@ -20,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "minigame/cameras/CameraKeepers.h"
 #include "minigame/markers/Marker.h"
 #include "minigame/world/SimpleDoor.h"
@@ -54,8 +55,9 @@ constexpr struct {
     {"GuardWest", {-6.1f, 0, 7.5f}, {-1.8f, 0, 7.5f}, {1.2f, 2.0f}},
     // Up and down between the middle and east rows.
     {"GuardAisle", {1.8f, 0, 4.2f}, {1.8f, 0, 10.2f}, {1.0f, 1.8f}},
-    // Across the north end of the west aisle, short of the bin.
-    {"GuardNorth", {-5.9f, 0, 15.4f}, {-3.2f, 0, 15.4f}, {1.4f, 2.2f}},
+    // Across the north end of the west aisle, far enough short of the bin that the fire does not set him on the
+    // player as he stands at it.
+    {"GuardNorth", {-6.4f, 0, 15.4f}, {-4.4f, 0, 15.4f}, {1.4f, 2.2f}},
 };
 
 /// Fists shaken at him, then hands on hips, scowling.
@@ -76,6 +78,30 @@ ClipPtr glare() {
     return s_Clip;
 }
 
+/// Shows over the guard who saw the player that it was he, since the alarm sets every guard running at once.
+class Spotter final : public Component {
+public:
+    static constexpr float k_ShowTime = 3; ///< seconds
+
+    Ref<MasterThiefEnemy> m_Guard;
+    Ref<SceneObject> m_Sign;
+
+protected:
+    void OnEnable() override { Listen(MasterThiefEnemy::OnViewTrigger, &Spotter::viewCallback); }
+
+private:
+    void viewCallback(MasterThiefEnemy& i_Guard) {
+        if (&i_Guard != m_Guard.Get() || !m_Sign) return;
+        m_Sign->SetActive(true);
+        m_Hide.Kill();
+        m_Hide = Tweens::After(*this, k_ShowTime, [this] {
+            if (m_Sign) m_Sign->SetActive(false);
+        });
+    }
+
+    Tween m_Hide;
+};
+
 MasterThiefPlayer& addPlayer(SceneObject& i_Root, Day05MasterThief& io_Level) {
     const auto [player, mover] = AddPlayer(i_Root, Basement::k_Stairs);
     player.m_Velocity = k_WalkSpeed;
@@ -83,7 +109,7 @@ MasterThiefPlayer& addPlayer(SceneObject& i_Root, Day05MasterThief& io_Level) {
     thief.PlayerMoveController = mover;
     thief.CharacterController = player;
     thief.m_RunVelocity = k_RunSpeed;
-    thief.m_DieForce = {.Force = 120, .ForceY = 0.2f, .Time = 0.2f};
+    thief.m_DieForce = {.Force = 40, .ForceY = 0.05f, .Time = 0.2f}; // he drops where he is caught
     io_Level.m_PlayerData = {.CharacterPlayer = player, .PlayerMoveController = mover, .MasterThiefPlayer = thief};
     return thief;
 }
@@ -113,8 +139,15 @@ MasterThiefEnemy& addGuard(SceneObject& i_Part, int i_Index) {
     reach.SetLayer(Layers::k_IgnoreRays);
     reach.Add<SphereCollider>(k_Reach).SetTrigger();
     guard.m_AttackTrigger = reach.Add<TriggerGameObject>();
-    // His reach is on only while he runs, and so is the shout over his head that says so.
+    // His reach is on only while he runs, and so is the ring on the floor that shows how far it goes, and the shout
+    // over his head that says so.
+    AddMarkerRing(reach.AddChild("Grab", {0, -0.88f, 0}), k_Danger, k_Reach);
     AddSpeechBubble(reach, {0, 1.35f, 0}, "❗", {0.55f, 0.6f});
+    auto& spotter = person.Object().Add<Spotter>();
+    spotter.m_Guard = guard;
+    spotter.m_Sign = AddSpeechBubble(person.Object(), {0, 2.5f, 0}, "👀 SPOTTED!", {1.5f, 0.62f}).Root;
+    spotter.m_Sign->SetName("Spotted");
+    spotter.m_Sign->SetActive(false);
     return guard;
 }
 
@@ -174,9 +207,9 @@ void addCameras(SceneObject& i_Root, MasterThief& io_Part, SceneObject& i_Player
     // The tutorials' subjects sit in the upper half, above their cards.
     data.TutorialAvoid = AddVirtualCamera(
         cameras, "TutorialAvoid", {.At = {-4, 0, 7.5f}, .Pitch = 52, .Distance = 10, .Lift = -1.6f, .Time = 1.2f});
-    data.TutorialDestroy =
-        AddVirtualCamera(cameras, "TutorialDestroy",
-                         {.At = Basement::k_Bin, .Pitch = 48, .Distance = 8.5f, .Lift = -1.6f, .Time = 1.2f});
+    // From high over the bin, down onto it and the loading door, rather than up at the wall behind them.
+    data.TutorialDestroy = AddVirtualCamera(
+        cameras, "TutorialDestroy", {.At = Basement::k_Bin, .Pitch = 64, .Distance = 9, .Lift = -1.6f, .Time = 1.2f});
     data.DelayToTutorialAvoid = 1;
     for (const Ref<VirtualCamera>& camera :
          {data.MiniGame, data.MiniGameAttention, data.TutorialAvoid, data.TutorialDestroy})

@@ -4,6 +4,7 @@
 #include "content/kit/Widgets.h"
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/TouchAreas.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/stealth/day5start/Day5StealKeys.h"
@@ -16,8 +17,9 @@
 namespace Cellblock {
 namespace {
 
-/// Tells the player, as he goes, where to stand, that the keys are coming off a belt, that he is seen, and how many
-/// belts are left, since being seen only stops the theft and the keys go without a sound.
+/// Tells the player, as he goes, where to stand, that the keys are coming off a belt, that the guard is about to turn
+/// round on him, that he is seen, and how many belts are left, since being seen only stops the theft and the keys go
+/// without a sound.
 class TheftCall final : public HintCall {
 protected:
     void OnEnable() override {
@@ -28,24 +30,28 @@ protected:
         const Day5StealKeys* part = Scene::Find<Day5StealKeys>();
         if (!part) return;
         int left = 0, all = 0;
-        bool isLifting = false;
+        bool isLifting = false, isTurning = false;
         for (const Ref<StealKeyGuard>& guard : part->m_StealKeyGuard) {
             if (!guard) continue;
             ++all;
             if (!guard->HaveKeys()) continue;
             ++left;
-            isLifting = isLifting || guard->m_StealProgressionData.IsHaveStealTrigger;
+            const bool isInRing = guard->m_StealProgressionData.IsHaveStealTrigger;
+            isLifting = isLifting || isInRing;
+            isTurning = isTurning || (isInRing && isAboutToTurn(*guard));
         }
         const eSay say = part->m_StealProgressionData.IsHaveAttention ? eSay::Seen
+                         : isTurning                                  ? eSay::Turning
                          : isLifting                                  ? eSay::Lifting
                                                                       : eSay::Roaming;
         if (say == m_Say && left == m_Left) return;
-        const bool isNews = (m_Left >= 0 && left < m_Left) || say == eSay::Seen;
+        const bool isNews = (m_Left >= 0 && left < m_Left) || say == eSay::Seen || say == eSay::Turning;
         m_Say = say;
         m_Left = left;
         const std::string count = fmt::format("🔑 {}/{}", all - left, all);
         switch (say) {
         case eSay::Seen: Say("He sees you! Out of the red!", Palette::k_Danger, isNews); break;
+        case eSay::Turning: Say(count + "  He's about to turn! Step aside", Palette::k_Prisoner, isNews); break;
         case eSay::Lifting: Say(count + "  Stay till his 🔑 fills", Palette::Shade(Palette::k_Go, 0.62f)); break;
         case eSay::Roaming:
             Say(count + (left < all ? "  Got them! Now the other" : "  Get behind a guard"), Palette::k_Ink, isNews);
@@ -54,7 +60,16 @@ protected:
     }
 
 private:
-    enum class eSay { Roaming, Lifting, Seen };
+    enum class eSay { Roaming, Lifting, Turning, Seen };
+
+    /// Standing at the end of a leg with his next point behind him, so that he turns to face his ring.
+    static bool isAboutToTurn(const StealKeyGuard& i_Guard) {
+        if (!i_Guard.m_Path || i_Guard.m_Path->ChildCount() == 0 || i_Guard.Animator().GetBool("Walk")) return false;
+        const SceneObject& path = *i_Guard.m_Path;
+        const Vec3 next = path.Child(i_Guard.m_MoveData.PathIndex % path.ChildCount()).Position();
+        return Dot(i_Guard.Object().Forward(), WithY(next - i_Guard.Object().Position(), 0)) < 0;
+    }
+
     eSay m_Say = eSay::Roaming;
     int m_Left = -1;
 };

@@ -92,11 +92,41 @@ public:
     static constexpr const char* k_Line = "Tap when the line is green!";
 };
 
+/// Counts the taps on the lock under attack, which gives no sign of them until it breaks.
+class LockCall final : public HintCall {
+protected:
+    void OnLateUpdate() override {
+        if (!m_Level) m_Level = Scene::Find<DeathChair>();
+        const DeathChair::LockData* lock = m_Level ? m_Level->CurrentLockData() : nullptr;
+        if (!lock || !lock->Lock) return;
+        const int needed = std::max(GameConfig::Instance().MiniGames.DeathChair.HitCountToHandLock, 1);
+        const int done = std::clamp(lock->Lock->HitCount(), 0, needed);
+        if (done == m_Done && lock->Lock.Get() == m_Lock.Get()) return;
+        const bool isNews = done > m_Done && lock->Lock.Get() == m_Lock.Get();
+        m_Done = done;
+        m_Lock = lock->Lock;
+        std::string pips;
+        for (int i = 0; i < needed; ++i) pips += i < done ? "💥" : "🔒";
+        Say("Smash the lock!  " + pips, k_Ink, isNews);
+    }
+
+public:
+    static constexpr const char* k_Line = "Tap fast to smash the lock!";
+
+private:
+    Ref<DeathChair> m_Level;
+    Ref<DeathChairHandLock> m_Lock;
+    int m_Done = -1;
+};
+
+enum class eStepCall { None, Cable, Lock };
+
 SceneObject& addStep(SceneObject& i_Root, eProgress i_Step, std::string i_Name, std::string i_Text,
-                     eHandGesture i_Gesture, bool i_IsCable = false) {
+                     eHandGesture i_Gesture, eStepCall i_Call = eStepCall::None) {
     SceneObject& panel = AddGroup(i_Root, std::move(i_Name)).Object();
     Label& line = AddHintLine(panel, std::move(i_Text), At::Top(k_LineDown));
-    if (i_IsCable) AddHintCall<CableCall>(line);
+    if (i_Call == eStepCall::Cable) AddHintCall<CableCall>(line);
+    if (i_Call == eStepCall::Lock) AddHintCall<LockCall>(line);
     RectTransform& spot = AddGroup(panel, "Spot", At::Centre());
     AddHand(spot, i_Gesture, At::Centre(), {});
     auto& hand = panel.Add<StepHand>();
@@ -164,9 +194,9 @@ void BuildDeathChairScreen(SceneObject& i_Object) {
     screen.m_HintTapToDoor =
         addStep(root, eProgress::HitToPowerBox, "TapBox", "Tap the box to break it open!", eHandGesture::TapFast);
     screen.m_CutTheCable =
-        addStep(root, eProgress::CutTheCable, "CutCables", CableCall::k_Line, eHandGesture::Tap, true);
+        addStep(root, eProgress::CutTheCable, "CutCables", CableCall::k_Line, eHandGesture::Tap, eStepCall::Cable);
     screen.m_HandLock =
-        addStep(root, eProgress::Lock, "SmashLock", "Tap fast to smash the lock!", eHandGesture::TapFast);
+        addStep(root, eProgress::Lock, "SmashLock", LockCall::k_Line, eHandGesture::TapFast, eStepCall::Lock);
 
     MenuObject& helmet = AddPanel(root, "Helmet");
     AddHintCall<HelmetCall>(AddHintLine(helmet, HelmetCall::k_Line, At::Bottom(560)));

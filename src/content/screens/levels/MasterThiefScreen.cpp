@@ -58,12 +58,13 @@ void BuildMasterThiefScreen(SceneObject& i_Object) {
     AddJoystick(walk.Object());
     screen.m_Joystick = walk.Object();
 
-    Label& sneak = AddHintLine(root, k_Sneak, At::Bottom(300));
+    // Under the day, clear of the stick, which follows the thumb about the lower half.
+    Label& sneak = AddHintLine(root, k_Sneak, At::Top(300));
     auto& hint = i_Object.Add<SneakHint>();
     hint.m_Text = sneak;
     hint.m_Pill = sneak.Object().Parent()->Get<Image>();
     hint.m_Pill->Object().SetActive(false);
-    Label& run = AddHintLine(root, "🚨 Run for the loading door!", At::Bottom(300));
+    Label& run = AddHintLine(root, "🚨 Run for the loading door!", At::Top(300));
     screen.m_RunHint = *run.Object().Parent();
 
     screen.m_TutorialAvoid = AddInfoPanel(root, "👀", "Keep out of the guards' red cones: what they cover, they see!",
