@@ -17,6 +17,7 @@
 #include "content/screens/levels/CutTheFoodScreen.h"
 #include "content/screens/levels/Day5StartScreens.h"
 #include "content/screens/levels/ExamScreen.h"
+#include "content/screens/levels/FreeRunScreens.h"
 #include "content/screens/levels/GymScreens.h"
 #include "content/screens/levels/HackPCScreen.h"
 #include "content/screens/levels/PoisonTheFoodScreen.h"
@@ -56,6 +57,9 @@ const std::vector<ScreenRow> k_Screens = {
     // The HUD
     {"Screen_DayRow", BuildDayRowScreen},
     {"Gear Holder", BuildGear},
+    // The free run's guide arrows, and the turn of its view from behind
+    {"Screen_FreeRun", BuildFreeRunScreen},
+    {"Screen_FreeRunBehindView", BuildFreeRunBehindViewScreen},
     // The parts that the open yard's markers start
     {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
     {"Screen_Shell", BuildShellScreen},

@@ -5,6 +5,7 @@
 #include "framework/config/PrefabsData.h"
 #include "framework/storage/StorageManager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Cellblock {
@@ -55,6 +56,30 @@ const MissionData& missionOf(int i_LevelsFromNow) {
 }
 
 } // namespace
+
+std::string FreeRunV2::MiniGameGameObjectsControllerData::MiniGameGameObjectsData::EditorName() const {
+    std::string name;
+    for (const eKind kind : GameTypes) name += EnumName(kind) + " ";
+    return name;
+}
+
+void FreeRunV2::MiniGameGameObjectsControllerData::MiniGameGameObjectsData::Activate() const {
+    for (const Ref<SceneObject>& object : m_EnableGOs) {
+        if (object) object->SetActive(true);
+    }
+    for (const Ref<SceneObject>& object : m_DisableGOs) {
+        if (object) object->SetActive(false);
+    }
+}
+
+void FreeRunV2::MiniGameGameObjectsControllerData::Init() const {
+    const eKind kind = GameConfig::Instance().Levels.GetCurentMiniGame().FreeRunGameType;
+    for (const MiniGameGameObjectsData& record : m_MiniGameGameObjectsData) {
+        if (std::ranges::find(record.GameTypes, kind) == record.GameTypes.end()) continue;
+        record.Activate();
+        return;
+    }
+}
 
 void FreeRunV2::ClearDatas() {
     s_FreeRunStage = eStage::None;

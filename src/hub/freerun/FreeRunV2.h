@@ -23,6 +23,25 @@ public:
         Template<> Yard;
     };
 
+    /// Objects that an environment switches on or off for the kind that the current free-run mission is about.
+    struct MiniGameGameObjectsControllerData {
+        struct MiniGameGameObjectsData {
+            std::vector<GameConstants::eMiniGameType> GameTypes;
+            std::vector<Ref<SceneObject>> m_EnableGOs;
+            std::vector<Ref<SceneObject>> m_DisableGOs;
+
+            /// "Shell YardShop "
+            std::string EditorName() const;
+            /// Switches on the objects to enable, then off those to disable.
+            void Activate() const;
+        };
+
+        std::vector<MiniGameGameObjectsData> m_MiniGameGameObjectsData;
+
+        /// Applies the first record that names the current mission's kind, if any.
+        void Init() const;
+    };
+
     /// Raised with the kind of a side mini-game once it has been created.
     static inline Global<Event<GameConstants::eMiniGameType>> OnMiniGameLoaded;
 
