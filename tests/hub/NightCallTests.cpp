@@ -7,19 +7,12 @@
 namespace Cellblock {
 namespace {
 
-/// The last night of the campaign that goes on to bed rather than into the dream: the boss checks in on the player's
+/// The night after the poisoning, which goes on to bed rather than into the dream: the boss checks in on the player's
 /// own phone.
 TEST(TheLastNight, TheBossChecksInByAnOrdinaryCallAndTheNightEndsInBed) {
-    const auto isDreamt = [](const LevelCase& i_Case) {
-        return std::ranges::any_of(LevelCases(), [&i_Case](const LevelCase& i_Next) {
-            return i_Next.Number == i_Case.Number + 1 && i_Next.Kind == GameConstants::eMiniGameType::Day05HitMaster;
-        });
-    };
-    std::vector<LevelCase> rooms;
-    std::ranges::copy_if(LevelCases(), std::back_inserter(rooms), [&isDreamt](const LevelCase& i_Case) {
-        return i_Case.Kind == GameConstants::eMiniGameType::Room && !isDreamt(i_Case);
-    });
-    const LevelCase night = std::ranges::max(rooms, {}, &LevelCase::Number);
+    const int poisoning = LevelCaseOf(GameConstants::eMiniGameType::Day04PoisonFood).Number;
+    const auto night = *std::ranges::find(LevelCases(), poisoning + 1, &LevelCase::Number);
+    ASSERT_EQ(night.Kind, GameConstants::eMiniGameType::Room);
     GameHarness game;
     night.Launch(game);
     Player player(game);

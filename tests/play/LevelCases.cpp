@@ -15,8 +15,12 @@ std::vector<LevelCase> listLevels() {
     LoadConfiguration();
     const LevelsVariablesEditor& table = GameConfig::Instance().Levels;
     std::vector<LevelCase> levels;
-    for (int number = 1; number <= table.LevelsCount(); ++number)
-        levels.push_back({table.GetMissionData(number).GameType, number});
+    for (int number = 1; number <= table.LevelsCount(); ++number) {
+        const MissionData& mission = table.GetMissionData(number);
+        levels.push_back({mission.GameType, number});
+        if (mission.GameType == GameConstants::eMiniGameType::FreeRunV2)
+            levels.back().FreeRunGameType = mission.FreeRunGameType;
+    }
     for (const LevelPlayer& row : LevelPlayers()) {
         if (!FindFirst(levels, &LevelCase::Kind, row.Kind)) levels.push_back({row.Kind});
     }
@@ -26,7 +30,12 @@ std::vector<LevelCase> listLevels() {
 } // namespace
 
 std::string LevelCase::Name() const {
-    return fmt::format("{:02}_{}", Number, EnumName(Kind));
+    const std::string name = fmt::format("{:02}_{}", Number, EnumName(Kind));
+    return FreeRunGameType ? name + "_" + EnumName(*FreeRunGameType) : name;
+}
+
+const LevelPlayer& LevelCase::Player() const {
+    return FreeRunGameType ? FreeRunPlayerOf(*FreeRunGameType) : LevelPlayerOf(Kind);
 }
 
 void LevelCase::Launch(GameHarness& io_Game) const {
@@ -45,6 +54,12 @@ const std::vector<LevelCase>& LevelCases() {
 const LevelCase& LevelCaseOf(GameConstants::eMiniGameType i_Kind) {
     const LevelCase* found = FindFirst(LevelCases(), &LevelCase::Kind, i_Kind);
     if (!found) throw std::runtime_error("no level of the kind " + EnumName(i_Kind));
+    return *found;
+}
+
+const LevelCase& FreeRunCaseOf(GameConstants::eMiniGameType i_About) {
+    const auto found = std::ranges::find(LevelCases(), std::optional(i_About), &LevelCase::FreeRunGameType);
+    if (found == LevelCases().end()) throw std::runtime_error("no free-run level about " + EnumName(i_About));
     return *found;
 }
 

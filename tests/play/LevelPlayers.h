@@ -28,9 +28,17 @@ struct RegisteredPlayer {
     RegisteredPlayer(GameConstants::eMiniGameType i_Kind, LevelScript i_Win, LevelScript i_Lose = nullptr);
 };
 
+/// Registers the scripted player of the free-run levels about a kind, as a constant at the end of its file. The
+/// player of `FreeRunV2` hands over to it.
+struct RegisteredFreeRunPlayer {
+    RegisteredFreeRunPlayer(GameConstants::eMiniGameType i_About, LevelScript i_Win, LevelScript i_Lose = nullptr);
+};
+
 /// The registered players, by kind.
 std::span<const LevelPlayer> LevelPlayers();
 /// Throws for a kind that has no player.
 const LevelPlayer& LevelPlayerOf(GameConstants::eMiniGameType i_Kind);
+/// The player of free-run levels about that kind. Throws for a kind that has none.
+const LevelPlayer& FreeRunPlayerOf(GameConstants::eMiniGameType i_About);
 
 } // namespace Cellblock

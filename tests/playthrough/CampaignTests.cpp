@@ -25,11 +25,18 @@ int lastLevelPlayed() {
 }
 
 /// A level that ends its day is followed by the day's bonus, one that starts the next by itself (the night that falls
-/// into the dream among them) by nothing, and every other by a mission's reward. The level must be in sight.
+/// into the dream and the free run's walk home among them) by nothing, and every other by a mission's reward. The level
+/// must be in sight.
 bool isFollowedByMissionScreen() {
     const LevelsVariablesEditor& table = GameConfig::Instance().Levels;
+    const MissionData& mission = table.GetCurentMiniGame();
     return !table.IsLastMiniGameInDay() && !GameHarness::CurrentMiniGame()->IsAutoNextStart &&
-           !table.GetCurentMiniGame().Room.IsToHitMaster;
+           !mission.Room.IsToHitMaster && !mission.IsFreeRunOf(GameConstants::eMiniGameType::GoToRoom);
+}
+
+/// A launch passes over the free run's walk home, which would start where the player is not.
+bool isPassedAtLaunch(int i_Level) {
+    return GameConfig::Instance().Levels.GetMissionData(i_Level).IsFreeRunOf(GameConstants::eMiniGameType::GoToRoom);
 }
 
 /// The prizes whose chains end among those levels, in the order of the reward records.
@@ -105,7 +112,13 @@ void playThrough(const HarnessOptions& i_Options, bool i_RelaunchesAtEveryLevel 
         ASSERT_TRUE(player.ReachLevel());
         missionScreens += isFollowedByMissionScreen();
         ASSERT_TRUE(player.WinLevel());
-        if (i_RelaunchesAtEveryLevel) game.Relaunch();
+        if (i_RelaunchesAtEveryLevel) {
+            game.Relaunch();
+            if (isPassedAtLaunch(level + 1)) {
+                game.Step();
+                ++level;
+            }
+        }
     }
 
     // Each day's bonus goes to the prize that its chain is earning, or else is money where the needle stopped.

@@ -25,7 +25,7 @@ void loseRetryAndWin(const LevelCase& i_Level, const HarnessOptions& i_Options) 
     i_Level.Launch(game);
     Player player(game);
     ASSERT_TRUE(player.ReachLevel());
-    if (LevelPlayerOf(i_Level.Kind).Lose) {
+    if (i_Level.Player().Lose) {
         ASSERT_TRUE(player.LoseAndRetry());
     }
     ASSERT_TRUE(player.WinLevel());
@@ -65,7 +65,7 @@ TEST_P(EveryLevel, ItsOpeningHintLeavesThePlayerInSight) {
 /// is at his face.
 TEST_P(EveryLevel, ALossShowsALoser) {
     using namespace FigureRig;
-    if (!LevelPlayerOf(GetParam().Kind).Lose) GTEST_SKIP() << "it cannot be lost";
+    if (!GetParam().Player().Lose) GTEST_SKIP() << "it cannot be lost";
     if (GetParam().Number == 0) GTEST_SKIP() << "the sample level's loser pulls faces on purpose";
     GameHarness game;
     GetParam().Launch(game);

@@ -46,7 +46,8 @@ std::vector<Picture> film(const LevelCase& i_Level, int i_Count, const HarnessOp
 }
 
 std::string fileName(const LevelCase& i_Level, const char* i_Moment) {
-    return fmt::format("level-{}-{}", EnumName(i_Level.Kind), i_Moment);
+    const std::string about = i_Level.FreeRunGameType ? "_" + EnumName(*i_Level.FreeRunGameType) : "";
+    return fmt::format("level-{}{}-{}", EnumName(i_Level.Kind), about, i_Moment);
 }
 
 Picture halved(const Picture& i_Picture) {
@@ -67,7 +68,7 @@ TEST_P(LevelShots, Strips) {
 }
 
 TEST_P(LevelShots, Loss) {
-    if (!LevelPlayerOf(GetParam().Kind).Lose) return;
+    if (!GetParam().Player().Lose) return;
     GameHarness game;
     GetParam().Launch(game);
     Player player(game);

@@ -8,7 +8,9 @@ namespace Cellblock {
 Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, float i_Yaw, eMarkerLook i_Look,
                   float i_Radius) {
     SceneObject& object = AddPoint(i_Parent, std::move(i_Name), i_Position, i_Yaw);
-    const Color color = i_Look == eMarkerLook::Green ? Palette::k_Go : Palette::k_Reward;
+    const Color color = i_Look == eMarkerLook::Green    ? Palette::k_Go
+                        : i_Look == eMarkerLook::Yellow ? Palette::k_Reward
+                                                        : Palette::k_Sky;
     AddMarkerRing(object, color, i_Radius);
     AddGuideArrow(object, {0, 0.7f, 0}, color);
 

@@ -7,6 +7,7 @@ namespace Cellblock {
 enum class eMarkerLook {
     Green, ///< the way on
     Yellow, ///< something optional
+    Exit, ///< the way out of a place, to another
 };
 
 /// A glowing ring under a bouncing arrow, which reports the player when he steps into it. Its target is its own centre,

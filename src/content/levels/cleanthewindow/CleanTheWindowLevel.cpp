@@ -6,6 +6,7 @@
 #include "content/kit/Markers.h"
 #include "content/kit/Model.h"
 #include "content/kit/People.h"
+#include "content/kit/Phoning.h"
 #include "content/kit/Signals.h"
 #include "content/levels/cleanthewindow/DirtyWindow.h"
 #include "content/sets/WindowCorridor.h"
@@ -21,30 +22,6 @@ using namespace Palette;
 
 constexpr Vec3 k_AtWindow{10.6f, 0, 29.05f}; ///< the marker, before the pane and a step short of the washing spot
 
-/// He takes the phone out while "Phone" holds, talks, and puts it back once it is let go.
-void addPhoning(AnimatorLayer& io_Base) {
-    const std::string phone(CharacterPhoneCallController::k_Phone);
-    io_Base.State("TakeOutPhone", FigureClips::TakeOutPhone());
-    io_Base.State("OnPhone", FigureClips::TalkOnPhone());
-    io_Base.State("PocketPhone", FigureClips::PocketPhone());
-    io_Base.Transition(k_FigureFree, "TakeOutPhone").When(phone).Fade(0.15f);
-    io_Base.Transition("TakeOutPhone", "OnPhone").AtEnd().Fade(0.2f);
-    io_Base.Transition("OnPhone", "PocketPhone").Unless(phone).Fade(0.2f);
-    io_Base.Transition("PocketPhone", "Idle").AtEnd();
-}
-
-CharacterPhoneCallController& addPhone(CharacterPlayerRun& io_Player) {
-    auto& phone = io_Player.Object().AddChild("Phone").Add<SmartPhone>();
-    const Model model;
-    model.Box({0, 0, 0}, {0.075f, 0.15f, 0.016f}, k_Ink).Round(0.012f);
-    model.Panel({0, 0.005f, -0.009f}, {0.062f, 0.12f}, k_Sky).Glow();
-    phone.m_Root = model.Build(phone.Object(), "Look");
-    auto& caller = io_Player.Object().Add<CharacterPhoneCallController>();
-    caller.m_Character = io_Player;
-    caller.m_SmartPhone = phone;
-    return caller;
-}
-
 } // namespace
 
 void BuildDay04CleanTheWindow(SceneObject& i_Root) {
@@ -52,8 +29,7 @@ void BuildDay04CleanTheWindow(SceneObject& i_Root) {
     const WindowCorridor corridor = BuildWindowCorridor(i_Root);
 
     const auto player = AddPlayer(i_Root, WindowCorridor::k_Start, 90);
-    addPhoning(player.Character.Animator().Graph().Base());
-    level.m_PlayerData = {player.Mover, player.Character, addPhone(player.Character)};
+    level.m_PlayerData = {player.Mover, player.Character, AddPhoning(player.Character)};
 
     CleanTheWindow& window = AddDirtyWindow(i_Root, WindowCorridor::k_Pane, WindowCorridor::k_WashingSpot, 0);
     level.m_CleanTheWindowData.CleanTheWindows = {window};

@@ -1,0 +1,38 @@
+#include "content/levels/freerun/FreeRunStage.h"
+
+#include "content/kit/Places.h"
+
+namespace Cellblock {
+
+void FreeRunStage::AddMission(std::vector<eKind> i_Kinds, std::vector<Ref<SceneObject>> i_Shown,
+                              std::vector<Ref<SceneObject>> i_Hidden) const {
+    for (const Ref<SceneObject>& shown : i_Shown) shown->SetActive(false);
+    Environment.m_MiniGameGameObjectsController.m_MiniGameGameObjectsData.push_back(
+        {std::move(i_Kinds), std::move(i_Shown), std::move(i_Hidden)});
+}
+
+void FreeRunStage::AddEntry(eEntry i_Entry, Vec3 i_Position, float i_Yaw) const {
+    SceneObject& point = AddPoint(Root, "Entry" + EnumName(i_Entry), i_Position, i_Yaw);
+    Environment.m_PlayerPositions.push_back({.PlayerEnterPositionType = i_Entry, .PlayerPosition = point});
+}
+
+SceneObject& FreeRunStage::AddYellowTarget(std::string i_Name, Vec3 i_Position) const {
+    return AddPoint(*Environment.m_ArrowsData.YellowArrow, std::move(i_Name), i_Position);
+}
+
+SceneObject& FreeRunStage::AddGreenTarget(std::string i_Name, Vec3 i_Position) const {
+    SceneObject& target = AddPoint(*Environment.m_ArrowsData.GreenArrow, std::move(i_Name), i_Position);
+    Environment.m_GreenMarkers.emplace_back(target);
+    return target;
+}
+
+void AddFreeRunPlaces(const FreeRunStage& i_Stage, std::span<const FreeRunPlace> i_Places, Ref<SceneObject> i_Exit) {
+    FreeRunV2Base& environment = i_Stage.Environment;
+    for (const FreeRunPlace place : i_Places) {
+        if (place) place(i_Stage);
+    }
+    environment.m_ArrowsData.Exit = i_Exit;
+    environment.m_NextStateDebugData = {.GreenMarkers = environment.m_ArrowsData.GreenArrow, .ExitMarker = i_Exit};
+}
+
+} // namespace Cellblock
