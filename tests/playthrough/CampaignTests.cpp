@@ -114,7 +114,7 @@ void playThrough(const HarnessOptions& i_Options, bool i_RelaunchesAtEveryLevel 
         ASSERT_TRUE(player.WinLevel());
         if (i_RelaunchesAtEveryLevel) {
             game.Relaunch();
-            if (isPassedAtLaunch(level + 1)) {
+            if (level < last && isPassedAtLaunch(level + 1)) {
                 game.Step();
                 ++level;
             }

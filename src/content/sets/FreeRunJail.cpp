@@ -20,6 +20,10 @@ void addSideDoor(const Model& i_Set, const FreeRunJail::Door& i_Door, std::strin
             {.Height = k_PanelHeight, .Lower = i_Color, .Trim = Shade(i_Color, 0.7f)});
     SteelDoor(panel.At({-0.7f, 0, -0.12f}), 1.4f, Shade(i_Color, 0.85f));
     Props::Sign(panel.At({0, 2.42f, -0.2f}), i_Name, Shade(i_Color, 0.6f), 0.2f);
+    // A blade sign out from the wall, which faces down the hallway, where the camera is.
+    const Model blade = i_Set.At(i_Door.Opening + Vec3(-side * 0.55f, 2.55f, -0.9f));
+    blade.Box({side * 0.3f, 0.22f, 0}, {0.62f, 0.05f, 0.05f}, k_SteelDark).Round(0);
+    Props::Sign(blade, i_Name, Shade(i_Color, 0.6f), 0.17f);
     Props::WallLamp(panel.At({1.25f, 2.05f, -0.18f}), k_Reward);
     i_Set.At(i_Door.InFront + Vec3(-side * 0.55f, 0.012f, 0), Vec3(90, 0, 0))
         .Text(i_Name, {}, 0.36f, k_Paper.WithAlpha(0.8f));
@@ -34,7 +38,7 @@ void addYardGate(const Model& i_Set) {
 } // namespace
 
 FreeRunJail BuildFreeRunJail(SceneObject& i_Parent) {
-    const CellBlock block = BuildCellBlock(i_Parent, false);
+    const CellBlock block = BuildCellBlock(i_Parent);
     const Model set;
     addSideDoor(set, FreeRunJail::k_Gym, "GYM", k_Guard);
     addSideDoor(set, FreeRunJail::k_Kitchen, "KITCHEN", k_Danger);

@@ -8,6 +8,7 @@ namespace Cellblock {
 /// mail room and the records corridor, each signed on the wall and on the floor before it, and the far door to the
 /// yard. The side doors are shut: a mission that plays beyond one puts its marker on the floor in front of it.
 ///
+///                   [ guard room ]
 ///                      [ YARD ]
 ///          RECORDS |           | cells
 ///            cells |           | MAIL ROOM

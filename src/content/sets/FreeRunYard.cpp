@@ -15,11 +15,10 @@ namespace {
 using namespace Building;
 using namespace Palette;
 
+/// The gate is the gap in the low south wall, signed low enough that it never stands before the player.
 void addGate(const Model& i_Set) {
     const Model gate = i_Set.At(FreeRunYard::k_Gate);
-    for (const float x : {-1.55f, 1.55f}) gate.Box({x, 1.1f, 0}, {0.3f, 2.2f, 0.3f}, k_WallTrim).Round(0.04f);
-    gate.Box({0, 2.3f, 0}, {3.4f, 0.28f, 0.26f}, k_WallTrim).Round(0.04f);
-    Props::Sign(gate.At({0, 2.3f, 0.16f}, 180), "CELL BLOCK", k_GuardDark, 0.2f);
+    Props::Sign(gate.At({0, 1.3f, -0.1f}), "CELL BLOCK", k_GuardDark, 0.2f);
     Stripe(i_Set, {FreeRunYard::k_Gate.x, FreeRunYard::k_Gate.z + 0.3f}, {FreeRunYard::k_Gate.x, -2.5f}, 0.5f,
            k_Sky.WithAlpha(0.5f));
 }

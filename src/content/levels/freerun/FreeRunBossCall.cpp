@@ -2,10 +2,10 @@
 
 #include "content/kit/Cameras.h"
 #include "content/kit/FigureClip.h"
+#include "content/kit/FigureClips.h"
 #include "content/kit/FigureGraph.h"
 #include "content/kit/FigurePose.h"
 #include "content/kit/Markers.h"
-#include "content/kit/Motions.h"
 #include "content/kit/Phoning.h"
 #include "content/kit/Places.h"
 #include "content/kit/Signals.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr Vec3 k_Spot = FreeRunYard::k_CallCorner;
 constexpr Vec3 k_Marker = k_Spot + Vec3(-1.4f, 0, 0);
-constexpr float k_TalkYaw = 200; ///< half turned to the camera, his back to the crates
+constexpr float k_TalkYaw = 320; ///< towards the court, with the crates behind him
 
 /// His hands go to his head and he quails, as the boss's voice carries from the phone he has put away.
 ClipPtr dismay() {
@@ -40,27 +40,17 @@ ClipPtr dismay() {
     return s_Clip;
 }
 
-/// After a lost call he stands aghast, with curses over him.
-void addDismay(CharacterPlayerRun& io_Player) {
+/// After a won call he cheers; after a lost one he stands aghast, with curses over him.
+void addReactions(CharacterPlayerRun& io_Player) {
     io_Player.Animator().Graph().Base().Hold("Dismayed", dismay(), k_FigureFree);
+    io_Player.Animator().Graph().Base().Hold("Cheering", FigureClips::Cheer(), k_FigureFree);
     SceneObject& curses = AddSpeechBubble(io_Player.Object(), {-0.6f, 2.1f, 0.2f}, "🤬💢", {0.66f, 0.4f}).Root;
     curses.SetActive(false);
     Screen_CallPhone::OnChatCompleted.Subscribe(io_Player, [&io_Player, &curses](bool i_IsWon, const auto&) {
         io_Player.Animator().SetBool("Dismayed", !i_IsWon);
+        io_Player.Animator().SetBool("Cheering", i_IsWon);
         curses.SetActive(!i_IsWon);
     });
-}
-
-/// "Call the boss" over the marker, bobbing, and a phone that rings above it.
-void addHint(SceneObject& i_Place) {
-    SceneObject& hint = i_Place.AddChild("Hint", k_Marker + Vec3(0, 2.3f, 0));
-    AddWorldCaption(hint, "CALL THE BOSS", {}, 0.32f, Palette::k_Go);
-    AddWorldIcon(hint, "📱", {0, 0.42f, 0}, 0.42f);
-    hint.Add<FaceCamera>();
-    auto& bob = hint.Add<Wobble>();
-    bob.m_Bob = {0, 0.08f, 0};
-    bob.m_Swell = 0.04f;
-    bob.m_Period = 1.1f;
 }
 
 } // namespace
@@ -69,13 +59,13 @@ void AddFreeRunBossCall(const FreeRunStage& i_Stage) {
     SceneObject& place = i_Stage.Root.AddChild("BossCall");
     Marker& marker = AddMarker(place, "CallMarker", k_Marker, 90);
     marker.m_Target = AddPoint(place, "CallSpot", k_Spot, k_TalkYaw);
-    addHint(marker.Object());
+    AddWorldIcon(AddFreeRunHint(marker.Object(), "CALL THE BOSS"), "📱", {0, 0.42f, 0}, 0.42f);
 
     auto& green = place.AddChild("CallGame").Add<GreenMiniGameController>();
     auto& call = green.Object().Add<BossCallFreeRun>();
     call.m_Camera = AddVirtualCamera(
         place, "CallCamera",
-        {.At = k_Spot + Vec3(0, 1.45f, 0), .Pitch = 14, .Yaw = 30, .Distance = 3.6f, .Lift = -0.6f, .Time = 1});
+        {.At = k_Spot + Vec3(0, 1.45f, 0), .Pitch = 10, .Yaw = 140, .Distance = 3.8f, .Lift = -1.25f, .Time = 1});
     call.m_Camera->SetEnabled(false);
     call.m_DelayToActivateCamera = 0.2f;
     call.m_DelayToActivateCall = 0.6f;
@@ -83,7 +73,7 @@ void AddFreeRunBossCall(const FreeRunStage& i_Stage) {
     call.m_DelayToCompletedV1 = call.m_DelayToFailV1 = 0.4f;
     place.Add<CameraEnableZero>();
     AddPhoning(i_Stage.Player);
-    addDismay(i_Stage.Player);
+    addReactions(i_Stage.Player);
 
     green.m_Day6MiniGamePartBase = call;
     green.m_Marker = marker;

@@ -1,9 +1,7 @@
 #include "content/levels/freerun/FreeRunDoorGames.h"
 
 #include "content/kit/Markers.h"
-#include "content/kit/Motions.h"
 #include "content/kit/Places.h"
-#include "content/kit/WorldWidgets.h"
 #include "content/sets/FreeRunJail.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/core/LoadMiniGame.h"
@@ -26,23 +24,13 @@ struct DoorGame {
     eEntry Entry;
 };
 
-/// A line over the marker that says what is done beyond the door, bobbing.
-void addHint(SceneObject& i_Marker, const std::string& i_Text) {
-    SceneObject& hint = i_Marker.AddChild("Hint", {0, 2.2f, 0});
-    AddWorldCaption(hint, i_Text, {}, 0.3f, Palette::k_Go);
-    hint.Add<FaceCamera>();
-    auto& bob = hint.Add<Wobble>();
-    bob.m_Bob = {0, 0.08f, 0};
-    bob.m_Period = 1.1f;
-}
-
 void addDoorGame(const FreeRunStage& i_Stage, const DoorGame& i_Game) {
     const FreeRunJail::Door& door = i_Game.Door;
     const Vec3 toDoor = Euler(0, door.Yaw, 0) * k_Forward;
     SceneObject& place = i_Stage.Root.AddChild(i_Game.Name);
     Marker& marker = AddMarker(place, "Marker", door.InFront, door.Yaw);
     marker.m_Target = AddPath(place, "ToTheDoor", {door.InFront + toDoor * 0.55f}, door.Yaw);
-    addHint(marker.Object(), i_Game.Hint);
+    AddFreeRunHint(marker.Object(), i_Game.Hint);
 
     auto& green = place.AddChild("Game").Add<GreenMiniGameController>();
     auto& load = green.Object().Add<LoadMiniGame>();

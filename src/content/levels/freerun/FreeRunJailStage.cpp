@@ -35,6 +35,7 @@ void addCellDoor(const FreeRunStage& i_Stage) {
     const Vec3 at = FreeRunJail::k_AtCellDoor, inside = at + Vec3(0, 0, 0.6f);
     MarkerFreeRunV2Exit& visit = AddFreeRunExit(i_Stage.Root, "CellDoor", at, 0, {inside}, eType::Room);
     MarkerFreeRunV2Exit& home = AddFreeRunExit(i_Stage.Root, "GoHome", at, 0, {inside}, eType::NextLevel);
+    AddFreeRunHint(home.m_Marker->Object(), "GO TO YOUR CELL");
     SceneObject& target = i_Stage.AddGreenTarget("CellDoorTarget", at + Vec3(0, 0, 0.5f));
     i_Stage.AddMission({GameConstants::eMiniGameType::GoToRoom}, {home.Object(), home.m_Marker->Object(), target},
                        {visit.Object(), visit.m_Marker->Object()});

@@ -1,6 +1,8 @@
 #include "content/levels/freerun/FreeRunStage.h"
 
+#include "content/kit/Motions.h"
 #include "content/kit/Places.h"
+#include "content/kit/WorldWidgets.h"
 
 namespace Cellblock {
 
@@ -24,6 +26,16 @@ SceneObject& FreeRunStage::AddGreenTarget(std::string i_Name, Vec3 i_Position) c
     SceneObject& target = AddPoint(*Environment.m_ArrowsData.GreenArrow, std::move(i_Name), i_Position);
     Environment.m_GreenMarkers.emplace_back(target);
     return target;
+}
+
+SceneObject& AddFreeRunHint(SceneObject& i_Marker, std::string i_Text) {
+    SceneObject& hint = i_Marker.AddChild("Hint", {0, 2.2f, 0});
+    AddWorldCaption(hint, std::move(i_Text), {}, 0.3f, Palette::k_Go);
+    hint.Add<FaceCamera>();
+    auto& bob = hint.Add<Wobble>();
+    bob.m_Bob = {0, 0.08f, 0};
+    bob.m_Period = 1.1f;
+    return hint;
 }
 
 void AddFreeRunPlaces(const FreeRunStage& i_Stage, std::span<const FreeRunPlace> i_Places, Ref<SceneObject> i_Exit) {

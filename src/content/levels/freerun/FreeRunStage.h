@@ -39,6 +39,9 @@ struct FreeRunStage {
 
 using FreeRunPlace = void (*)(const FreeRunStage& i_Stage);
 
+/// A line over a marker that says what is done there, bobbing and turned to the camera. It goes with the marker.
+SceneObject& AddFreeRunHint(SceneObject& i_Marker, std::string i_Text);
+
 /// Builds every place, and then the arrows' lists.
 void AddFreeRunPlaces(const FreeRunStage& i_Stage, std::span<const FreeRunPlace> i_Places, Ref<SceneObject> i_Exit);
 
