@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
 #include "framework/config/eTags.h"
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/SkinBase.h"
@@ -15,6 +16,8 @@
 #include "play/LevelCases.h"
 #include "play/Player.h"
 #include "ui/input/ButtonJoystickBase.h"
+
+#include <algorithm>
 
 namespace Cellblock {
 namespace {
@@ -218,6 +221,21 @@ TEST_F(Hallway, TheViewKeepsToTheMiddleAsHeWeavesAndFollowsAsBeforeOnceTheLevelI
     ASSERT_TRUE(m_Player.WinLevel());
     ASSERT_TRUE(m_Game.RunUntil([] { return !Scene::Find<Mission>(); }, 30));
     EXPECT_EQ(CameraRoot::Instance().m_FollowData.ShareX, 1);
+}
+
+TEST_F(Hallway, WalkingUpToAPatrolSaysToLetGoAndWait) {
+    start();
+    const auto isSaid = [] {
+        return std::ranges::any_of(Scene::FindAll<Label>(), [](const Label* i_Label) {
+            return i_Label->Text() == "Let go and wait for his back";
+        });
+    };
+    EXPECT_FALSE(isSaid()) << "at the start";
+    const Officer& first = *std::ranges::min(Scene::FindAll<Officer>(), {}, [](const Officer* i_One) {
+        return i_One->m_IsCanMove ? i_One->Object().Position().z : 1e9f;
+    });
+    putAt({0.9f, 0, first.Object().Position().z - 3});
+    EXPECT_TRUE(isSaid()) << "three metres short of his beat";
 }
 
 TEST_F(Hallway, EveryPatrolKeepsCrossingTheMiddle) {

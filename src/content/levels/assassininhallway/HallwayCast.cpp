@@ -94,9 +94,9 @@ protected:
         onEitherEnding(*this, [this] { SetEnabled(false); });
     }
     void OnUpdate() override {
-        const auto* player = Scene::Find<CharacterPlayerAssassinInHallway>();
+        if (!m_Player) m_Player = Scene::Find<CharacterPlayerAssassinInHallway>();
         const bool isTold = Time::Now() - m_StartTime < m_Opening ||
-                            (player && Distance(player->Object().Position(), Object().Position()) < m_Near);
+                            (m_Player && Distance(m_Player->Object().Position(), Object().Position()) < m_Near);
         if (isTold == m_IsTold) return;
         m_IsTold = isTold;
         if (isTold)
@@ -107,6 +107,7 @@ protected:
     void OnStart() override { m_StartTime = Time::Now(); }
 
 private:
+    Ref<CharacterPlayerAssassinInHallway> m_Player;
     float m_StartTime = 0;
     bool m_IsTold = true;
 };

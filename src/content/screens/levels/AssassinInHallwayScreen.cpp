@@ -21,18 +21,26 @@ public:
 
 protected:
     void OnUpdate() override {
-        const auto* level = Scene::Find<Mission>();
-        const bool isShown = level && level->InputWorks() && isPatrolAhead(level->m_CharacterPlayer->Object());
+        if (!m_Level) {
+            m_Level = Scene::Find<Mission>(); // each try has a level of its own
+            m_Officers.clear();
+            for (auto* officer : Scene::FindAll<CharacterAssassinInHallwayPolice>()) m_Officers.emplace_back(officer);
+        }
+        const bool isShown = m_Level && m_Level->InputWorks() && isPatrolAhead(m_Level->m_CharacterPlayer->Object());
         if (isShown != m_Line->IsActiveSelf()) m_Line->SetActive(isShown);
     }
 
 private:
     bool isPatrolAhead(const SceneObject& i_Player) const {
-        return std::ranges::any_of(Scene::FindAll<CharacterAssassinInHallwayPolice>(), [&](const auto* i_Officer) {
+        return std::ranges::any_of(m_Officers, [&](const Ref<CharacterAssassinInHallwayPolice>& i_Officer) {
+            if (!i_Officer) return false;
             const float ahead = i_Officer->Object().Position().z - i_Player.Position().z;
             return i_Officer->m_IsCanMove && ahead > m_Nearest && ahead < m_Farthest;
         });
     }
+
+    Ref<Mission> m_Level;
+    std::vector<Ref<CharacterAssassinInHallwayPolice>> m_Officers;
 };
 
 } // namespace
