@@ -195,6 +195,27 @@ TEST_F(Drawing, AShadowFollowsItsCasterWhenItMovesStopsAndGoes) {
     EXPECT_FALSE(isShaded(second));
 }
 
+// The map of what stands still reaches beyond what the camera sees, so that a camera that moves a little redraws no
+// shadow; one that moves further must have it drawn afresh where it now looks.
+TEST_F(Drawing, ACameraThatMovesALittleKeepsTheShadowsOfWhatStandsStill) {
+    Card({}, Color::White(), 60).SetMaterial(Material::Lit(Color::Hex(0x808080)));
+    for (const float x : {0.f, 20.f}) Card({x - 1, 0, -1}, k_Red, 0.6f);
+    Scene::Create("Sun").Add<SunLight>().m_Daylight.SunDirection = {1, 0, 1};
+    const int lit = At({0, -1.5f, 0}).r;
+    const auto isShaded = [&](Vec3 i_Point) { return At(i_Point).r < lit - 25; };
+    for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(isShaded({}));
+    for (const float x : {0.2f, 0.4f, 0.2f}) {
+        SCOPED_TRACE(x);
+        Eye.Object().SetPosition({x, 0, -5});
+        EXPECT_TRUE(isShaded({}));
+        EXPECT_FALSE(isShaded({0, -1.5f, 0}));
+        EXPECT_EQ(Harness::Renderer().Stats().ShadowTriangles, 0);
+    }
+    Eye.Object().SetPosition({20, 0, -5});
+    EXPECT_TRUE(isShaded({20, 0, 0}));
+    EXPECT_FALSE(isShaded({20, -1.5f, 0}));
+}
+
 TEST_F(Drawing, AMaskPaintedLaterHidesItsTexelsAndProgressHidesTheStart) {
     Material& material = Card({}, k_Red).OwnMaterial();
     material.m_Blend = eBlend::Alpha;

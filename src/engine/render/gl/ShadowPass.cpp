@@ -14,7 +14,9 @@ constexpr float k_FadeShare = 0.15f; // of the shadow distance
 constexpr float k_CasterReach = 40; // metres towards the sun
 constexpr float k_SizeStep = 1.15f; // the map's extent changes only by this factor, so that edges do not crawl
 constexpr std::uint64_t k_SettleFrames = 2; // that a caster stands still before it joins the map that is kept
+constexpr int k_MostStirs = 4; // doublings of the wait of a caster that keeps stopping and starting
 constexpr std::uint64_t k_ForgetFrames = 120; // after which a caster that was not seen is forgotten
+constexpr int k_MarginShare = 4; // the map that is kept reaches this share of the fit's texels beyond each side
 
 void include(std::optional<Bounds>& io_Bounds, Vec3 i_Point) {
     if (!io_Bounds) io_Bounds = Bounds{i_Point, i_Point};
@@ -65,7 +67,8 @@ bool castsShadow(const MeshRenderer& i_Renderer) {
 void ShadowPass::Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Drawables) {
     const ShadowSettings& settings = ShadowSettings::Current();
     const int texels = 256 << std::clamp(int(settings.Resolution), 0, 3);
-    m_Map.Resize(IVec2(texels));
+    const int keptTexels = texels + 2 * (texels / k_MarginShare);
+    m_Map.Resize(IVec2(keptTexels));
     m_Sampled = &m_Map;
     m_Fade = Vec4(0);
     std::optional<Bounds> receivers;
@@ -82,16 +85,18 @@ void ShadowPass::Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Dr
     const Vec2 needed = Vec2(region->Size()) * (1 + 8.f / float(texels)) + 0.05f;
     const Vec2 size = glm::pow(Vec2(k_SizeStep), glm::ceil(glm::log(needed) / std::log(k_SizeStep)));
     const Vec2 texel = size / float(texels), low = glm::round((Vec2(region->Center()) - size / 2.f) / texel) * texel;
-    const Mat4 projection = glm::orthoLH_NO(low.x, low.x + size.x, low.y, low.y + size.y, region->Min.z - k_CasterReach,
-                                            region->Max.z + 1) *
-                            toSun;
+    const Fit fit{toSun, {Vec3(low, region->Min.z - k_CasterReach), Vec3(low + size, region->Max.z + 1)}, texel};
+    const std::uint64_t frame = io_Gpu.m_Frame;
+    StillMap& still = stillMapFor(fit, frame);
+    const bool isRefitted = !still.Reach.Holds(fit) || still.Map.Size() != IVec2(keptTexels);
+    if (isRefitted) still.Reach = fit.Widened(float(texels / k_MarginShare));
+    const Mat4 projection = still.Reach.Projection();
     m_WorldToMap = Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * projection;
     m_TexelSize = std::max(texel.x, texel.y);
     m_Fade = Vec4(-i_View.Eye.Forward, settings.Distance + Dot(i_View.Eye.Forward, i_View.Eye.Position)) /
              (settings.Distance * k_FadeShare);
 
-    // The casters that stood still are drawn only when they, or the map's fit, change; the rest over a copy of them.
-    const std::uint64_t frame = io_Gpu.m_Frame;
+    // The casters that stood still are drawn only when they, or the map's reach, change; the rest over a copy of them.
     m_Moving.clear();
     m_Standing.clear();
     m_StandingPoses.clear();
@@ -108,29 +113,34 @@ void ShadowPass::Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Dr
     if (frame % k_ForgetFrames == 0)
         std::erase_if(m_Records, [&](const auto& i_Entry) { return i_Entry.second.SeenAt + k_ForgetFrames < frame; });
 
-    StillMap& still = stillMapFor(projection, frame);
-    const bool isRefitted = still.Fit != projection || still.Map.Size() != IVec2(texels);
-    if (isRefitted || !still.IsKept || still.Casters != m_StandingPoses) {
-        still.Map.Resize(IVec2(texels));
-        still.Fit = projection;
+    if (isRefitted || still.Casters != m_StandingPoses) {
+        still.Map.Resize(IVec2(keptTexels));
         still.Casters = m_StandingPoses;
-        still.IsKept = true;
         still.Map.Bind();
         Gpu::Clear();
         drawCasters(io_Gpu, projection, m_Standing);
     }
     m_Sampled = &still.Map;
     if (m_Moving.empty()) return;
-    if (isRefitted) {
-        // A map that was fitted afresh is likely to be fitted afresh next frame too, as when the camera moves, so
-        // the moving casters go straight into it, and it is not kept.
-        drawCasters(io_Gpu, projection, m_Moving);
-        still.IsKept = false;
-        return;
-    }
     still.Map.CopyDepthTo(m_Map);
     drawCasters(io_Gpu, projection, m_Moving);
     m_Sampled = &m_Map;
+}
+
+bool ShadowPass::Fit::Holds(const Fit& i_Other) const {
+    const Vec3 slack = Vec3(Texel, 0) / 4.f;
+    return ToSun == i_Other.ToSun && Texel == i_Other.Texel &&
+           glm::all(glm::lessThanEqual(Box.Min, i_Other.Box.Min + slack)) &&
+           glm::all(glm::greaterThanEqual(Box.Max + slack, i_Other.Box.Max));
+}
+
+ShadowPass::Fit ShadowPass::Fit::Widened(float i_Texels) const {
+    const Vec3 margin = Vec3(Texel, std::max(Texel.x, Texel.y)) * i_Texels;
+    return {ToSun, {Box.Min - margin, Box.Max + margin}, Texel};
+}
+
+Mat4 ShadowPass::Fit::Projection() const {
+    return glm::orthoLH_NO(Box.Min.x, Box.Max.x, Box.Min.y, Box.Max.y, Box.Min.z, Box.Max.z) * ToSun;
 }
 
 bool ShadowPass::isStill(Drawable& io_Caster, std::uint64_t i_Frame) {
@@ -138,13 +148,21 @@ bool ShadowPass::isStill(Drawable& io_Caster, std::uint64_t i_Frame) {
     const Pose pose{mesh.Identity(), mesh.Identity().get(), mesh.Version(), io_Caster.Source->DrawMatrix()};
     auto [found, isNew] = m_Records.try_emplace(io_Caster.Source, Record{pose, i_Frame, i_Frame});
     Record& record = found->second;
-    if (!(record.Last == pose)) record = {pose, i_Frame, i_Frame};
+    const auto settled = [&] { return record.ChangedAt + (k_SettleFrames << record.Stirs) <= i_Frame; };
+    if (record.Last.MeshAddress != pose.MeshAddress || record.Last.Mesh.expired()) {
+        record = {pose, i_Frame, i_Frame}; // another mesh, or another renderer where a forgotten one was
+    } else if (!(record.Last == pose)) {
+        // What moves again soon after it stood still, as a hand that pauses, waits longer each time before it is kept.
+        if (settled()) record.Stirs = std::min(record.Stirs + 1, k_MostStirs);
+        record.Last = pose;
+        record.ChangedAt = i_Frame;
+    }
     record.SeenAt = i_Frame;
-    return record.ChangedAt + k_SettleFrames <= i_Frame;
+    return settled();
 }
 
-ShadowPass::StillMap& ShadowPass::stillMapFor(const Mat4& i_Projection, std::uint64_t i_Frame) {
-    const auto found = std::ranges::find(m_Still, i_Projection, &StillMap::Fit);
+ShadowPass::StillMap& ShadowPass::stillMapFor(const Fit& i_Fit, std::uint64_t i_Frame) {
+    const auto found = std::ranges::find_if(m_Still, [&](const StillMap& i_Map) { return i_Map.Reach.Holds(i_Fit); });
     StillMap& still = found != m_Still.end() ? *found : *std::ranges::min_element(m_Still, {}, &StillMap::UsedAt);
     still.UsedAt = i_Frame;
     return still;

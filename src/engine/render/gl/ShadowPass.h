@@ -6,7 +6,8 @@
 namespace Engine {
 
 /// Draws the sun's shadow map, fitted to just what the view sees within the shadow distance. What has stood still is
-/// kept in a map of its own from frame to frame, so that a frame redraws only what moves.
+/// kept in a map of its own from frame to frame, so that a frame redraws only what moves. That map reaches a margin
+/// beyond the fit, on the same grid of texels, so that it serves a camera that moves until the fit leaves it.
 class ShadowPass final {
 public:
     /// Leaves some other surface bound.
@@ -29,22 +30,34 @@ private:
             return MeshAddress == i_Other.MeshAddress && Version == i_Other.Version && Matrix == i_Other.Matrix;
         }
     };
+    /// The box in the sun's space that a map covers, and the size of its texels.
+    struct Fit {
+        Mat4 ToSun{0};
+        Bounds Box;
+        Vec2 Texel{0}; ///< metres
+
+        /// Whether a map of this fit shows all of the other, texel for texel.
+        bool Holds(const Fit& i_Other) const;
+        /// The same, a number of texels wider on every side and as much deeper.
+        Fit Widened(float i_Texels) const;
+        Mat4 Projection() const;
+    };
     /// The map of the casters that stood still, for one fit of the map; a second one serves a second view.
     struct StillMap {
         Surface Map{Surface::eKind::Shadow};
-        Mat4 Fit{0}; ///< the sun's projection that it was drawn with
+        Fit Reach; ///< what it was drawn with
         std::vector<Pose> Casters;
-        bool IsKept = false; ///< false once casters that move were drawn into it
         std::uint64_t UsedAt = 0;
     };
     struct Record {
         Pose Last;
         std::uint64_t ChangedAt = 0, SeenAt = 0; ///< frames
+        int Stirs = 0; ///< how often it moved again once it had stood still
     };
 
     /// Whether the caster has kept its pose for a few frames.
     bool isStill(Drawable& io_Caster, std::uint64_t i_Frame);
-    StillMap& stillMapFor(const Mat4& i_Projection, std::uint64_t i_Frame);
+    StillMap& stillMapFor(const Fit& i_Fit, std::uint64_t i_Frame);
     void drawCasters(Gpu& io_Gpu, const Mat4& i_Projection, std::span<Drawable* const> i_Casters);
 
     Surface m_Map{Surface::eKind::Shadow};
