@@ -195,6 +195,27 @@ TEST_F(Drawing, AShadowFollowsItsCasterWhenItMovesStopsAndGoes) {
     EXPECT_FALSE(isShaded(second));
 }
 
+// What moves is drawn over a copy of the map of what stands still, and only where it drew last is copied again.
+TEST_F(Drawing, AShadowThatMovesEveryFrameLeavesNoneBehind) {
+    Card({}, Color::White(), 6).SetMaterial(Material::Lit(Color::Hex(0x808080)));
+    Card({0.5f, 0, -1}, k_Red, 0.6f);
+    SceneObject& caster = Card({-1, 0, -1}, k_Red, 0.6f).Object();
+    Scene::Create("Sun").Add<SunLight>().m_Daylight.SunDirection = {1, 0, 1};
+    const int lit = At({-1.5f, -2, 0}).r;
+    const Vec3 shadows[] = {{0, 1.5f, 0}, {0, 0, 0}, {0, -1.5f, 0}};
+    for (int frame = 0; frame < 7; ++frame) {
+        SCOPED_TRACE(frame);
+        const int now = frame % 3;
+        caster.SetPosition(shadows[now] + Vec3(-1, 0, -1));
+        const Picture picture = Harness::Capture();
+        const auto isShaded = [&](Vec3 i_Point) {
+            return picture.AtScreenPoint(Eye.WorldToScreenPoint(i_Point)).r < lit - 25;
+        };
+        for (int at = 0; at < 3; ++at) EXPECT_EQ(isShaded(shadows[at]), at == now) << at;
+        EXPECT_TRUE(isShaded({1.5f, 0, 0}));
+    }
+}
+
 // The map of what stands still reaches beyond what the camera sees, so that a camera that moves a little redraws no
 // shadow; one that moves further must have it drawn afresh where it now looks.
 TEST_F(Drawing, ACameraThatMovesALittleKeepsTheShadowsOfWhatStandsStill) {
@@ -214,6 +235,27 @@ TEST_F(Drawing, ACameraThatMovesALittleKeepsTheShadowsOfWhatStandsStill) {
     Eye.Object().SetPosition({20, 0, -5});
     EXPECT_TRUE(isShaded({20, 0, 0}));
     EXPECT_FALSE(isShaded({20, -1.5f, 0}));
+}
+
+// A renderer seen small draws its coarse mesh, and its shadow is always taken from that one.
+TEST_F(Drawing, ARendererSeenSmallDrawsItsCoarseMeshAndCastsItsShadow) {
+    MeshRenderer& wall = Card({0, 0, 30}, Color::White(), 200);
+    wall.SetMaterial(Material::Lit(Color::Hex(0x808080)));
+    wall.m_CastsShadows = false;
+    MeshRenderer& ball =
+        AddMesh(Scene::Create("Ball"), MeshBuilder().Ball(0.5f, 24).Build(), Material::Lit(Color::White()));
+    ball.m_CoarseMesh = MeshBuilder().Ball(0.5f, 6).Build();
+    ball.m_CoarseBelow = 40;
+    Scene::Create("Sun").Add<SunLight>().m_Daylight.SunDirection = {0.3f, -0.2f, 1};
+    const int full = ball.SharedMesh()->TriangleCount(), coarse = ball.m_CoarseMesh->TriangleCount();
+    for (const float distance : {2.f, 20.f}) {
+        SCOPED_TRACE(distance);
+        ball.Object().SetPosition({0, 0, distance - 5});
+        EXPECT_THAT(At(ball.Object().Position()), testing::Not(Shows(Color::Black())));
+        const DrawStats stats = Harness::Renderer().Stats();
+        EXPECT_EQ(stats.Triangles, (distance < 10 ? full : coarse) + 2);
+        EXPECT_EQ(stats.ShadowTriangles, coarse);
+    }
 }
 
 TEST_F(Drawing, AMaskPaintedLaterHidesItsTexelsAndProgressHidesTheStart) {

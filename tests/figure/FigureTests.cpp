@@ -98,16 +98,23 @@ TEST_F(FigureTest, TheCommonGraphAnswersToTheCharactersParameters) {
     }
 }
 
+// The coarse mesh, for a figure seen small, is the same figure with about half the triangles.
 TEST(Outfits, AreSoundMeshesWithinTheTriangleBudget) {
     for (const Outfit& outfit : Outfits::All()) {
-        const std::shared_ptr<Mesh> mesh = FigureMesh(outfit);
-        EXPECT_LT(mesh->TriangleCount(), 4500) << outfit.Name;
-        for (std::size_t i = 0; i < mesh->Vertices().size(); ++i) {
-            const auto& weights = mesh->m_Weights[i].Weights;
-            ASSERT_NEAR(weights[0] + weights[1] + weights[2] + weights[3], 1, 1e-4f) << outfit.Name;
-            ASSERT_LT(Length(mesh->Vertices()[i].Position + mesh->m_BlendShapes[0].Offsets[i]), 2.3f) << outfit.Name;
-            ASSERT_NEAR(Length(mesh->Vertices()[i].Normal), 1, 0.01f) << outfit.Name;
-        }
+        const std::shared_ptr<Mesh> full = FigureMesh(outfit), coarse = CoarseFigureMesh(outfit);
+        EXPECT_LT(full->TriangleCount(), 4500) << outfit.Name;
+        EXPECT_LT(coarse->TriangleCount(), full->TriangleCount() * 0.6f) << outfit.Name;
+        for (const Vec3& corner :
+             {coarse->LocalBounds().Min - full->LocalBounds().Min, coarse->LocalBounds().Max - full->LocalBounds().Max})
+            EXPECT_LT(Length(corner), 0.05f) << outfit.Name;
+        for (const std::shared_ptr<Mesh>& mesh : {full, coarse})
+            for (std::size_t i = 0; i < mesh->Vertices().size(); ++i) {
+                const auto& weights = mesh->m_Weights.at(i).Weights;
+                ASSERT_NEAR(weights[0] + weights[1] + weights[2] + weights[3], 1, 1e-4f) << outfit.Name;
+                ASSERT_LT(Length(mesh->Vertices()[i].Position + mesh->m_BlendShapes.at(0).Offsets.at(i)), 2.3f)
+                    << outfit.Name;
+                ASSERT_NEAR(Length(mesh->Vertices()[i].Normal), 1, 0.01f) << outfit.Name;
+            }
     }
 }
 

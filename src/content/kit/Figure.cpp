@@ -11,6 +11,7 @@ namespace {
 using namespace FigureRig;
 
 constexpr float k_BodyRadius = 0.28f; ///< metres: the shoulders, and a seated person's knees
+constexpr float k_CoarseBelow = 140; // pixels high, below which a figure is drawn with its coarse mesh
 
 void addBlinking(SceneObject& i_Lids) {
     const Vec3 open = EyeScale(1), shut = EyeScale(0);
@@ -44,6 +45,8 @@ SkinnedMeshRenderer& AddOutfit(Avatar& i_Skeleton, const Outfit& i_Outfit) {
     }
     auto& renderer = model.AddChild(i_Outfit.Name).Add<SkinnedMeshRenderer>();
     renderer.SetMesh(FigureMesh(i_Outfit));
+    renderer.m_CoarseMesh = CoarseFigureMesh(i_Outfit);
+    renderer.m_CoarseBelow = k_CoarseBelow;
     renderer.SetBones(std::move(bones), std::move(bindPoses));
     return renderer;
 }

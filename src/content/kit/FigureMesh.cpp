@@ -13,6 +13,7 @@ using eLength = Outfit::eLength;
 using Profile = FigureSculptor::Profile;
 
 constexpr int k_LimbSides = 10;
+constexpr float k_CoarseDetail = 0.5f; // the share of the sides of each shape that a coarse figure keeps
 constexpr float k_StripeHeight = 0.085f;
 constexpr float k_Waistline = 0.68f;
 
@@ -97,14 +98,8 @@ void addTrunk(FigureSculptor& i_Sculptor) {
         forEachStripe(outfit.Top.value_or(Outfit::Cloth{outfit.Skin}), k_Waistline, k_Neck.y + 0.02f, band);
 }
 
-} // namespace
-
-std::shared_ptr<Mesh> FigureMesh(const Outfit& i_Outfit) {
-    static std::map<std::string, std::shared_ptr<Mesh>> s_Meshes;
-    std::shared_ptr<Mesh>& mesh = s_Meshes[i_Outfit.Name];
-    if (mesh) return mesh;
-
-    FigureSculptor sculptor(i_Outfit);
+std::shared_ptr<Mesh> sculpt(const Outfit& i_Outfit, float i_Detail) {
+    FigureSculptor sculptor(i_Outfit, i_Detail);
     addTrunk(sculptor);
     if (i_Outfit.Pieces & Outfit::k_Top) {
         addArm(sculptor, eBone::LeftUpperArm, eDetailBone::LeftFinger, -1);
@@ -120,7 +115,21 @@ std::shared_ptr<Mesh> FigureMesh(const Outfit& i_Outfit) {
     }
     if (i_Outfit.Pieces & Outfit::k_Head) SculptHead(sculptor);
     for (const Accessory& accessory : i_Outfit.Accessories) accessory(sculptor);
-    return mesh = sculptor.Finish();
+    return sculptor.Finish();
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> FigureMesh(const Outfit& i_Outfit) {
+    static std::map<std::string, std::shared_ptr<Mesh>> s_Meshes;
+    std::shared_ptr<Mesh>& mesh = s_Meshes[i_Outfit.Name];
+    return mesh ? mesh : mesh = sculpt(i_Outfit, 1);
+}
+
+std::shared_ptr<Mesh> CoarseFigureMesh(const Outfit& i_Outfit) {
+    static std::map<std::string, std::shared_ptr<Mesh>> s_Meshes;
+    std::shared_ptr<Mesh>& mesh = s_Meshes[i_Outfit.Name];
+    return mesh ? mesh : mesh = sculpt(i_Outfit, k_CoarseDetail);
 }
 
 } // namespace Cellblock

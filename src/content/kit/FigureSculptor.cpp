@@ -10,6 +10,7 @@ using SurfacePoint = FigureSculptor::SurfacePoint;
 constexpr float k_HeadSquareness = 2.45f; // the exponent of its outline; 2 would be a ball
 constexpr float k_TrunkDepth = k_BodyHalfDepth / k_BodyHalfWidth;
 constexpr int k_TrunkSides = 16;
+constexpr int k_SmallPatch = 8; // rows or columns that a patch keeps whatever its detail
 
 const Profile k_Trunk{{0, 0.49f},     {0.15f, 0.515f}, {0.222f, 0.58f},  {0.246f, 0.68f}, {0.25f, 0.82f},
                       {0.25f, 0.98f}, {0.246f, 1.08f}, {0.218f, 1.145f}, {0.14f, 1.19f},  {0.07f, 1.215f}};
@@ -90,11 +91,16 @@ SurfacePoint FigureSculptor::ChestAt(float i_X, float i_Y, float i_Lift, eFacing
 }
 
 void FigureSculptor::Patch(int i_Columns, int i_Rows, const Surface& i_Surface) {
-    for (int row = 0; row <= i_Rows; ++row)
-        for (int column = 0; column <= i_Columns; ++column) {
-            const SurfacePoint point = i_Surface(float(column) / float(i_Columns), float(row) / float(i_Rows));
+    // At less than full detail, large patches have fewer rows and columns; small ones keep theirs, to keep their shape.
+    const auto fewer = [&](int i_Count) {
+        return i_Count > k_SmallPatch ? std::max(k_SmallPatch, RoundToInt(float(i_Count) * m_Detail)) : i_Count;
+    };
+    const int columns = fewer(i_Columns), rows = fewer(i_Rows);
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column) {
+            const SurfacePoint point = i_Surface(float(column) / float(columns), float(row) / float(rows));
             const std::uint32_t corner = m_Builder.AddVertex(point.Position, point.Normal);
-            const std::uint32_t below = corner - i_Columns - 1;
+            const std::uint32_t below = corner - columns - 1;
             if (row > 0 && column > 0) m_Builder.AddQuad(below - 1, below, corner, corner - 1);
         }
 }
@@ -163,7 +169,7 @@ std::shared_ptr<Mesh> FigureSculptor::Finish() {
 }
 
 MeshBuilder& FigureSculptor::on(int i_Bone, Color i_Color) {
-    return m_Builder.SetTransform(Mat4(1)).SetBone(i_Bone).SetColor(i_Color).SetGlow(0);
+    return m_Builder.SetTransform(Mat4(1)).SetBone(i_Bone).SetColor(i_Color).SetGlow(0).SetDetail(m_Detail);
 }
 
 SurfacePoint FigureSculptor::headAtHeight(float i_Yaw, float i_Height, float i_Lift) const {

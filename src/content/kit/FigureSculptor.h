@@ -27,7 +27,8 @@ public:
 
     static constexpr int k_HeadSides = 20;
 
-    explicit FigureSculptor(const Outfit& i_Outfit) : m_Outfit(i_Outfit) {}
+    /// At a share of the full detail, for a figure seen small.
+    explicit FigureSculptor(const Outfit& i_Outfit, float i_Detail = 1) : m_Outfit(i_Outfit), m_Detail(i_Detail) {}
     const Outfit& Worn() const { return m_Outfit; }
 
     /// The builder, set to a bone and a colour. What is put on the spine below the waist goes with the hips.
@@ -61,6 +62,7 @@ private:
     float headWidth(float i_Height) const;
 
     const Outfit& m_Outfit;
+    float m_Detail;
     MeshBuilder m_Builder;
 };
 

@@ -14,6 +14,16 @@ MeshBuilder& MeshBuilder::SetGlow(float i_Glow) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::SetDetail(float i_Share) {
+    m_Detail = i_Share;
+    return *this;
+}
+
+int MeshBuilder::detailed(int i_Count, int i_Least) const {
+    if (m_Detail >= 1) return i_Count;
+    return std::max(std::min(i_Least, i_Count), RoundToInt(float(i_Count) * m_Detail));
+}
+
 MeshBuilder& MeshBuilder::SetBone(int i_Bone) {
     m_Bone = i_Bone;
     m_Weights.resize(m_Vertices.size());

@@ -17,6 +17,8 @@ public:
     MeshBuilder& SetGlow(float i_Glow);
     /// Binds the shapes that follow wholly to one bone, and makes the mesh a skinned one.
     MeshBuilder& SetBone(int i_Bone);
+    /// Scales the sides and facets of the shapes that follow, for a lighter copy of a mesh; 1, the default, is all.
+    MeshBuilder& SetDetail(float i_Share);
     /// Places the shapes that follow; a mirroring transform keeps their faces outwards.
     MeshBuilder& SetTransform(const Mat4& i_Transform);
     /// Sets the transform from a position, Euler angles in degrees and a scale.
@@ -68,6 +70,8 @@ public:
 
 private:
     void addGrid(std::uint32_t i_First, int i_Rows, int i_Columns);
+    /// A count of sides or facets at the detail set, and never under the least.
+    int detailed(int i_Count, int i_Least) const;
     void addSharpBox(Vec3 i_Size);
 
     std::vector<Vertex> m_Vertices;
@@ -79,6 +83,7 @@ private:
     bool m_IsMirrored = false;
     Color32 m_Color;
     float m_Glow = 0;
+    float m_Detail = 1;
     int m_Bone = -1;
 };
 

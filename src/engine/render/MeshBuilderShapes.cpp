@@ -73,7 +73,12 @@ MeshBuilder& MeshBuilder::Box(Vec3 i_Size, float i_Radius, int i_Steps) {
         return *this;
     }
     // A ball cut into eighths, each moved out to its corner.
-    const int steps = i_Steps > 0 ? i_Steps : radius < 0.035f ? 1 : radius < 0.1f ? 2 : radius < 0.25f ? 3 : 4;
+    const int steps = detailed(i_Steps > 0       ? i_Steps
+                               : radius < 0.035f ? 1
+                               : radius < 0.1f   ? 2
+                               : radius < 0.25f  ? 3
+                                                 : 4,
+                               1);
     const int quarter = steps + 1, rows = 2 * quarter, columns = 4 * quarter + 1;
     const Vec3 core = i_Size / 2.f - radius;
     const auto first = std::uint32_t(m_Vertices.size());
@@ -101,7 +106,8 @@ MeshBuilder& MeshBuilder::Ball(float i_Radius, int i_Sides) {
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 i_Size, int i_Sides) {
-    const int sides = sidesFor(std::max({i_Size.x, i_Size.y, i_Size.z}) / 2, i_Sides), rows = (sides + 1) / 2 + 1;
+    const int sides = detailed(sidesFor(std::max({i_Size.x, i_Size.y, i_Size.z}) / 2, i_Sides), 4),
+              rows = (sides + 1) / 2 + 1;
     const auto first = std::uint32_t(m_Vertices.size());
     const Vec3 normalScale(i_Size.y * i_Size.z, i_Size.x * i_Size.z, i_Size.x * i_Size.y);
     for (int row = 0; row < rows; ++row) {
@@ -117,7 +123,8 @@ MeshBuilder& MeshBuilder::Ellipsoid(Vec3 i_Size, int i_Sides) {
 }
 
 MeshBuilder& MeshBuilder::Capsule(Vec3 i_From, Vec3 i_To, float i_FromRadius, float i_ToRadius, int i_Sides) {
-    const int sides = sidesFor(std::max(i_FromRadius, i_ToRadius), i_Sides), steps = std::max(sides / 4, 2);
+    const int sides = detailed(sidesFor(std::max(i_FromRadius, i_ToRadius), i_Sides), 4),
+              steps = std::max(sides / 4, 2);
     const float length = Distance(i_From, i_To);
     const float taper = length > 0 ? std::asin(Clamp((i_FromRadius - i_ToRadius) / length, -1, 1)) * k_RadToDeg : 0;
     std::vector<Vec2> profile;
@@ -141,7 +148,7 @@ MeshBuilder& MeshBuilder::Cylinder(float i_Radius, float i_Height, float i_Bevel
 MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& i_Profile, int i_Sides) {
     const std::vector<Vec2> points = withoutRepeats(i_Profile);
     if (points.size() < 2) return *this;
-    const int sides = sidesFor(std::ranges::max(points, {}, &Vec2::x).x, i_Sides);
+    const int sides = detailed(sidesFor(std::ranges::max(points, {}, &Vec2::x).x, i_Sides), 4);
     const auto first = std::uint32_t(m_Vertices.size());
     int rows = 0;
     const auto addRow = [&](size_t i_Point, Vec2 i_Normal) {
@@ -207,8 +214,9 @@ MeshBuilder& MeshBuilder::Extrusion(const std::vector<Vec2>& i_Outline, float i_
 }
 
 MeshBuilder& MeshBuilder::Torus(float i_Radius, float i_TubeRadius, float i_Degrees, int i_Sides) {
-    const int steps = std::max(int(std::ceil(float(sidesFor(i_Radius * 1.5f, i_Sides)) * i_Degrees / 360)), 2);
-    const int tubeSides = sidesFor(i_TubeRadius, 0);
+    const int steps =
+        std::max(int(std::ceil(float(detailed(sidesFor(i_Radius * 1.5f, i_Sides), 4)) * i_Degrees / 360)), 2);
+    const int tubeSides = detailed(sidesFor(i_TubeRadius, 0), 4);
     const auto first = std::uint32_t(m_Vertices.size());
     for (int row = 0; row <= tubeSides; ++row) {
         const Vec2 rise = sineCosine(360.f * float(row) / float(tubeSides));
@@ -231,7 +239,8 @@ MeshBuilder& MeshBuilder::Quad(Vec2 i_Size) {
 }
 
 MeshBuilder& MeshBuilder::Ring(float i_InnerRadius, float i_OuterRadius, float i_Degrees, int i_Sides) {
-    const int steps = i_Sides > 0 ? i_Sides : std::max(int(float(sidesFor(i_OuterRadius, 0)) * i_Degrees / 180), 2);
+    const int steps =
+        detailed(i_Sides > 0 ? i_Sides : std::max(int(float(sidesFor(i_OuterRadius, 0)) * i_Degrees / 180), 2), 3);
     const float start = i_Degrees < 360 ? -i_Degrees / 2 : 0;
     const auto first = std::uint32_t(m_Vertices.size());
     for (const float outwards : {1.f, 0.f})

@@ -14,13 +14,20 @@ public:
     void SetMesh(std::shared_ptr<Mesh> i_Mesh) { m_Mesh = std::move(i_Mesh); }
 
     /// The mesh as it is to be seen now, in the space of DrawMatrix(); null without a mesh.
-    virtual const Mesh* PosedMesh() { return m_Mesh.get(); }
+    const Mesh* PosedMesh() { return PosedMesh(false); }
+    /// The same, or for the coarse mesh where one is asked for and there is one.
+    virtual const Mesh* PosedMesh(bool i_IsCoarse) {
+        return i_IsCoarse && m_CoarseMesh ? m_CoarseMesh.get() : m_Mesh.get();
+    }
     /// Where PosedMesh() is placed in the world: the object's own matrix unless a kind says otherwise.
     virtual Mat4 DrawMatrix() const;
     /// A world box that holds what is drawn.
     virtual Bounds WorldBounds() const;
 
     bool m_CastsShadows = true; ///< transparent materials never do
+    /// A lighter copy of the mesh, drawn in its place while the renderer looks less than m_CoarseBelow high.
+    std::shared_ptr<Mesh> m_CoarseMesh;
+    float m_CoarseBelow = 0; ///< pixels
 
 private:
     MeshRenderer* asMeshRenderer() final { return this; }

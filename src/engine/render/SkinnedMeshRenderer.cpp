@@ -53,11 +53,19 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int i_Index, float i_Weight) {
     m_BlendShapeWeights[i_Index] = i_Weight;
 }
 
-const Mesh* SkinnedMeshRenderer::PosedMesh() {
+const Mesh* SkinnedMeshRenderer::PosedMesh(bool i_IsCoarse) {
     if (!SharedMesh()) return nullptr;
     refreshSource();
-    const Mesh& source = *SharedMesh();
-    std::vector<Vertex>& vertices = m_Posed.EditVertices();
+    const bool isCoarse = i_IsCoarse && m_CoarseMesh;
+    const Mesh& source = isCoarse ? *m_CoarseMesh : *SharedMesh();
+    Posing& posing = isCoarse ? m_Coarse : m_Full;
+    if (posing.Source != source.Identity() || posing.Version != source.Version()) {
+        posing.Source = source.Identity();
+        posing.Version = source.Version();
+        posing.Posed.EditIndices() = source.Indices();
+        posing.Posed.m_SectionStarts = source.m_SectionStarts;
+    }
+    std::vector<Vertex>& vertices = posing.Posed.EditVertices();
     vertices = source.Vertices();
 
     for (size_t shape = 0; shape < source.m_BlendShapes.size(); ++shape) {
@@ -81,7 +89,7 @@ const Mesh* SkinnedMeshRenderer::PosedMesh() {
         vertices[i].Position = matrix[0] * position.x + matrix[1] * position.y + matrix[2] * position.z + matrix[3];
         vertices[i].Normal = matrix[0] * normal.x + matrix[1] * normal.y + matrix[2] * normal.z;
     }
-    return &m_Posed;
+    return &posing.Posed;
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
@@ -105,8 +113,6 @@ void SkinnedMeshRenderer::refreshSource() const {
     if (m_Source == source.Identity() && m_SourceVersion == source.Version()) return;
     m_Source = source.Identity();
     m_SourceVersion = source.Version();
-    m_Posed.EditIndices() = source.Indices();
-    m_Posed.m_SectionStarts = source.m_SectionStarts;
 
     m_BoneBounds.assign(m_Bones.size() + 1, std::nullopt);
     for (size_t i = 0; i < source.Vertices().size(); ++i) {

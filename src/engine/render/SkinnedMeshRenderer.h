@@ -20,14 +20,22 @@ public:
     /// Sets one shape's weight; a negative index is ignored.
     void SetBlendShapeWeight(int i_Index, float i_Weight);
 
+    using MeshRenderer::PosedMesh;
     /// The mesh in world space.
-    const Mesh* PosedMesh() override;
+    const Mesh* PosedMesh(bool i_IsCoarse) override;
     /// None, since the posed mesh is in world space already.
     Mat4 DrawMatrix() const override { return Mat4(1); }
     /// The box around the bones' parts as they stand; a point at the object without a mesh or bones.
     Bounds WorldBounds() const override;
 
 private:
+    /// A mesh posed from one source, and what it was last copied from.
+    struct Posing {
+        std::shared_ptr<const void> Source;
+        std::uint64_t Version = 0;
+        Mesh Posed;
+    };
+
     Mat4 boneMatrix(std::size_t i_Bone) const;
     void refreshSource() const;
 
@@ -39,7 +47,7 @@ private:
     mutable std::shared_ptr<const void> m_Source;
     mutable std::uint64_t m_SourceVersion = 0;
     mutable std::vector<std::optional<Bounds>> m_BoneBounds;
-    mutable Mesh m_Posed;
+    Posing m_Full, m_Coarse;
 };
 
 } // namespace Engine

@@ -115,6 +115,16 @@ std::optional<Vec4> hidingPlaneOf(const View& i_View, const Drawable& i_Drawable
     return Vec4(away, -Dot(away, first));
 }
 
+/// How many pixels high the box looks at most, or a great many where it reaches behind the eye.
+float pixelsHigh(const View& i_View, const Bounds& i_Box) {
+    const Vec3 size = i_Box.Size();
+    const float extent = std::max({size.x, size.y, size.z});
+    const Vec4 centre = i_View.ViewProjection * Vec4(i_Box.Center(), 1),
+               top = i_View.ViewProjection * Vec4(i_Box.Center() + i_View.Eye.Up * extent, 1);
+    if (centre.w < extent || top.w < extent) return 1e9f;
+    return std::abs(top.y / top.w - centre.y / centre.w) * float(i_View.Size.y) / 2;
+}
+
 bool liesBeyond(const Bounds& i_Box, const Vec4& i_Plane) {
     const Vec3 normal(i_Plane);
     return Dot(normal, i_Box.Center()) - Dot(glm::abs(normal), i_Box.Size()) / 2 + i_Plane.w > 1e-3f;
@@ -165,7 +175,9 @@ void ScenePass::gather(const View& i_View) {
         const Mesh* mesh = renderer->SharedMesh().get();
         if (!mesh || mesh->Indices().empty() || !i_View.Sees(renderer->Object())) continue;
         const Bounds box = renderer->WorldBounds();
-        if (box.Min != box.Max) m_Drawables.push_back({renderer, box, frustum.Touches(box)});
+        if (box.Min == box.Max) continue;
+        Drawable& drawable = m_Drawables.emplace_back(Drawable{renderer, box, frustum.Touches(box)});
+        drawable.IsCoarse = renderer->m_CoarseMesh && pixelsHigh(i_View, box) < renderer->m_CoarseBelow;
     }
     const auto clipOf = [&](const SceneObject& i_Object) {
         return scene.m_Clips.empty() ? nullptr : ClipRect::Around(i_Object);

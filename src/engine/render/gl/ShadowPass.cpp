@@ -116,15 +116,60 @@ void ShadowPass::Draw(Gpu& io_Gpu, const View& i_View, std::span<Drawable> io_Dr
     if (isRefitted || still.Casters != m_StandingPoses) {
         still.Map.Resize(IVec2(keptTexels));
         still.Casters = m_StandingPoses;
+        ++still.Drawings;
         still.Map.Bind();
         Gpu::Clear();
         drawCasters(io_Gpu, projection, m_Standing);
     }
     m_Sampled = &still.Map;
     if (m_Moving.empty()) return;
-    still.Map.CopyDepthTo(m_Map);
+    copyStill(still);
+    markMoving(projection);
     drawCasters(io_Gpu, projection, m_Moving);
     m_Sampled = &m_Map;
+}
+
+void ShadowPass::copyStill(const StillMap& i_Still) {
+    if (m_CopyOf != &i_Still || m_CopyOfDrawing != i_Still.Drawings || m_Map.Size() != i_Still.Map.Size()) {
+        i_Still.Map.CopyDepthTo(m_Map);
+        m_CopyOf = &i_Still;
+        m_CopyOfDrawing = i_Still.Drawings;
+        m_Marked.fill(false);
+        return;
+    }
+    // Runs of marked tiles along each row, each copied in one go.
+    const IVec2 size = m_Map.Size();
+    for (int row = 0; row < k_Tiles; ++row)
+        for (int column = 0; column < k_Tiles;) {
+            if (!m_Marked[row * k_Tiles + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < k_Tiles && m_Marked[row * k_Tiles + column]) m_Marked[row * k_Tiles + column++] = false;
+            i_Still.Map.CopyDepthTo(m_Map, IVec2(first, row) * size / k_Tiles, IVec2(column, row + 1) * size / k_Tiles);
+        }
+    m_Map.Bind();
+}
+
+void ShadowPass::markMoving(const Mat4& i_Projection) {
+    const auto tileOf = [](float i_Side) { return std::clamp(int((i_Side * 0.5f + 0.5f) * k_Tiles), 0, k_Tiles - 1); };
+    for (const Drawable* caster : m_Moving) {
+        Vec2 low(1e9f), high(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Bounds& box = caster->Box;
+            const Vec3 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                             corner & 4 ? box.Max.z : box.Min.z);
+            const Vec2 at(i_Projection * Vec4(point, 1));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        // A texel's slack, since a triangle that just touches a tile's edge may still cover a sample beyond it.
+        const float slack = 2.f / float(m_Map.Size().x);
+        for (int row = tileOf(low.y - slack); row <= tileOf(high.y + slack); ++row)
+            for (int column = tileOf(low.x - slack); column <= tileOf(high.x + slack); ++column)
+                m_Marked[row * k_Tiles + column] = true;
+    }
 }
 
 bool ShadowPass::Fit::Holds(const Fit& i_Other) const {
@@ -144,7 +189,7 @@ Mat4 ShadowPass::Fit::Projection() const {
 }
 
 bool ShadowPass::isStill(Drawable& io_Caster, std::uint64_t i_Frame) {
-    const Mesh& mesh = io_Caster.PosedMesh();
+    const Mesh& mesh = io_Caster.PosedCasterMesh();
     const Pose pose{mesh.Identity(), mesh.Identity().get(), mesh.Version(), io_Caster.Source->DrawMatrix()};
     auto [found, isNew] = m_Records.try_emplace(io_Caster.Source, Record{pose, i_Frame, i_Frame});
     Record& record = found->second;
@@ -179,7 +224,7 @@ void ShadowPass::drawCasters(Gpu& io_Gpu, const Mat4& i_Projection, std::span<Dr
         Gpu::SetState(Gpu::eDepth::TestAndWrite, false,
                       IsMirroring(model) ? Gpu::eFaces::Mirrored : Gpu::eFaces::Front);
         program.Set("u_Model", model);
-        io_Gpu.Draw(drawable->PosedMesh());
+        io_Gpu.Draw(drawable->PosedCasterMesh());
     }
     io_Gpu.m_Stats.ShadowTriangles += std::exchange(io_Gpu.m_Stats.Triangles, seenTriangles) - seenTriangles;
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -48,6 +48,7 @@ private:
         Fit Reach; ///< what it was drawn with
         std::vector<Pose> Casters;
         std::uint64_t UsedAt = 0;
+        std::uint64_t Drawings = 0; ///< counts the times it was drawn
     };
     struct Record {
         Pose Last;
@@ -59,9 +60,18 @@ private:
     bool isStill(Drawable& io_Caster, std::uint64_t i_Frame);
     StillMap& stillMapFor(const Fit& i_Fit, std::uint64_t i_Frame);
     void drawCasters(Gpu& io_Gpu, const Mat4& i_Projection, std::span<Drawable* const> i_Casters);
+    /// Makes the map a copy of the kept one, copying again only the tiles that moving casters drew over.
+    void copyStill(const StillMap& i_Still);
+    /// Marks the tiles that the moving casters are about to draw over.
+    void markMoving(const Mat4& i_Projection);
+
+    static constexpr int k_Tiles = 8; ///< to a side of the map, for copying back only where moving casters drew
 
     Surface m_Map{Surface::eKind::Shadow};
     std::array<StillMap, 2> m_Still;
+    const StillMap* m_CopyOf = nullptr; ///< the kept map that m_Map holds, but for the tiles marked
+    std::uint64_t m_CopyOfDrawing = 0;
+    std::array<bool, k_Tiles * k_Tiles> m_Marked{};
     const Surface* m_Sampled = &m_Map;
     std::unordered_map<const MeshRenderer*, Record> m_Records;
     std::vector<Drawable*> m_Moving, m_Standing;

@@ -68,8 +68,14 @@ void Surface::CopyTo(const Surface& i_Target) const {
 
 void Surface::CopyDepthTo(const Surface& i_Target) const {
     i_Target.Bind();
+    CopyDepthTo(i_Target, {0, 0}, m_Size);
+}
+
+void Surface::CopyDepthTo(const Surface& i_Target, IVec2 i_From, IVec2 i_To) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, i_Target.m_Framebuffer);
     BindForReading();
-    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(i_From.x, i_From.y, i_To.x, i_To.y, i_From.x, i_From.y, i_To.x, i_To.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 } // namespace Engine

@@ -29,6 +29,9 @@ public:
     void CopyTo(const Surface& i_Target) const;
     /// Copies the depth over the whole of another surface of the same kind and size, which is left bound.
     void CopyDepthTo(const Surface& i_Target) const;
+    /// The same for a rectangle of pixels, from its lower corner up to but not including its upper one. The target is
+    /// left bound for drawing, without its viewport.
+    void CopyDepthTo(const Surface& i_Target, IVec2 i_From, IVec2 i_To) const;
     /// The texture that a plain surface's colour or a shadow's depth goes to; 0 before the first Resize.
     unsigned TextureName() const { return m_Image; }
 

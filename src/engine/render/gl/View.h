@@ -47,10 +47,13 @@ struct Drawable {
     MeshRenderer* Source;
     Bounds Box;
     bool IsInView;
-    const Mesh* Posed = nullptr;
+    bool IsCoarse = false; ///< drawn with the renderer's coarse mesh
+    const Mesh *Posed = nullptr, *PosedCaster = nullptr;
 
     /// Poses the mesh at the first request only.
     const Mesh& PosedMesh();
+    /// The same for the shadow map, which takes the coarse mesh wherever there is one.
+    const Mesh& PosedCasterMesh();
 };
 
 } // namespace Engine
