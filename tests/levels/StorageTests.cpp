@@ -200,6 +200,7 @@ TEST_F(StorageGuard, TheBlowPutsHimToSleepAndHisSightOffAndASecondStepOnTheMarke
     EXPECT_TRUE(m_Part->m_Cop->m_Character->Animator().GetBool("Sleep"));
     EXPECT_TRUE(mover().InputWorks());
 
+    knockOut().m_HitMarker->Show(); // the level takes it away, but the rule alone must hold
     mover().Object().SetPosition(knockOut().m_HitMarker->Object().Position() + Vec3(0, 0, 3));
     m_Game.Run(0.2f);
     mover().Object().SetPosition(knockOut().m_HitMarker->Object().Position());

@@ -31,6 +31,7 @@
 #include "content/levels/smoking/DangerousSmokingLevel.h"
 #include "content/levels/sortletters/SortLettersLevel.h"
 #include "content/levels/sortpocket/SortPocketLevel.h"
+#include "content/levels/stealpackage/StealPackageLevel.h"
 #include "content/levels/stealthmaster/StealthMasterLevel.h"
 #include "content/levels/storage/StorageLevel.h"
 #include "content/levels/testminigame/TestMiniGameLevel.h"
@@ -49,6 +50,7 @@
 #include "content/screens/levels/MasterThiefScreen.h"
 #include "content/screens/levels/PhoneBossScreen.h"
 #include "content/screens/levels/SortPocketScreen.h"
+#include "content/screens/levels/StealPackageScreen.h"
 #include "content/screens/levels/StealthMasterScreen.h"
 #include "content/screens/levels/StorageScreen.h"
 #include "content/screens/levels/TestMiniGameScreen.h"
@@ -102,6 +104,7 @@ constexpr LevelRow k_Levels[] = {
     {Shell,                 BuildShell,                 "Screen_SimpleMove"},
     {YardShop,              BuildYardShop,              "Screen_SimpleMove"},
     {FreeRunV2,             BuildFreeRunV2,             "Screen_FreeRun",               nullptr, true},
+    {StealPackage,          BuildStealPackage,          "Screen_StealPackage",          BuildStealPackageScreen, true},
 };
 // clang-format on
 

@@ -166,6 +166,21 @@ private:
     bool m_IsShown = true;
 };
 
+/// Takes the strike marker away once the player has used it.
+class HitMarkerShow final : public Component {
+public:
+    Ref<StoragePlayerV2> m_KnockOut;
+
+protected:
+    void OnLateUpdate() override {
+        if (!m_KnockOut->WasHit() || std::exchange(m_IsHidden, true)) return;
+        m_KnockOut->m_HitMarker->Hide();
+    }
+
+private:
+    bool m_IsHidden = false;
+};
+
 VirtualCamera& addCamera(SceneObject& i_Parent, const char* i_Name, const Shot& i_Shot) {
     VirtualCamera& camera = AddVirtualCamera(i_Parent, i_Name, i_Shot);
     camera.SetEnabled(false);
@@ -251,6 +266,7 @@ void BuildStorage(SceneObject& i_Root) {
     knockOut.m_HitMarker = AddMarker(i_Root, "HitMarker", k_HitMarker, 90, eMarkerLook::Yellow, 0.55f);
     knockOut.m_HitMarker->m_Target = AddPoint(i_Root, "HitSpot", k_HitSpot, 90);
     knockOut.m_Cop = cop;
+    i_Root.Add<HitMarkerShow>().m_KnockOut = knockOut;
 }
 
 void BuildStorageWithWalkingGuard(SceneObject& i_Root) {

@@ -1,0 +1,92 @@
+#include "content/screens/levels/StealPackageScreen.h"
+
+#include "content/screens/LevelScreenKit.h"
+#include "engine/core/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "minigame/world/Scaler.h"
+#include "minigames/stealth/stealpackage/JoystickGO.h"
+#include "minigames/stealth/stealpackage/Screen_StealPackage.h"
+#include "minigames/stealth/stealpackage/StealPackageMiniGame.h"
+#include "minigames/stealth/stealpackage/WarehouseMachineInput.h"
+#include "minigames/yard/RoundProgression.h"
+#include "ui/screens/FollowUIToTransform.h"
+#include "ui/screens/MenuObject.h"
+
+namespace Cellblock {
+namespace {
+
+using namespace Palette;
+
+/// A box on a badge: grey while it is still to be caught, green with a tick once it is.
+Template<ShellGreenMissionProgressionIcon> iconTemplate() {
+    return {
+        "BoxIcon", [](SceneObject& i_Icon) {
+            PlaceWidget(i_Icon, At::Centre().Sized(130));
+            auto& icon = i_Icon.Add<ShellGreenMissionProgressionIcon>();
+            SceneObject& empty = AddBox(i_Icon, "Empty", At::Fill(), Shade(k_Ink, 1.4f), 36).Object();
+            AddIcon(empty, "📦", At::Centre().Sized(84)).SetColor(Color(1, 1, 1, 0.45f));
+            SceneObject& won = AddBox(i_Icon, "Win", At::Fill(), k_Go, 36).Object();
+            AddIcon(won, "📦", At::Centre().Sized(84));
+            AddIcon(won, "✅", At::BottomRight(10, 10).Sized(56));
+            icon.m_IconDatas = {{empty, RoundProgressionIcon::eState::Empty}, {won, RoundProgressionIcon::eState::Win}};
+            auto& pop = i_Icon.Add<Scaler>();
+            pop.SetInitialScaleStart = true;
+            pop.InitialScale = Vec3(1.35f);
+            pop.FinalScale = Vec3(1);
+            pop.Duration = 0.3f;
+            icon.m_Scaler = pop;
+        }};
+}
+
+/// The reminder of what to do while green boxes are still wanted, and the hand on the lever while no finger is on the
+/// screen.
+class ClawReminder final : public Component {
+public:
+    Ref<SceneObject> m_Hint;
+    Ref<SceneObject> m_Hand;
+    Ref<FollowUIToTransform> m_HandSpot;
+
+protected:
+    void OnEnable() override {
+        Listen(StealPackageMiniGame::OnStateProgressionUpdated,
+               [this](StealPackageMiniGame& i_Part, StealPackageMiniGame::eStateProgression i_State) {
+                   m_State = i_State;
+                   if (i_State == StealPackageMiniGame::eStateProgression::Tutorial) m_IsDone = false;
+                   m_HandSpot->SetTarget(i_Part.m_Input->m_JoystickGO->m_Root);
+               });
+        Listen(StealPackageMiniGame::OnGreenBoxAmountUpdated,
+               [this](StealPackageMiniGame&, int i_Amount, int i_AmountMax) { m_IsDone = i_Amount >= i_AmountMax; });
+    }
+    void OnLateUpdate() override {
+        m_Hint->SetActive(m_State == StealPackageMiniGame::eStateProgression::Play && !m_IsDone);
+        m_Hand->SetActive(!Input::IsPointerDown());
+    }
+
+private:
+    StealPackageMiniGame::eStateProgression m_State{};
+    bool m_IsDone = false;
+};
+
+} // namespace
+
+void BuildStealPackageScreen(SceneObject& i_Object) {
+    auto& screen = AddLevelScreen<Screen_StealPackage>(i_Object);
+    SceneObject& root = *screen.m_Root;
+    AddTouchArea(root);
+    screen.m_IconPrefab = iconTemplate();
+    screen.m_IconsParent = AddRow(root, "Boxes", At::Top(300).Sized(600, 130), 24).Object();
+
+    screen.m_Tutorial = AddInfoPanel(
+        root, "🕹️", "Drag the lever to move the claw, press the green button to grab. Catch 3 green boxes!",
+        eHandGesture::Drag, {300, 0});
+    screen.m_Congrats = AddBeginPanel(root, "You got the gang's club card!", "Great");
+
+    auto& reminder = root.Add<ClawReminder>();
+    reminder.m_Hint = AddPanel(root, "Reminder").Object();
+    AddHintLine(*reminder.m_Hint, "Lever to aim, green button to grab", At::Bottom(230));
+    RectTransform& spot = AddGroup(*reminder.m_Hint, "Spot", At::Centre());
+    reminder.m_HandSpot = spot.Object().Add<FollowUIToTransform>();
+    reminder.m_Hand = AddHand(spot, eHandGesture::Drag, At::Centre(0, 40), {0, 220}).Object();
+}
+
+} // namespace Cellblock
