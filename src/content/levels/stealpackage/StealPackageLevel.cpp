@@ -41,7 +41,8 @@ constexpr float k_ClawUp = -0.9f, k_ClawDown = -2.05f; ///< the claw's height un
 constexpr Vec3 k_CarryTo{0, -0.42f, 0}; ///< a carried package's place under the claw
 
 // The view of the machine takes in the console, both belts and the claw's rails.
-constexpr Shot k_Walk{.At = {0, 0.8f, 0}, .Pitch = 48, .Distance = 10, .Lift = 0.4f};
+// The walk's view looks ahead of the player, to the north, where the room is, rather than over the low wall behind him.
+constexpr Shot k_Walk{.At = {0, 0.5f, 2.6f}, .Pitch = 55, .Distance = 10};
 constexpr Shot k_Machine{.At = {0, 1.4f, 1.6f}, .Pitch = 50, .Distance = 8.5f};
 constexpr Shot k_Win{.At = Warehouse::k_Table + Vec3(0, 1.25f, 0), .Pitch = 16, .Distance = 3.6f, .Time = 1};
 
@@ -255,7 +256,7 @@ void BuildStealPackage(SceneObject& i_Root) {
     SceneObject& cameras = i_Root.AddChild("Cameras");
     VirtualCamera& walk = addCamera(cameras, "Walk", k_Walk);
     walk.m_Follow = player.Object();
-    walk.m_FollowOffset = walk.Object().Position() - Vec3(k_Walk.At);
+    walk.m_FollowOffset = walk.Object().Position(); // its shot is told about the feet, at the origin
     walk.m_FollowDamping = 0.3f;
     level.m_Camera = walk;
     part.m_Cameras = {.MiniGame = addCamera(cameras, "MiniGame", k_Machine), .Win = addCamera(cameras, "Win", k_Win)};

@@ -199,7 +199,8 @@ CharacterPlayerTest& buildRoom(SceneObject& i_Root, Storage& io_Level, StoragePa
 
     io_Part.m_PC = addComputer(i_Root);
     io_Part.m_StoragePinCode = addKeypad(i_Root);
-    io_Part.m_TriggerPin = AddMarker(i_Root, "KeypadMarker", Room::k_BeforeKeypad - Vec3(0, 0, 0.45f), 180);
+    io_Part.m_TriggerPin =
+        AddMarker(i_Root, "KeypadMarker", Room::k_BeforeKeypad - Vec3(0, 0, 0.45f), 180, eMarkerLook::Green, 0.8f);
     // Beside the keys rather than before them, so that he hides neither them nor the computer's screen.
     io_Part.m_TriggerPin->m_Target = AddPoint(i_Root, "AtKeypad", {Room::k_Keypad.x + 0.75f, 0, 3.3f}, -55);
     io_Part.m_LevelWinData = {
