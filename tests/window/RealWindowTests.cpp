@@ -155,6 +155,21 @@ TEST_F(RealWindow, AStoreThatBecomesWritableWhileItRunsIsSavedTo) {
     EXPECT_EQ(program.Stop(), 0);
 }
 
+TEST_F(RealWindow, AStoreWhoseLogNeverReachedTheDiskGivesWayToTheCopy) {
+    const auto launches = [&] { return PreferenceFile::Peek(at("cellblock"))["GameLaunchCount"]; };
+    // Ended at every launch, as a phone's system ends a game, the store keeps what it was given in its log...
+    for (int launch = 1; launch <= 2; ++launch) {
+        Process program(game("SDL_VIDEODRIVER=offscreen"));
+        ASSERT_TRUE(eventually([&] { return launches() == PreferenceValue(launch); })) << contentOf("errors");
+        program.Kill();
+    }
+    // ...which a power cut then loses.
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(at("cellblock/preferences.db").string() + suffix);
+
+    EXPECT_EQ(Process(game("SDL_VIDEODRIVER=offscreen timeout --preserve-status -s INT 5")).Wait(), 0);
+    EXPECT_EQ(launches(), PreferenceValue(2)) << "the copy made at the second launch holds the first";
+}
+
 TEST_F(RealWindow, PastALimitOnTheSizeOfFilesItSaysProgressCannotBeSavedAndPlaysOn) {
     EXPECT_EQ(
         Process(game("SDL_VIDEODRIVER=offscreen timeout --preserve-status -s INT 6 sh -c 'ulimit -f 8; exec \"$0\"'"))

@@ -40,7 +40,7 @@ int saturated(sqlite3_int64 i_Number) {
     return int(std::clamp<sqlite3_int64>(i_Number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-/// SQLite's result code.
+/// SQLite's result code; `SQLITE_EMPTY` for a store cut off before its table was made, which holds nothing.
 int readRows(sqlite3* i_Database, PreferenceValues& o_Values) {
     o_Values.clear();
     const Statement check = prepare(i_Database, "PRAGMA quick_check");
@@ -50,11 +50,11 @@ int readRows(sqlite3* i_Database, PreferenceValues& o_Values) {
     const Statement rows = prepare(i_Database, "SELECT key, value FROM preferences");
     if (!rows) {
         const int result = sqlite3_errcode(i_Database);
-        // A store cut off before its table was made holds nothing, and is not damaged.
+        // A store cut off before its table was made holds nothing.
         const Statement tables = prepare(i_Database, "SELECT count(*) FROM sqlite_master");
         const bool isNew =
             tables && sqlite3_step(tables.get()) == SQLITE_ROW && sqlite3_column_int(tables.get(), 0) == 0;
-        return isNew ? SQLITE_OK : result;
+        return isNew ? SQLITE_EMPTY : result;
     }
     int result = SQLITE_OK;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -196,8 +196,9 @@ PreferenceFile::eHealth PreferenceFile::read(PreferenceValues& o_Values) const {
     const bool isWritable = can(m_Folder, W_OK) && can(m_Path, W_OK);
     if (!can(m_Path, R_OK)) return can(m_Folder, W_OK) ? eHealth::Damaged : eHealth::Unreachable;
 
-    const auto isDamage = [](int i_Result) {
-        return i_Result == SQLITE_CORRUPT || i_Result == SQLITE_NOTADB || i_Result == SQLITE_ERROR;
+    const auto isRead = [](int i_Result) {
+        return i_Result == SQLITE_OK || i_Result == SQLITE_EMPTY || i_Result == SQLITE_CORRUPT ||
+               i_Result == SQLITE_NOTADB || i_Result == SQLITE_ERROR;
     };
     int result = SQLITE_CANTOPEN;
     // A store that cannot be written, and has no log to read, is read without making side files that would then be
@@ -208,10 +209,13 @@ PreferenceFile::eHealth PreferenceFile::read(PreferenceValues& o_Values) const {
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         result = readRows(database.get(), o_Values);
     }
-    if (result != SQLITE_OK && !isDamage(result)) {
+    if (!isRead(result)) {
         result = readRows(open(immutableUri(m_Path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), o_Values);
-        if (result != SQLITE_OK && !isDamage(result)) return eHealth::Unreachable;
+        if (!isRead(result)) return eHealth::Unreachable;
     }
+    // A store is cut off before its table only at its first launch, which also makes the copy: beside a copy it is one
+    // whose log was lost.
+    if (result == SQLITE_EMPTY) return fs::exists(m_CopyPath, error) ? eHealth::Damaged : eHealth::Good;
     return result == SQLITE_OK ? eHealth::Good : eHealth::Damaged;
 }
 
