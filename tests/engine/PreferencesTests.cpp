@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -113,6 +114,14 @@ TEST(Preferences, AMissingOrUnreadableFileGivesWayToTheCopy) {
         [](const fs::path& i_File) {
             fs::remove(i_File);
             fs::create_directory(i_File);
+        },
+        // An older version kept everything in the log until the game quit, and a power cut could lose all of it.
+        [](const fs::path& i_File) {
+            fs::remove(i_File);
+            sqlite3* database = nullptr;
+            sqlite3_open(i_File.c_str(), &database);
+            sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+            sqlite3_close(database);
         },
     };
     for (const auto& lose : losses) {

@@ -155,19 +155,29 @@ TEST_F(RealWindow, AStoreThatBecomesWritableWhileItRunsIsSavedTo) {
     EXPECT_EQ(program.Stop(), 0);
 }
 
-TEST_F(RealWindow, AStoreWhoseLogNeverReachedTheDiskGivesWayToTheCopy) {
-    const auto launches = [&] { return PreferenceFile::Peek(at("cellblock"))["GameLaunchCount"]; };
-    // Ended at every launch, as a phone's system ends a game, the store keeps what it was given in its log...
-    for (int launch = 1; launch <= 2; ++launch) {
+TEST_F(RealWindow, APowerCutTakesNoMoreThanTheChangesOfTheRunThatItEnds) {
+    const fs::path log = at("cellblock/preferences.db-wal");
+    const auto launches = [&] { return std::get<int>(PreferenceFile::Peek(at("cellblock"))["GameLaunchCount"]); };
+    for (int launch = 1; launch <= 4; ++launch) {
         Process program(game("SDL_VIDEODRIVER=offscreen"));
-        ASSERT_TRUE(eventually([&] { return launches() == PreferenceValue(launch); })) << contentOf("errors");
+        ASSERT_TRUE(eventually([&] { return launches() == launch; })) << contentOf("errors");
         program.Kill();
     }
-    // ...which a power cut then loses.
-    for (const char* suffix : {"-wal", "-shm"}) fs::remove(at("cellblock/preferences.db").string() + suffix);
+    // Only the log's first transaction reached the disk: its frames up to the first that ends one.
+    std::string frames = contentOf("cellblock/preferences.db-wal");
+    const auto number = [&](std::size_t i_At) {
+        return std::uint32_t(std::uint8_t(frames[i_At])) << 24 | std::uint32_t(std::uint8_t(frames[i_At + 1])) << 16 |
+               std::uint32_t(std::uint8_t(frames[i_At + 2])) << 8 | std::uint8_t(frames[i_At + 3]);
+    };
+    ASSERT_GT(frames.size(), 32u);
+    const std::size_t frame = 24 + number(8);
+    std::size_t end = 32;
+    while (end + frame <= frames.size() && number(end + 4) == 0) end += frame;
+    ASSERT_LE(end + frame, frames.size());
+    fs::resize_file(log, end + frame);
 
     EXPECT_EQ(Process(game("SDL_VIDEODRIVER=offscreen timeout --preserve-status -s INT 5")).Wait(), 0);
-    EXPECT_EQ(launches(), PreferenceValue(2)) << "the copy made at the second launch holds the first";
+    EXPECT_GE(launches(), 4) << "what the fourth launch found was on the disk";
 }
 
 TEST_F(RealWindow, PastALimitOnTheSizeOfFilesItSaysProgressCannotBeSavedAndPlaysOn) {

@@ -171,7 +171,12 @@ PreferenceValues PreferenceFile::Load() {
         replaceWithCopy();
         health = read(values);
     }
-    if (health == eHealth::Good && openForWriting()) makeCopy();
+    if (health == eHealth::Good && openForWriting()) {
+        // What was found goes to the disk before anything is played on it: a power cut may then take this run's changes
+        // with the log, but never leave the file older than its copy.
+        execute(m_Database.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        makeCopy();
+    }
     if (health != eHealth::Good &&
         readRows(open(immutableUri(m_CopyPath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values) != SQLITE_OK) {
         values.clear();
