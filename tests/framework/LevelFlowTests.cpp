@@ -152,6 +152,20 @@ TEST_F(LevelFlow, TheLastMissionOfADayLeadsToTheHub) {
     EXPECT_TRUE(m_Game.WaitForMiniGame(k_Room));
 }
 
+TEST_F(LevelFlow, TheDevelopersWinStartsTheNextLevelAtOnce) {
+    playAt(3);
+    flow().SimulateLevelCompletedAndNextLevel();
+    EXPECT_THAT(settle(), ElementsAre("completed", "pre-reset", "reset", "loaded", "started", "mission"));
+    EXPECT_EQ(storage().CurrentLevel(), 4);
+}
+
+TEST_F(LevelFlow, TheDevelopersWinAtTheEndOfADayLeadsToTheHub) {
+    playAt(6);
+    flow().SimulateLevelCompletedAndNextLevel();
+    EXPECT_THAT(settle(), ElementsAre("completed", "pre-reset", "reset", "loaded", "hub"));
+    EXPECT_EQ(storage().CurrentLevel(), 7);
+}
+
 TEST_F(LevelFlow, AFailedMiniGameIsFinalAndOnlyAnUnforcedFailureOffersRevives) {
     playAt(2);
     flow().SetMaxContinueAmount(1);

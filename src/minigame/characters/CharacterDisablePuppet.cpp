@@ -16,4 +16,8 @@ Routine CharacterDisablePuppet::disableRagdoll() {
     if (m_Cahracter && m_Cahracter->Skin()->Ragdoll) m_Cahracter->Skin()->Ragdoll->Object().SetActive(false);
 }
 
+void CharacterDisablePuppet::initRef() {
+    m_Cahracter = Object().Get<CharacterBase>();
+}
+
 } // namespace Cellblock

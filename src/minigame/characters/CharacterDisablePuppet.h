@@ -12,6 +12,9 @@ public:
     bool m_IsWork = false;
     Ref<CharacterBase> m_Cahracter;
 
+    /// Takes the character on its own object.
+    void initRef();
+
 protected:
     void OnStart() override;
 

@@ -16,6 +16,8 @@ public:
     std::string m_SkinName; ///< when not empty, worn in place of the day's outfit
 
     virtual void UpdateSkin();
+    /// Goes back to the day's outfit.
+    void clearSkin() { m_SkinName.clear(); }
     void SkinUpdated() override;
 
 protected:

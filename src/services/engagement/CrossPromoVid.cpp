@@ -24,7 +24,8 @@ T anyOf(const std::vector<T>& i_List) {
 
 void CrossPromoVid::OnCreate() {
     ListenUntilDestroyed(m_CloseBtn->OnClick, &CrossPromoVid::closeWindow);
-    if (!Scene::Find<GameManager>()) return;
+    m_GameManager = Scene::Find<GameManager>();
+    if (!m_GameManager) return;
     ListenUntilDestroyed(GameManager::OnLevelStarted, [this] { Object().SetActive(false); });
     ListenUntilDestroyed(GameManager::OnLevelLoaded, &CrossPromoVid::levelLoadedCallback);
     ListenUntilDestroyed(GameManager::OnLevelFailedNoContinue, [this] { ++m_GameOverCounter; });

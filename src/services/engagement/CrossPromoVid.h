@@ -13,6 +13,8 @@ class VideoPlayer;
 
 namespace Cellblock {
 
+class GameManager;
+
 /// A window that advertises another app between levels. Once closed, it stays away for a number of wins or losses.
 class CrossPromoVid final : public Component {
 public:
@@ -39,6 +41,7 @@ private:
 
     AdConfiguration m_CurrentAd;
     Tween m_Slide;
+    Ref<GameManager> m_GameManager; ///< without one the window counts nothing
     int m_GameOverCounter = 0;
     int m_GameWonCounter = 0;
     bool m_StartCounters = false; ///< the player has closed it, so the counters decide
