@@ -13,6 +13,7 @@
 #include "play/FlowScreens.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+#include "play/Steering.h"
 
 #include <set>
 
@@ -202,6 +203,37 @@ TEST_F(FloorCleaning, AGreenMarkersLossFailsTheMissionAfterItsDelay) {
     for (int bump = 0; bump < 3; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
     EXPECT_EQ(level().StateProgression(), eStep::Lose);
     EXPECT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Fail; }, 1.5f));
+}
+
+// A marker's launch may sweep either room; in each, whichever way he is steered, the walls keep him on its floor.
+TEST_F(FloorCleaning, InEitherRoomTheWallsKeepTheSweeperOnItsFloor) {
+    launch(eGameLoadType::GreenMarker);
+    reachPlay();
+    SceneObject& sweeper = level().m_PlayerMoveController->Object();
+    const Vec3 start = sweeper.Position();
+    level().TotalDebrisNumber = 100; // nor is the win
+    for (size_t room = 0; room < level().m_Rooms.size(); ++room) {
+        for (size_t other = 0; other < level().m_Rooms.size(); ++other)
+            level().m_Rooms[other]->SetActive(other == room);
+        for (int heading = 0; heading < 360; heading += 15) {
+            SCOPED_TRACE(fmt::format("room {}, heading {}", room, heading));
+            sweeper.SetPosition(start);
+            m_Game.Step(2);
+            const Vec3 way = Euler(0, float(heading), 0) * k_Forward;
+            for (int frame = 0; frame < 200; ++frame) {
+                screen().SetHealth(3); // bumps are not the point here
+                ASSERT_TRUE(m_Game.Play(SteerAlong(m_Game.Touch(), way)));
+            }
+            ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+            const Vec3 at = sweeper.Position();
+            EXPECT_LT(std::abs(at.x), 6.6f);
+            EXPECT_LT(at.z, 12.2f);
+            if (room == 1) {
+                EXPECT_GT(at.z, -0.1f) << "not over the counter";
+            }
+            EXPECT_NEAR(at.y, 0, 0.05f);
+        }
+    }
 }
 
 TEST_F(FloorCleaning, AYellowMarkersLossWalksThePlayerBackToTheJail) {

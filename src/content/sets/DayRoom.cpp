@@ -164,6 +164,13 @@ SweepRoom BuildDiningRoom(SceneObject& i_Parent) {
     constexpr Vec3 k_Shift{0, 0, -Canteen::k_Hall.Min.y};
     SceneObject& root = i_Parent.AddChild("DiningRoom", k_Shift);
     BuildCanteen(root);
+    // Its doors are shut while it is swept: the corridors beyond them are no part of the floor.
+    const Model doors;
+    for (const Vec3& door : {Canteen::k_WestDoor, Canteen::k_EastDoor}) {
+        const float half = 0.8f;
+        SteelDoor(doors.At(door + Vec3(door.x < 0 ? -0.05f : 0.05f, 0, half), 90), 2 * half, k_GuardDark);
+    }
+    doors.Build(root, "ShutDoors");
     Furnisher room(root);
     const auto& people = Outfits::k_Prisoners;
     const Vec3 table = Vec3(2.4f, 1, 2) + Vec3(0.1f, 0, 0.1f);
