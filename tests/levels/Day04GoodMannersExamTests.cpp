@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "minigame/cameras/UniversalMainCameraController.h"
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/PlayerMoveController.h"
@@ -7,6 +8,7 @@
 #include "minigames/chores/exam/Exam.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+#include "ui/screens/Screen_SimpleMove.h"
 
 namespace Cellblock {
 namespace {
@@ -55,8 +57,38 @@ TEST_F(TheExam, ARetryStartsAtTheDeskWithTheExamsCamera) {
     EXPECT_FALSE(level().m_PlayerData.PlayerMoveController->InputWorks());
     ASSERT_TRUE(m_Game.RunUntil([] { return level().StateProgression() == eStep::MiniGame; }, 1)) << "with no walk";
     ASSERT_TRUE(m_Game.RunUntil([] { return exam().StateProgression() == Exam::eStateProgression::Tutorial; }));
+    const SceneObject* walking = Scene::FindByName("Screen_SimpleMove", eSearch::IncludeInactive);
+    ASSERT_TRUE(walking);
+    EXPECT_FALSE(walking->Get<Screen_SimpleMove>()->IsOpen()) << "no walk, so no stick and no \"Drag to move\"";
     m_Player.TriesToLose = false;
     ASSERT_TRUE(m_Player.WinLevel());
+}
+
+TEST_F(TheExam, TheLineWarnsOfEachPassOfHerGazeWellBeforeItReachesHim) {
+    ASSERT_TRUE(m_Player.PlayUntil([] { return exam().StateProgression() == Exam::eStateProgression::MiniGame; }));
+    const SceneObject* hints = Scene::FindByName("CopyHints");
+    ASSERT_TRUE(hints);
+    const Label& line = *hints->GetInChildren<Label>();
+    const auto says = [&line](const char* i_Words) { return line.Text().find(i_Words) != std::string::npos; };
+    const float frame = m_Game.Options().FrameTime;
+    float warned = 0, firstSeen = -1;
+    int passes = 0;
+    bool wasSeen = false;
+    for (float time = 0; time < 20; time += frame) {
+        m_Game.Step();
+        const bool isSeen = exam().m_TeacherData.HaveTrigger;
+        if (isSeen && !wasSeen) {
+            ++passes;
+            if (firstSeen < 0) firstSeen = time;
+            EXPECT_GE(warned, 0.8f) << "seconds of warning before pass " << passes << " at " << time << " s";
+        }
+        wasSeen = isSeen;
+        const bool isWarning = says("turning your way") || says("sees you");
+        warned = isWarning ? warned + frame : 0;
+        EXPECT_TRUE(isWarning || (!isSeen && says("hold to copy"))) << "at " << time << " s: " << line.Text();
+    }
+    EXPECT_GE(passes, 3);
+    EXPECT_GT(firstSeen, 2.5f) << "seconds to copy before her first look";
 }
 
 } // namespace

@@ -187,7 +187,9 @@ TEST_F(ExamRoom, TheGazeSweepsTheGazePointsAndStaresAtACaughtPlayer) {
     sitDown();
     const SceneObject& gaze = *m_Exam->m_TeacherData.LookPositionTarget;
     EXPECT_THAT(gaze.Position(), IsWithin(0.05f, Vec3(-3, 1, 0)));
-    m_Game.Run(0.5f + 3 + 0.2f);
+    m_Game.Run(0.5f + 1.5f);
+    EXPECT_THAT(gaze.Position(), IsWithin(0.1f, Vec3(0, 1, 0))) << "at an even pace, halfway in half the time";
+    m_Game.Run(1.5f + 0.2f);
     EXPECT_THAT(gaze.Position(), IsWithin(0.05f, Vec3(3, 1, 0)));
     m_Game.Run(0.5f + 3 + 0.2f);
     EXPECT_THAT(gaze.Position(), IsWithin(0.05f, Vec3(-3, 1, 0))) << "and back again, for ever";

@@ -85,7 +85,7 @@ constexpr LevelRow k_Levels[] = {
     {GymNext,               BuildGymNext},
     {YardBaseball,          BuildYardBaseball,          "Screen_YardBaseball",          BuildYardBaseballScreen},
     {DrawFight,             BuildDrawFight,             "Screen_DrawFight",             BuildDrawFightScreen},
-    {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove"},
+    {Day04GoodMannersExam,  BuildDay04GoodMannersExam,  "Screen_SimpleMove",            nullptr, true},
     {Day04PoisonFood,       BuildDay04PoisonFood,       "Screen_PoisonTheFood",         nullptr, true},
     {Day04CutTheFood,       BuildDay04CutTheFood,       "Screen_SimpleMove"},
     {Day4GotoClean,         BuildDay4GotoClean,         "Screen_SimpleMove"},

@@ -25,6 +25,7 @@ using namespace FigurePoses;
 constexpr float k_SightRange = 5.5f, k_SightDegrees = 26; // metres, degrees
 constexpr float k_EyeHeight = 1.55f; ///< metres: the gaze sweeps at it, so that his head stays level
 constexpr float k_HeadHeight = 1.62f; ///< metres from the floor to his head's anchor, roughly
+constexpr float k_InsideBackWall = CellBlock::k_GuardRoom.Min.y + 0.3f; ///< metres along z
 
 /// Bent over the paper, pen in hand.
 FigurePose writing() {
@@ -97,7 +98,8 @@ CharacterWithSkin& addPupil(SceneObject& i_Root, std::string i_Name, int i_Row, 
 
 /// The teacher shouts on "Angry"; the sight cone rides on his head with the floor fan that shows it.
 CharacterWithSkin& addTeacher(SceneObject& i_Root, Exam::TeacherData& io_Data) {
-    auto& teacher = AddPerson(i_Root, "Teacher", Outfits::k_Teacher, Classroom::k_Teacher, 180);
+    // Turned towards the first gaze point, so that her sight misses the player until her head turns his way.
+    auto& teacher = AddPerson(i_Root, "Teacher", Outfits::k_Teacher, Classroom::k_Teacher, 220);
     teacher.Animator().Graph().Base().Hold("Angry", FigureClips::Shout(), k_FigureFree, 0.2f);
     io_Data.Controller = teacher;
     io_Data.AnimatorIK = teacher.Object().Add<AnimatorIK>();
@@ -116,12 +118,13 @@ CharacterWithSkin& addTeacher(SceneObject& i_Root, Exam::TeacherData& io_Data) {
     io_Data.TriggerGameObject = sight.Add<TriggerGameObject>();
     sight.SetActive(false);
 
-    // Across the three desks of the back row, with a pause at each end.
+    // Across the three desks of the back row, with a long pause at each end and a slow turn between, so that a
+    // player who watches her head sees each pass coming and has time for one neighbour between two passes.
     SceneObject& gaze = i_Root.AddChild("Gaze");
     for (const float x : {-3.f, 3.f})
-        io_Data.LookPositions.push_back({AddPoint(gaze, "GazePoint", {x, k_EyeHeight, Classroom::k_RowZ[1]}), 1.4f});
+        io_Data.LookPositions.push_back({AddPoint(gaze, "GazePoint", {x, k_EyeHeight, Classroom::k_RowZ[1]}), 2.4f});
     io_Data.LookPositionTarget = AddPoint(gaze, "GazeTarget", {0, k_EyeHeight, Classroom::k_RowZ[1]});
-    io_Data.Velocity = 2.2f;
+    io_Data.Velocity = 1.5f;
     return teacher;
 }
 
@@ -131,7 +134,9 @@ void BuildDay04GoodMannersExam(SceneObject& i_Root) {
     auto& level = i_Root.Add<Day04GoodMannersExam>();
     const CellBlock block = BuildCellBlock(i_Root, false);
     BuildClassroom(i_Root);
-    block.ExitDoor.SetLocalEuler({0, 100, 0}); // into the hallway, clear of the desks
+    // Into the hallway, clear of the desks, and slanted so that it leads a player who comes up beside it into the
+    // doorway: square to the wall it made a pocket that caught him.
+    block.ExitDoor.SetLocalEuler({0, 145, 0});
     const auto player = AddPlayer(i_Root, CellBlock::k_InCell, 180);
     player.Object().Add<AnimatorWeightSetter>();
     addPlayerActing(player.Character);
@@ -143,8 +148,10 @@ void BuildDay04GoodMannersExam(SceneObject& i_Root) {
                                  .Target = AddPoint(i_Root, "Seat", seat),
                                  .TimeToTarget = 0.45f,
                                  .DelayToTarget = 0.1f};
-    exam.m_CamerasData.MiniGame = AddCameraPose(
-        i_Root, "AtDesk", {.At = seat + Vec3(0, 0.8f, 1.5f), .Pitch = 55, .Distance = 7.8f, .Time = 0.9f});
+    // From high over the player's back, inside the room: from the hallway, its end wall and floor filled the
+    // bottom of the picture.
+    exam.m_CamerasData.MiniGame =
+        AddCameraPose(i_Root, "AtDesk", Shot::From({0, 8.6f, k_InsideBackWall}, seat + Vec3(0, 0.5f, 2.3f), 0.9f));
     exam.m_DelayToCompletedV1 = exam.m_DelayToFailV1 = 0.6f;
 
     const int outfits[] = {1, 3};

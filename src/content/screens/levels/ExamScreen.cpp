@@ -9,19 +9,81 @@
 #include "minigames/chores/exam/Screen_Exam.h"
 #include "ui/screens/MenuObject.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 namespace Cellblock {
 namespace {
 
-/// A hand that holds until the first neighbour has been looked at.
-void addHoldLesson(SceneObject& i_Root) {
-    SceneObject& lesson = i_Root.AddChild("HoldLesson");
-    AddHintLine(lesson, "Hold to copy. Let go when she looks!");
-    AddHand(lesson, eHandGesture::Hold);
-    lesson.SetActive(false);
-    Exam::OnStateProgressionUpdated.Subscribe(lesson, [&lesson](Exam&, Exam::eStateProgression i_Step) {
-        lesson.SetActive(i_Step == Exam::eStateProgression::MiniGame);
+/// Says, all through the copying, how many neighbours are done and whether it is safe to copy: the teacher's gaze
+/// is coming the player's way, is on him, or is going off, so that a pass of the cone is seen coming.
+class CopyCall final : public HintCall {
+protected:
+    void OnEnable() override {
+        m_Say = eSay::None;
+        m_GazeX = std::nullopt;
+        OnLateUpdate();
+    }
+    void OnLateUpdate() override {
+        const Exam* exam = Scene::Find<Exam>();
+        if (!exam || !exam->m_TeacherData.LookPositionTarget || !exam->m_PlayerPositionData.Target) return;
+        const Exam::TeacherData& teacher = exam->m_TeacherData;
+        const float gazeX = teacher.LookPositionTarget->Position().x;
+        const float apart = std::abs(gazeX - exam->m_PlayerPositionData.Target->Position().x);
+        const float wasApart = m_GazeX ? std::abs(*m_GazeX - exam->m_PlayerPositionData.Target->Position().x) : apart;
+        m_GazeX = gazeX;
+        if (apart < wasApart - 1e-4f) m_IsComing = true;
+        if (apart > wasApart + 1e-4f) m_IsComing = false;
+
+        int done = 0, all = 0;
+        for (const Exam::CharacterData& neighbour : exam->m_Characters.Characters) {
+            if (!neighbour.IsWorkDefault && !neighbour.IsWork) continue;
+            ++all;
+            done += neighbour.Progression > 1;
+        }
+        const bool isCopying = exam->m_Characters.IsCheat;
+        const eSay say = teacher.HaveTrigger || apart < k_InSight ? (isCopying ? eSay::Seen : eSay::Watched)
+                         : m_IsComing                             ? eSay::Coming
+                         : isCopying                              ? eSay::Copying
+                                                                  : eSay::Away;
+        if (say == m_Say && done == m_Done) return;
+        const bool isNews = say == eSay::Seen || say == eSay::Coming || done > m_Done;
+        m_Say = say;
+        m_Done = done;
+        const std::string count = fmt::format("📝 {}/{}  ", done, all);
+        switch (say) {
+        case eSay::Seen: Say("She sees you! Let go!", Palette::k_Danger, isNews); break;
+        case eSay::Watched: Say(count + "She sees you. Wait", Palette::k_Danger, false); break;
+        case eSay::Coming: Say(count + "👀 She's turning your way! Let go", Palette::k_Prisoner, isNews); break;
+        case eSay::Copying: Say(count + "Keep holding…", Palette::Shade(Palette::k_Go, 0.62f), isNews); break;
+        default: Say(count + "She looks away: hold to copy!", Palette::k_Ink, isNews); break;
+        }
+    }
+
+private:
+    enum class eSay { None, Away, Copying, Coming, Watched, Seen };
+    static constexpr float k_InSight = 1.2f; ///< metres between her gaze and his desk, across the room
+
+    eSay m_Say = eSay::None;
+    int m_Done = 0;
+    std::optional<float> m_GazeX;
+    bool m_IsComing = false;
+};
+
+/// The line above, shown while copying, and a hand that holds until the first neighbour is copied.
+void addCopyHints(SceneObject& i_Root) {
+    SceneObject& hints = i_Root.AddChild("CopyHints");
+    RectTransform::Of(hints).Stretch();
+    AddHintCall<CopyCall>(AddHintLine(hints, "", At::Top(300)));
+    HintHand& hand = AddHand(hints, eHandGesture::Hold, At::Bottom(620));
+    hints.SetActive(false);
+    Exam::OnStateProgressionUpdated.Subscribe(hints, [&hints](Exam&, Exam::eStateProgression i_Step) {
+        hints.SetActive(i_Step == Exam::eStateProgression::MiniGame);
     });
-    Exam::OnCheatFinished.Subscribe(lesson, [&lesson](bool) { lesson.SetActive(false); });
+    Exam::OnCheatFinished.Subscribe(hand, [&hand](bool i_IsCompleted) {
+        if (i_IsCompleted) hand.Object().SetActive(false);
+    });
 }
 
 /// The dial that floats over the neighbour being copied: eyes while copying, a tick once done.
@@ -51,7 +113,7 @@ void BuildExamScreen(SceneObject& i_Object) {
     SceneObject& root = *screen.m_Root;
     AddTouchArea(root);
     screen.m_CheatProgression = addDial(root);
-    addHoldLesson(root);
+    addCopyHints(root);
     screen.m_Tutorial = AddInfoPanel(root, "📝", "Copy your neighbours' answers, but don't let the teacher see you!");
 }
 

@@ -86,7 +86,8 @@ void Exam::TeacherData::StartLook(Exam& i_Exam) {
         const LookData& from = LookPositions[index];
         const Vec3 to = LookPositions[(index + 1) % count].Target->Position();
         const float seconds = Distance(from.Target->Position(), to) / Velocity;
-        m_LookTweens.AppendInterval(from.DelayToMove).Append(Tweens::Move(LookPositionTarget, to, seconds));
+        m_LookTweens.AppendInterval(from.DelayToMove)
+            .Append(Tweens::Move(LookPositionTarget, to, seconds).Ease(eEase::Linear));
     }
     m_LookTweens.AppendCallback([this, exam = Ref<Exam>(i_Exam)] {
         if (exam) StartLook(*exam);
