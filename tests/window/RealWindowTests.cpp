@@ -188,6 +188,18 @@ TEST_F(RealWindow, PastALimitOnTheSizeOfFilesItSaysProgressCannotBeSavedAndPlays
     EXPECT_THAT(contentOf("errors"), testing::MatchesRegex("Progress cannot be saved in [^\n]*\n"));
 }
 
+/// The graphics drivers crash, hang or free twice when memory runs out under them as they start or draw.
+TEST_F(RealWindow, UnderATightLimitOnMemoryItEndsWithOneLineBeforeTheDriversStart) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than any such limit";
+#endif
+    for (const int megabytes : {200, 400, 600, 800}) {
+        const std::string limit = fmt::format("sh -c 'ulimit -v {}; exec \"$0\"'", megabytes * 1024);
+        EXPECT_EQ(Process(game("SDL_VIDEODRIVER=offscreen timeout -k 5 60 " + limit)).Wait(), 1) << megabytes;
+        EXPECT_EQ(contentOf("errors"), "Cellblock: out of memory\n") << megabytes;
+    }
+}
+
 TEST(OutOfMemoryDeathTest, EndsWithOneLineAtTheFirstAllocationThatFails) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' allocator answers a failed allocation itself";

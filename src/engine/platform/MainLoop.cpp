@@ -9,9 +9,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <csignal>
+#include <malloc.h>
 #include <new>
 #include <random>
+#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 
@@ -55,10 +58,26 @@ void endOutOfMemory(const std::string& i_Title) {
     });
 }
 
+/// Whether the address space that a run of the game takes at most can be had, with room to spare. The
+/// system's graphics drivers take most of it, a stack for each of the software rasteriser's threads (about two for each
+/// processor) and the code that they compile as they draw, and they check none of it: when memory runs out under them
+/// they crash, hang or free twice in the middle of a frame. Nothing of the room is touched, so asking costs no memory.
+bool hasRoomToRun() {
+    const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t room = (std::size_t(512) + 32 * processors) << 20;
+    void* reserve = mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (reserve == MAP_FAILED) return false;
+    munmap(reserve, room);
+    return true;
+}
+
 } // namespace
 
 int RunInWindow(const std::string& i_Title, const Action& i_Boot) {
     endOutOfMemory(i_Title);
+    // Each of the software rasteriser's thirty-odd threads would otherwise reserve a heap of its own, some two
+    // gigabytes of address space in all for the few they use, and run out of it under a limit long before memory does.
+    mallopt(M_ARENA_MAX, 2);
     // Past a limit on the size of files a write then fails as on a full disk, which the store rides out, instead of
     // ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -67,6 +86,7 @@ int RunInWindow(const std::string& i_Title, const Action& i_Boot) {
         if (folder.empty()) fmt::print(stderr, "{}: no home folder is known, so progress cannot be kept.\n", i_Title);
         // Before the window, so that a second run on the same progress shows nothing and ends.
         const auto lock = folder.empty() ? nullptr : PreferenceFile::LockFolder(folder);
+        if (!hasRoomToRun()) throw std::bad_alloc();
         Window window(i_Title, Window::eKind::OnScreen);
         Graphics graphics;
         Application application(

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <unordered_map>
 
 namespace Engine::Fonts {
@@ -46,7 +47,10 @@ public:
         FT_Face& face = m_Faces.at(static_cast<std::size_t>(i_Face));
         if (face) return face;
         const std::string path = Assets::PathOf(k_Files.at(static_cast<std::size_t>(i_Face)));
-        if (FT_New_Face(m_Library, path.c_str(), 0, &face) != 0) throw LaunchError("cannot read the font " + path);
+        if (const FT_Error error = FT_New_Face(m_Library, path.c_str(), 0, &face); error != 0) {
+            if (error == FT_Err_Out_Of_Memory) throw std::bad_alloc();
+            throw LaunchError("cannot read the font " + path);
+        }
         if (i_Face == k_EmojiFace) FT_Select_Size(face, 0);
         return face;
     }
