@@ -188,7 +188,7 @@ TEST_F(CoinFlight, TheCounterSplashesOnlyTheChangesItsStyleShows) {
 }
 
 TEST_F(CoinFlight, AnEarnMessageRisesWithItsParticlesAndReturnsToItsPool) {
-    CollectableManager::Instance().ShowEarnMessage(eCollectableType::Coin, 25, "Default", {1, 2, 3});
+    CollectableManager::Instance().showEarnMessage(eCollectableType::Coin, 25, "Default", {1, 2, 3});
     const auto& message = *Scene::Find<CollectableEarnMessage>();
     m_Game.Run(0.4f);
     EXPECT_EQ(message.m_Text->Text(), "+25");

@@ -15,7 +15,7 @@ TEST(HudShots, CoinsFlyToTheCounter) {
 
     std::vector<Picture> frames{Harness::Capture()};
     const Vec3 spot = Camera::Main()->ViewportToWorldPoint({0.3f, 0.55f, 6});
-    CollectableManager::Instance().ShowEarnMessage(eCollectableType::Coin, 150, "Default", spot);
+    CollectableManager::Instance().showEarnMessage(eCollectableType::Coin, 150, "Default", spot);
     CollectableManager::Instance().SendCollectables(eCollectableType::Coin, 150, "Default", {270, 300, 0}, true);
     for (int frame = 0; frame < 3; ++frame) {
         game.Run(0.34f);

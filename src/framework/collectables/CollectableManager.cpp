@@ -19,7 +19,7 @@ void CollectableManager::SendCollectables(eCollectableType i_CollectableType, in
     m_CollectableSender->Send(i_CollectableType, i_SendAmount, i_SenderType, Vec2(screenPoint));
 }
 
-void CollectableManager::ShowEarnMessage(eCollectableType i_CollectableType, int i_EarnAmount,
+void CollectableManager::showEarnMessage(eCollectableType i_CollectableType, int i_EarnAmount,
                                          const std::string& i_SendType, Vec3 i_Position) {
     SceneObject* message = PoolManager::Instance().Dequeue(ePoolType::CollectableEarnMessage);
     if (!message) return;

@@ -30,7 +30,7 @@ public:
     void SendCollectables(eCollectableType i_CollectableType, int i_SendAmount, const std::string& i_SenderType,
                           Vec3 i_Position, bool i_IsScreenSpace);
     /// Floats the amount above a world position. It credits nothing.
-    void ShowEarnMessage(eCollectableType i_CollectableType, int i_EarnAmount, const std::string& i_SendType,
+    void showEarnMessage(eCollectableType i_CollectableType, int i_EarnAmount, const std::string& i_SendType,
                          Vec3 i_Position);
 };
 
