@@ -161,6 +161,7 @@ TEST_F(CoinFlight, ArrivalsWithinTheCoolDownPlayNoHaptic) {
     style.DelayBetween = 0.1f;
     style.DelayCurve = {{0, 1}};
     styles().Haptics.HapticsCooldown = 0.15f;
+    m_Sender->Set(30);
     m_Sender->Send();
     m_Game.Run(3);
     EXPECT_THAT(haptics, testing::ElementsAre(eHaptic::Selection, eHaptic::MediumImpact));

@@ -57,7 +57,7 @@ void CoinSender::SendCoins(Action i_CompleteCallback) {
 Routine CoinSender::emit(std::shared_ptr<FlightLedger> i_Flight, EarnObjectUIAnimData i_Style,
                          Ref<RectTransform> i_Target) {
     const EarnObjectUIAnimData::AnimData& mode = i_Style.ModeData();
-    const Action land = [i_Flight] { i_Flight->Land(haptics()); };
+    const auto land = [i_Flight](int i_Value) { return [i_Flight, i_Value] { i_Flight->Land(i_Value, haptics()); }; };
 
     while (i_Flight->HasIconsLeft()) {
         const float delay = mode.DelayBetweenCoins * mode.DelayBetweenCoinsCurve.Evaluate(i_Flight->ShareSent());
@@ -68,11 +68,11 @@ Routine CoinSender::emit(std::shared_ptr<FlightLedger> i_Flight, EarnObjectUIAni
             object->SetParent(&i_Target->Object());
             EarnCoinUI& coin = object->Require<EarnCoinUI>();
             coin.SetCoinCost(cost);
-            coin.Animate(*m_CoinIcon, *i_Target, i_Style, land);
+            coin.Animate(*m_CoinIcon, *i_Target, i_Style, land(cost));
             m_EarnCoinUIDummy = coin;
         } else {
             credit(cost);
-            land();
+            land(cost)();
         }
         co_await Seconds{delay};
     }

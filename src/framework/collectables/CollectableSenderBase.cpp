@@ -33,7 +33,9 @@ void CollectableSenderBase::send(eCollectableType i_Type, int i_Amount, const Se
 Routine CollectableSenderBase::emit(eCollectableType i_Type, std::shared_ptr<FlightLedger> i_Flight,
                                     SendAnimData i_Style, Ref<RectTransform> i_Spawn, Ref<RectTransform> i_Target) {
     const SendAnimData::BaseAnimData& mode = i_Style.ModeData();
-    const Action land = [i_Flight] { i_Flight->Land(GameConfig::Instance().HUD.CollectableData.Haptics); };
+    const auto land = [i_Flight](int i_Value) {
+        return [i_Flight, i_Value] { i_Flight->Land(i_Value, GameConfig::Instance().HUD.CollectableData.Haptics); };
+    };
 
     while (i_Flight->HasIconsLeft()) {
         const float delay = mode.DelayBetween * mode.DelayCurve.Evaluate(i_Flight->ShareSent());
@@ -42,10 +44,10 @@ Routine CollectableSenderBase::emit(eCollectableType i_Type, std::shared_ptr<Fli
 
         if (CollectableUI* icon = CollectableUI::Spawn(*i_Target, *i_Spawn)) {
             icon->Value = value;
-            icon->Send(*i_Target, i_Style, land);
+            icon->Send(*i_Target, i_Style, land(value));
         } else {
             StorageManager::Instance().AddCollectable(i_Type, value);
-            land();
+            land(value)();
         }
         if (delay != 0) co_await Seconds{delay};
     }
