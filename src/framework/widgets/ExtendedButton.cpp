@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/MenuVariablesEditor.h"
 #include "framework/services/HapticManager.h"
@@ -44,9 +45,20 @@ void ExtendedButton::firstTimeSetup() {
         m_Modules.emplace_back(module);
         UpdateModuleData(*module);
     }
-    for (Graphic* graphic : Object().GetAllInChildren<Graphic>(eSearch::IncludeInactive))
-        if (graphic != m_OriginalImage.Get() && !graphic->Object().Get<ExtendedButtonModuleBehaviour>())
-            m_Graphics.emplace_back(*graphic);
+    const auto isTinted = [this](const Graphic& i_Graphic) {
+        return &i_Graphic != m_OriginalImage.Get() && !i_Graphic.Object().Get<ExtendedButtonModuleBehaviour>();
+    };
+    for (Image* image : Object().GetAllInChildren<Image>(eSearch::IncludeInactive)) {
+        if (!isTinted(*image)) continue;
+        m_Images.emplace_back(image);
+        m_ImagesOriginalColors.push_back(image->Color());
+    }
+    for (Label* text : Object().GetAllInChildren<Label>(eSearch::IncludeInactive)) {
+        if (!isTinted(*text)) continue;
+        m_Texts.emplace_back(text);
+        m_TextsOriginalColors.push_back(text->Color());
+        m_TextsOriginalOutlineColors.push_back(text->OutlineColor());
+    }
 }
 
 void ExtendedButton::UpdateModuleData(ExtendedButtonModuleBehaviour& i_Module) const {
@@ -106,8 +118,14 @@ void ExtendedButton::SetAssetsState(eButtonState i_State) {
     for (const auto& module : m_Modules)
         if (module) module->SetState(i_State);
     if (DesaturateWhenDisabled && m_OriginalImage) m_OriginalImage->SetDesaturation(isDisabled ? 1 : 0);
-    for (const TintedGraphic& graphic : m_Graphics)
-        graphic.SetTint(isDisabled ? m_Colors.DisabledColor : Color::White());
+    const Color tint = isDisabled ? m_Colors.DisabledColor : Color::White();
+    for (std::size_t i = 0; i < m_Images.size(); ++i)
+        if (m_Images[i]) m_Images[i]->SetColor(m_ImagesOriginalColors[i] * tint);
+    for (std::size_t i = 0; i < m_Texts.size(); ++i) {
+        if (!m_Texts[i]) continue;
+        m_Texts[i]->SetColor(m_TextsOriginalColors[i] * tint);
+        m_Texts[i]->SetOutlineColor(m_TextsOriginalOutlineColors[i] * tint);
+    }
 }
 
 void ExtendedButton::SetGraphicsVisibility(bool i_Value) {

@@ -2,8 +2,8 @@
 
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
+#include "framework/Game.h"
 #include "framework/widgets/ButtonTypes.h"
-#include "framework/widgets/TintedGraphic.h"
 
 #include <functional>
 #include <vector>
@@ -11,6 +11,7 @@
 namespace Engine {
 class CanvasGroup;
 class Image;
+class Label;
 } // namespace Engine
 
 namespace Cellblock {
@@ -87,7 +88,13 @@ private:
     bool m_IsSetup = false;
     Vec3 m_OriginalScale{1};
     std::vector<Ref<ExtendedButtonModuleBehaviour>> m_Modules;
-    std::vector<TintedGraphic> m_Graphics;
+    // The graphics that the disabled look tints, each beside its authored colours. The labels are of one kind here,
+    // and all of them draw an outline, which is tinted too.
+    std::vector<Ref<Image>> m_Images;
+    std::vector<Color> m_ImagesOriginalColors;
+    std::vector<Ref<Label>> m_Texts;
+    std::vector<Color> m_TextsOriginalColors;
+    std::vector<Color> m_TextsOriginalOutlineColors;
 };
 
 } // namespace Cellblock

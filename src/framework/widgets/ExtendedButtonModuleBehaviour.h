@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "framework/Game.h"
 #include "framework/widgets/ButtonTypes.h"
-#include "framework/widgets/TintedGraphic.h"
 
-#include <vector>
+namespace Engine {
+class Image;
+class Label;
+} // namespace Engine
 
 namespace Cellblock {
 
@@ -21,7 +24,12 @@ public:
     void SetState(eButtonState i_ButtonState);
 
 private:
-    std::vector<TintedGraphic> m_Graphics;
+    // The graphics of its own object, with their authored colours, taken when it first gets the button's look.
+    Ref<Image> m_Image;
+    Color m_ImageOriginalColor;
+    Ref<Label> m_Text;
+    Color m_TextOriginalColor;
+    Color m_TextOriginalOutlineColor;
     bool m_Desaturates = false;
 };
 
