@@ -57,8 +57,9 @@ ButtonJoystickInput& AddJoystick(SceneObject& i_Parent) {
     joystick.m_Self = area.Rectangle();
 
     SceneObject& stick = AddGroup(area, "Stick").Object();
-    joystick.m_GraphicData = {stick, AddImage(stick, "Ring", stickRingSprite()),
-                              AddImage(stick, "Knob", stickKnobSprite())};
+    Image& ring = AddImage(stick, "Ring", stickRingSprite());
+    Image& knob = AddImage(stick, "Knob", stickKnobSprite());
+    joystick.m_GraphicData = {stick, ring.Rectangle(), knob.Rectangle(), ring, knob};
     joystick.m_Joystick = AddImage(area, "Ring", stickRingSprite(), At::BottomLeft(0, 0));
     joystick.m_JoystickHandle = AddImage(*joystick.m_Joystick, "Knob", stickKnobSprite());
     return joystick;

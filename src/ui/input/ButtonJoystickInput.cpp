@@ -131,19 +131,19 @@ Vec2 ButtonJoystickInput::toLocal(Vec2 i_ScreenPoint) {
 void ButtonJoystickInput::showGraphics() {
     const InputVariablesEditor::JoystickData& stick = config().Joystick;
     m_GraphicData.Root->SetActive(true);
-    fadeIn(*m_GraphicData.Circle, 2 * stick.PowerRadius, stick.Graphics.TransparencyStroke);
-    fadeIn(*m_GraphicData.MousePosition, stick.Graphics.RaidusIndicator, stick.Graphics.TransparencyIndicator);
+    fadeIn(*m_GraphicData.m_CircleImage, 2 * stick.PowerRadius, stick.Graphics.TransparencyStroke);
+    fadeIn(*m_GraphicData.m_MousePositionImage, stick.Graphics.RaidusIndicator, stick.Graphics.TransparencyIndicator);
 }
 
 void ButtonJoystickInput::hideGraphics() {
-    Tweens::KillTarget(*m_GraphicData.Circle);
-    Tweens::KillTarget(*m_GraphicData.MousePosition);
+    Tweens::KillTarget(*m_GraphicData.m_CircleImage);
+    Tweens::KillTarget(*m_GraphicData.m_MousePositionImage);
     m_GraphicData.Root->SetActive(false);
 }
 
 void ButtonJoystickInput::placeGraphics() {
-    m_GraphicData.MousePosition->Rectangle().SetAnchoredPosition(m_MousePosition);
-    m_GraphicData.Circle->Rectangle().SetAnchoredPosition(m_CentrePosition);
+    m_GraphicData.MousePosition->SetAnchoredPosition(m_MousePosition);
+    m_GraphicData.Circle->SetAnchoredPosition(m_CentrePosition);
 }
 
 } // namespace Cellblock

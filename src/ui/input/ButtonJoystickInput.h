@@ -17,8 +17,10 @@ public:
     /// The old stick, anchored at the centre of the widget.
     struct GraphicData {
         Ref<SceneObject> Root;
-        Ref<Image> Circle;
-        Ref<Image> MousePosition; ///< the knob
+        Ref<RectTransform> Circle; ///< the ring
+        Ref<RectTransform> MousePosition; ///< the knob
+        Ref<Image> m_CircleImage;
+        Ref<Image> m_MousePositionImage;
     };
 
     GraphicData m_GraphicData;
