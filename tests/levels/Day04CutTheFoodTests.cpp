@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
 #include "minigame/cameras/CameraRoot.h"
@@ -17,6 +18,8 @@
 #include "play/Player.h"
 #include "ui/input/ButtonJoystickBase.h"
 #include "ui/screens/Screen_MiniGameYellowVictory.h"
+
+#include <deque>
 
 namespace Cellblock {
 namespace {
@@ -107,6 +110,38 @@ TEST_F(TheKitchen, ABrokenCleaverLosesTheLevelAfterItsDelay) {
     EXPECT_NE(level().State(), eState::Fail);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Fail; }, 4));
     EXPECT_EQ(level().StateProgression(), eStep::MiniGame);
+}
+
+TEST_F(TheKitchen, ACookWhoHoldsOnlyWhenTheLineSaysSoWinsWithAWholeCleaver) {
+    // He acts on what the line said a human's reaction time ago; the line is all he goes by.
+    constexpr float k_Reaction = 0.35f; // seconds
+    ASSERT_TRUE(m_Player.PlayUntil([] { return part().StateProgression() == ePart::MiniGame; }));
+    const SceneObject* hints = Scene::FindByName("ChopHints");
+    ASSERT_TRUE(hints);
+    const Label& line = *hints->GetInChildren<Label>();
+    const float frame = m_Game.Options().FrameTime;
+    std::deque<bool> seen;
+    bool isDown = false;
+    int tinWarnings = 0;
+    bool wasWarning = false;
+    for (float time = 0; time < 90 && part().StateProgression() == ePart::MiniGame; time += frame) {
+        const bool isClear = line.Text().find("Hold to chop") != std::string::npos;
+        tinWarnings += !isClear && !wasWarning;
+        wasWarning = !isClear;
+        seen.push_back(isClear);
+        const bool wantsDown = seen.size() * frame > k_Reaction && seen.front();
+        if (seen.size() * frame > k_Reaction) seen.pop_front();
+        if (wantsDown != isDown) {
+            ASSERT_TRUE(m_Game.Play(wantsDown ? m_Game.Touch().Press(ScreenAt(0.5f, 0.3f)) : m_Game.Touch().Release()));
+            isDown = wantsDown;
+        } else {
+            m_Game.Step();
+        }
+        ASSERT_FALSE(part().m_Knife->m_Health.Health < 4) << "a tin was chopped at " << time << " s";
+    }
+    EXPECT_EQ(part().StateProgression(), ePart::Completed);
+    EXPECT_FALSE(part().m_Knife->IsDie());
+    EXPECT_GE(tinWarnings, 1) << "a tin came and was warned of";
 }
 
 TEST_F(TheKitchen, EveryRecordHasAnIconAndIconsOfOneTypeShowTheLaterRecord) {

@@ -33,8 +33,9 @@ namespace {
 using namespace Palette;
 using eTargetType = CutTheFoodTarget::eTargetType;
 
-constexpr float k_BeltSpeed = 0.85f; ///< metres a second
+constexpr float k_BeltSpeed = 0.65f; ///< metres a second
 constexpr float k_Gap = 0.12f; ///< metres between foods
+constexpr float k_TinGap = 0.7f; ///< metres before and after a tin, less the other food's half of `k_Gap`
 constexpr float k_HingeBehind = 0.55f, k_HingeHeight = 0.23f; ///< metres from the belt's middle line and top
 constexpr float k_BladeLength = 1.2f, k_BladeHeight = 0.42f; ///< metres
 constexpr float k_RestAngle = 24; ///< degrees the blade is raised at rest, its handle within the cook's reach
@@ -126,9 +127,11 @@ CutTheFoodTarget& addFood(SceneObject& i_Slot, const FoodLook& i_Look) {
     const float half = i_Look.Length / 2;
     food.m_CutSides = {.Start = AddPoint(object, "CutStart", {0, 0, -half + 0.02f}),
                        .Finish = AddPoint(object, "CutFinish", {0, 0, half - 0.02f})};
-    food.m_OffsetSides = {.Start = AddPoint(object, "OffsetStart", {0, 0, half + k_Gap / 2}),
-                          .Finish = AddPoint(object, "OffsetFinish", {0, 0, -half - k_Gap / 2})};
     const bool isTin = i_Look.Type == eTargetType::Enemy;
+    // Tins keep their distance, so that there is time to let go before one and to press again after it.
+    const float gap = (isTin ? k_TinGap : k_Gap) / 2;
+    food.m_OffsetSides = {.Start = AddPoint(object, "OffsetStart", {0, 0, half + gap}),
+                          .Finish = AddPoint(object, "OffsetFinish", {0, 0, -half - gap})};
     food.m_CutPrefab = cutEffect(isTin, i_Look.Inside);
 
     const Model model;
@@ -283,9 +286,8 @@ void BuildDay04CutTheFood(SceneObject& i_Root) {
     part.m_PlayerPosition = AddPath(i_Root, "ToBelt", {k_CookAt}, 180);
     part.m_Knife = addKnife(i_Root);
     part.m_CutTheFoodSpawner = addConveyor(i_Root);
-    part.m_CamerasData.MiniGame =
-        AddCameraPose(i_Root, "Cutting",
-                      {.At = k_Blade + Vec3(0.9f, 0, 0.3f), .Pitch = 44, .Yaw = 215, .Distance = 5.6f, .Time = 0.9f});
+    part.m_CamerasData.MiniGame = AddCameraPose(
+        i_Root, "Cutting", {.At = k_Blade + Vec3(0.7f, 0, 0.2f), .Pitch = 50, .Yaw = 196, .Distance = 7, .Time = 0.9f});
     part.m_DelayToCompletedV1 = 0.8f;
     part.m_DelayToFailV1 = 1;
     part.m_ShadowStartData = {.m_Distance = 9};
