@@ -4,6 +4,7 @@
 #include "content/kit/Placement.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GamePlayVariablesEditor.h"
 #include "framework/config/LevelsVariablesEditor.h"
@@ -13,8 +14,12 @@
 #include "minigame/world/SimpleShowHIdeObject.h"
 #include "minigames/chores/cleanthewindow/CharacterPhoneCallController.h"
 #include "minigames/chores/cleanthewindow/CleanTheWindow.h"
+#include "minigames/chores/cleanthewindow/CleanTheWindowParts.h"
 #include "minigames/chores/cleanthewindow/Day04CleanTheWindow.h"
 #include "minigames/chores/cleanthewindow/Screen_CleanTheWindow.h"
+#include "minigames/chores/cleanthewindow/SoapGrid.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
 #include "support/GameHarness.h"
 #include "ui/chat/Screen_CallPhone.h"
 
@@ -159,6 +164,38 @@ TEST_F(WindowLevelWithWindows, OnlyTheFirstWindowWaitsForItsTutorial) {
     EXPECT_EQ(steps, expected) << "the second window shows no tutorial";
     EXPECT_LT(Distance(player().Position(), k_AtWindow + Vec3(1, 0, 1)), 0.3f)
         << "he walked the whole path to the last one's spot";
+}
+
+} // namespace
+} // namespace Cellblock
+
+namespace Cellblock {
+namespace {
+
+/// Whether a label in sight says those words.
+bool isSaid(std::string_view i_Words) {
+    for (const Label* label : Scene::FindAll<Label>())
+        if (label->Text().find(i_Words) != std::string::npos) return true;
+    return false;
+}
+
+TEST(WindowLevelAsItStands, SaysToDragOverTheGlassAndNamesTheEdgesOnceLittleIsLeftToSoap) {
+    const LevelCase level = LevelCaseOf(GameConstants::eMiniGameType::Day04CleanTheWindow);
+    GameHarness game;
+    level.Launch(game);
+    Player player{game};
+    ASSERT_TRUE(player.ReachLevel());
+    const auto soap = [] { return Scene::Find<CleanTheWindowAddSoap>(); };
+    ASSERT_TRUE(player.PlayUntil([&] {
+        return soap() && soap()->State() == CleanTheWindowPartBase::eState::MiniGame &&
+               soap()->m_SoapGrid->Progression() > 0.05f;
+    }));
+    EXPECT_TRUE(isSaid("over the glass"));
+    EXPECT_FALSE(isSaid("edges"));
+    ASSERT_TRUE(
+        player.PlayUntil([&] { return soap()->m_SoapGrid->Progression() / soap()->m_VictoryProgression >= 0.93f; }));
+    game.Step(2);
+    EXPECT_TRUE(isSaid("edges"));
 }
 
 } // namespace

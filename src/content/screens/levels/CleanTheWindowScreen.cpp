@@ -27,10 +27,13 @@ float stepProgress(CleanTheWindowPartBase& i_Step) {
     return 1;
 }
 
+constexpr float k_EdgesFrom = 0.9f; ///< of the soaping done, from which the rest is mostly along the frame
+
 /// Says what the step under way wants, with the hand, and how much of it is done.
 class WashingHints final : public Component {
 public:
     std::array<Ref<SceneObject>, 3> m_Hints; ///< soaping, hosing, wiping
+    Ref<SceneObject> m_EdgesHint; ///< in place of the soaping one once little is left: the edges are what remains
     Ref<ProgressBar> m_Bar;
 
 protected:
@@ -46,9 +49,13 @@ protected:
                                            ? window->m_CleanPartsData.Parts[std::size_t(index)].Get()
                                            : nullptr;
         const bool isPlaying = step && step->State() == CleanTheWindowPartBase::eState::MiniGame;
-        for (int i = 0; i < int(m_Hints.size()); ++i) m_Hints[std::size_t(i)]->SetActive(isPlaying && i == index);
+        const float progress = isPlaying ? stepProgress(*step) : 0;
+        const bool isEdges = isPlaying && index == 0 && progress >= k_EdgesFrom;
+        for (int i = 0; i < int(m_Hints.size()); ++i)
+            m_Hints[std::size_t(i)]->SetActive(isPlaying && i == index && !isEdges);
+        m_EdgesHint->SetActive(isEdges);
         m_Bar->Object().SetActive(isPlaying && index < int(m_Hints.size()));
-        if (isPlaying) m_Bar->SetProgress(stepProgress(*step), true);
+        if (isPlaying) m_Bar->SetProgress(progress, true);
     }
 };
 
@@ -60,17 +67,23 @@ void BuildCleanTheWindowScreen(SceneObject& i_Object) {
     AddTouchArea(root);
     auto& hints = AddGroup(root, "Hints").Object().Add<WashingHints>();
     hints.m_Bar = AddJobBar(hints.Object(), "Clean", "✨", Palette::k_Sky);
-    const std::array<std::pair<const char*, eHandGesture>, 3> steps{{{"Slowly soap the whole glass", eHandGesture::Rub},
-                                                                     {"Hose the mud away", eHandGesture::Rub},
-                                                                     {"Slowly wipe the soap off", eHandGesture::Rub}}};
+    const std::array<std::pair<const char*, eHandGesture>, 3> steps{
+        {{"Drag slowly over the glass to soap it all", eHandGesture::Rub},
+         {"Drag over the glass to hose the mud away", eHandGesture::Rub},
+         {"Drag slowly over the glass to wipe it", eHandGesture::Rub}}};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         RectTransform& hint =
             AddGestureHint(hints.Object(), "Hint", steps[i].first, steps[i].second, At::Bottom(200), {360, 0});
         hint.Object().SetActive(false);
         hints.m_Hints[i] = hint.Object();
     }
-    screen.m_Tutorial = AddInfoPanel(root, "🧽", "Soap the window, hose off the mud, then wipe it clean!",
-                                     eHandGesture::Rub, {360, 0});
+    RectTransform& edges = AddGestureHint(hints.Object(), "Hint", "Almost! Soap along the edges and corners too",
+                                          eHandGesture::Rub, At::Bottom(200), {360, 0});
+    edges.Object().SetActive(false);
+    hints.m_EdgesHint = edges.Object();
+    screen.m_Tutorial =
+        AddInfoPanel(root, "🧽", "Drag your finger over the glass: soap it, hose off the mud, then wipe it clean!",
+                     eHandGesture::Rub, {360, 0});
 }
 
 } // namespace Cellblock
