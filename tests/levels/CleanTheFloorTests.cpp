@@ -6,6 +6,7 @@
 #include "hub/freerun/FreeRunV2.h"
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/PlayerMoveController.h"
+#include "minigames/chores/cleanthefloor/CharacterCleanTheFloorPlayer.h"
 #include "minigames/chores/cleanthefloor/CleanFloorAvoidObject.h"
 #include "minigames/chores/cleanthefloor/CleanFloorDebrisElement.h"
 #include "minigames/chores/cleanthefloor/CleanTheFloor.h"
@@ -105,7 +106,12 @@ TEST_F(FloorCleaning, TheLastPieceWinsOnlyOnceItsPuffIsOverAndItCountsOnce) {
     EXPECT_EQ(level().CleanedDebrisNumber(), 8);
     EXPECT_EQ(level().StateProgression(), eStep::Victory);
     EXPECT_TRUE(isLive(level().m_WinCamera));
-    m_Game.Run(3.5f);
+    m_Game.Run(1);
+    const SceneObject& broom = *Scene::Find<CharacterCleanTheFloorPlayer>()->m_Brush;
+    EXPECT_LT((broom.Rotation() * Vec3(0, 1, 0)).y, 0.3f)
+        << "both his hands go up to cheer, so the broom's handle lies on the floor rather than stand in the air";
+    EXPECT_LT(broom.Position().y, 0.05f);
+    m_Game.Run(2.5f);
     EXPECT_NE(level().State(), eState::Completed);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Completed; }, 1));
 }

@@ -196,6 +196,13 @@ void addEndings(CharacterCleanTheFloorPlayer& io_Player) {
         weights.SetWeight(1, 0, 0.2f);
         io_Player.Animator().SetBool("Victory", true);
         Tweens::Rotate(io_Player.Object(), Euler(0, 180, 0), 0.4f).Ease(eEase::OutSine);
+        // Both hands go up, so he lets the broom fall where it stood rather than leave it standing in the air.
+        if (SceneObject* broom = io_Player.m_Brush.Get()) {
+            broom->SetParent(io_Player.Object().Parent());
+            const float yaw = broom->EulerAngles().y;
+            Tweens::Move(*broom, WithY(broom->Position(), 0), 0.3f).Ease(eEase::InQuad);
+            Tweens::Rotate(*broom, Euler(0, yaw, 84), 0.45f).Ease(eEase::InQuad);
+        }
     });
     CleanTheFloor::OnStateProgressionUpdated.Subscribe(
         io_Player, [&io_Player, &weights](CleanTheFloor&, CleanTheFloor::eStateProgression i_State) {
