@@ -31,8 +31,9 @@ std::vector<Vec2> shapeOf(eGestureType i_Type) {
 
 /// The tutorial's hand draws a shape that the fight asks for.
 Screen_DrawFight::TutorialData addTutorial(SceneObject& i_Root) {
-    const auto panel = AddInfoPanel(i_Root, "🥊", "Draw the shape to punch!\nGet it wrong and he hits you.",
-                                    eHandGesture::Trace, {260, 0});
+    const auto panel =
+        AddInfoPanel(i_Root, "🥊", "Draw the shape in one stroke to punch!\nGet it wrong and he hits you.",
+                     eHandGesture::Trace, {260, 0});
     HintHand& hand = *panel.Root->Object().GetInChildren<HintHand>(eSearch::IncludeInactive);
     hand.SetShape(shapeOf(eGestureType::V_Down), 240);
     return {panel.Root, panel.Button};
@@ -43,7 +44,7 @@ class FightCall final : public HintCall {
 protected:
     void OnEnable() override {
         m_SinceWrong = 1000;
-        Say("Draw it anywhere!", Palette::k_Ink, false);
+        Say("Draw it anywhere, in one stroke!", Palette::k_Ink, false);
         Listen(DrawGestureControllerBase::OnGestureResult, &FightCall::resultCallback);
         Listen(DrawFight::OnPlayerGetHit, [this] {
             if (m_SinceWrong > k_WrongPunch) Say("Too slow! He hit first", Palette::k_Danger);
@@ -57,7 +58,7 @@ private:
     void resultCallback(bool i_IsCorrect) {
         if (i_IsCorrect) return Say("Right! Punch!", Palette::k_Go);
         m_SinceWrong = 0;
-        Say("Wrong shape! He hits back", Palette::k_Danger);
+        Say("Wrong shape! He hits back. Draw it in one go", Palette::k_Danger);
     }
 
     float m_SinceWrong = 1000;
@@ -103,7 +104,7 @@ MenuObject& addDrawing(SceneObject& i_Root) {
     DrawGestureControllerFight::OnInitNewGesture.Subscribe(hand, [handRef](eGestureType i_Type) {
         if (handRef) handRef->SetShape(shapeOf(i_Type), k_ShapeSide / k_HandScale);
     });
-    AddHintCall<FightCall>(AddHintLine(draw, "Draw it anywhere!", At::Bottom(330)));
+    AddHintCall<FightCall>(AddHintLine(draw, "Draw it anywhere, in one stroke!", At::Bottom(330)));
     return draw;
 }
 
