@@ -172,10 +172,10 @@ void BuildDay04GoodMannersExam(SceneObject& i_Root) {
 
     UniversalMainCameraController& zones = block.Zones;
     const Rect classroom = CellBlock::k_GuardRoom;
-    AddCameraZone(zones, "Exam", {.At = {0, 0, 26.5f}, .Pitch = 50, .Distance = 8.5f, .Lift = 0.6f},
+    // From inside the room too, steep enough to see him in the doorway: from the hallway its wall hid him there.
+    AddCameraZone(zones, "Exam", Shot::From({0, 8.6f, k_InsideBackWall}, {0, 0, 29.4f}),
                   AddTriggerBox(i_Root, "ExamZone", {0, 0, (classroom.Min.y + classroom.Max.y) / 2},
-                                {classroom.Max.x - classroom.Min.x, 2, classroom.Max.y - classroom.Min.y}),
-                  true);
+                                {classroom.Max.x - classroom.Min.x, 2, classroom.Max.y - classroom.Min.y}));
 
     level.m_PlayerData = {.PlayerMoveController = player.Mover, .CharacterPlayerRun = player.Character};
     level.m_GoodMannersExamData = {.Exam = exam, .Marker = AddMarker(i_Root, "Marker", Classroom::k_Marker)};

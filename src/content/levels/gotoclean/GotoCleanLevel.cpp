@@ -24,7 +24,7 @@ using namespace Palette;
 // Places in the classroom, on the floor, where the camera sees them over the hallway's end wall.
 constexpr Vec3 k_Start{1.6f, 0, 29.3f}; ///< by the teacher's desk, where he has handed in his paper
 constexpr Vec3 k_Teacher{-3.1f, 0, 28.5f};
-constexpr Vec3 k_GuardSpot{3.5f, 0, 27.3f}; ///< by the wall, facing the room
+constexpr Vec3 k_GuardSpot{3.5f, 0, 26.8f}; ///< by the wall, facing the room, clear of the door
 constexpr Vec3 k_AtGuard{2.85f, 0, 27.95f};
 constexpr Vec3 k_ByBucket{2.85f, 0, 26.25f}; ///< facing -z, the bucket at his left hand
 constexpr Vec3 k_Bucket = k_ByBucket + Vec3(0.12f, 0, -0.42f);
@@ -38,7 +38,8 @@ GuardGotoClean& addGuard(SceneObject& i_Root, Day04_01_GotoClean::GuardData& io_
         FigureClips::PointAside(eHand::Left)
             .Event(FigureClips::k_PointAsideHeld, EnumName(GuardGotoClean::eAnimatorEvents::PoiningFinished));
     guard.Character.Animator().Graph().Base().State("PointOnce", s_Point);
-    SpeechBubble bubble = AddSpeechBubble(guard.Object(), {0.2f, 2.05f, 0}, "🪣 ➡ 🪟", {1.6f, 0.7f});
+    // Over his shoulder on the room's side: over the other one it ran into the wall beside the door.
+    SpeechBubble bubble = AddSpeechBubble(guard.Object(), {-0.5f, 2.05f, 0}, "🪣 ➡ 🪟", {2, 0.75f});
     auto& emoji = bubble.Root.Add<SimpleShowHIdeObject>();
     emoji.m_Root = bubble.Root.AddChild("Look");
     for (SceneObject* part : bubble.Root.Children())
