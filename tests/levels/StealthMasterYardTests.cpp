@@ -229,3 +229,45 @@ TEST_F(SneakFromTheYard, ACatchShowsTheFailTextOnceAndTakesHimBackToTheYard) {
 
 } // namespace
 } // namespace Cellblock
+
+#include "minigame/markers/GreenMiniGameController.h"
+
+namespace Cellblock {
+namespace {
+
+// The eighth day's sneak: the yard's green marker at the corner plays the boss's jeer and hands over to the sneak.
+
+class SneakInTheFreeRun : public testing::Test {
+protected:
+    const LevelCase& m_Case = FreeRunCaseOf(GameConstants::eMiniGameType::StealthMaster); // before the harness
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+};
+
+TEST_F(SneakInTheFreeRun, TheCornersMarkerJeersAndLoadsTheSneakAsTheMissionWithinAFewSeconds) {
+    m_Case.Launch(m_Game);
+    ASSERT_TRUE(m_Player.ReachLevel());
+    const int level = CurrentLevel();
+    std::optional<double> steppedOn;
+    MiniGameBase::OnMiniGameStart.Subscribe([&steppedOn](MiniGameBase& i_Game) {
+        if (dynamic_cast<GreenMiniGameController*>(&i_Game)) steppedOn = Time::RealNow();
+    });
+    bool isJeered = false;
+    ASSERT_TRUE(m_Player.PlayUntil([&isJeered] {
+        if (const auto* part = Scene::Find<StealthMasterFreeRunStartSequence>())
+            isJeered |= part->m_BossData.TextBuble->Object().IsActiveInHierarchy();
+        return Scene::Find<StealthMaster>() != nullptr;
+    }));
+    EXPECT_TRUE(isJeered);
+    ASSERT_TRUE(steppedOn);
+    EXPECT_LT(Time::RealNow() - *steppedOn, 15);
+    EXPECT_EQ(Scene::Find<StealthMaster>()->m_GameLoadType, eGameLoadType::GreenMarker);
+    EXPECT_EQ(CurrentLevel(), level);
+    ASSERT_TRUE(m_Player.WinLevel());
+    ASSERT_TRUE(m_Player.ReachLevel());
+    EXPECT_EQ(FreeRunV2::s_FreeRunStage.Value(), eStage::Yard) << "the next level comes back out of the corner";
+    EXPECT_EQ(FreeRunV2::s_PlayerEnterPosition.Value(), FreeRunV2::ePlayerEnterPosition::YardStealth);
+}
+
+} // namespace
+} // namespace Cellblock

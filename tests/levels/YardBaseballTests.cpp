@@ -258,3 +258,56 @@ TEST_F(BattingPractice, AfterAMarkersRoundTheBatIsPutBackAndThePlayerWalksOn) {
 
 } // namespace
 } // namespace Cellblock
+
+#include "minigame/markers/GreenMiniGameController.h"
+
+namespace Cellblock {
+namespace {
+
+// The eighth day's round, played where it stands in the free-run yard behind the mission's green marker.
+
+class FreeRunBatting : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Case.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+    }
+
+    static Baseball* round() { return Scene::Find<Baseball>(); }
+    static bool reached(eStep i_Step) { return round() && round()->StateProgression() == i_Step; }
+    static Screen_YardBaseballV2& screen() { return *MenuManager::Instance().GetMenuScreen<Screen_YardBaseballV2>(); }
+
+    const LevelCase& m_Case = FreeRunCaseOf(GameConstants::eMiniGameType::YardBaseball); // before the game's own
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+};
+
+TEST_F(FreeRunBatting, TheGreenMarkersRoundIsLedByTheOpenYardsScreenAndItsWinEndsTheLevel) {
+    ASSERT_TRUE(m_Player.PlayUntil([] { return reached(eStep::StartHint); }));
+    m_Game.Run(0.5f);
+    ASSERT_TRUE(screen().IsOpen());
+    EXPECT_TRUE(screen().m_AimHintData.Root->Object().IsActiveInHierarchy());
+    const int level = CurrentLevel();
+    ASSERT_TRUE(m_Player.WinLevel());
+    EXPECT_EQ(CurrentLevel(), level + 1);
+    EXPECT_FALSE(screen().IsOpen());
+}
+
+TEST_F(FreeRunBatting, ARetryStartsBesideTheMarkerAndWalksOntoThePlateByItself) {
+    // Where he stands as the green game takes him over: on its marker, and then two frames into the retry.
+    std::vector<float> fromMarker;
+    MiniGameBase::OnMiniGameStart.Subscribe([&fromMarker](MiniGameBase& i_Game) {
+        if (const auto* green = dynamic_cast<GreenMiniGameController*>(&i_Game))
+            fromMarker.push_back(
+                Distance(green->m_PlayerMoveController->Object().Position(), green->m_Marker->Object().Position()));
+    });
+    ASSERT_TRUE(m_Player.LoseAndRetry());
+    ASSERT_TRUE(m_Game.RunUntil([&fromMarker] { return fromMarker.size() == 2; }));
+    EXPECT_LT(fromMarker[1], 2.f);
+    ASSERT_TRUE(m_Game.RunUntil([] { return reached(eStep::StartHint); }, 8)) << "no touch is needed to get there";
+    m_Game.Run(0.5f);
+    EXPECT_TRUE(screen().IsOpen());
+}
+
+} // namespace
+} // namespace Cellblock

@@ -86,5 +86,6 @@ const RegisteredFreeRunPlayer k_Kitchen{eKind::Day04CutTheFood, WinFreeRun, Lose
 const RegisteredFreeRunPlayer k_MailRoom{eKind::Day5SortLetters, WinFreeRun, LoseFreeRun};
 const RegisteredFreeRunPlayer k_DayRoom{eKind::CleanTheFloor, WinFreeRun, LoseFreeRun};
 const RegisteredFreeRunPlayer k_Records{eKind::Day05MasterThief, WinFreeRun, LoseFreeRun};
+const RegisteredFreeRunPlayer k_Sneak{eKind::StealthMaster, WinFreeRun, LoseFreeRun};
 
 } // namespace Cellblock

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "minigames/yard/baseball/Baseball.h"
 #include "minigames/yard/baseball/Day3Baseball.h"
+#include "play/FreeRunPlayer.h"
 #include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
@@ -33,20 +34,45 @@ Routine swingAt(Finger& i_Finger, const Baseball& i_Part, eTargetType i_Type) {
     co_await i_Finger.Release();
 }
 
+/// Does what the round's step asks for.
+Routine playRound(Finger& i_Finger, const Baseball& i_Part, eTargetType i_Type) {
+    using enum Baseball::eStateProgression;
+    if (i_Part.StateProgression() == StartHint) co_await i_Finger.Tap("GotIt");
+    if (i_Part.StateProgression() == AnimationToAim || i_Part.StateProgression() == Aim)
+        co_await swingAt(i_Finger, i_Part, i_Type);
+}
+
 Routine play(Finger& i_Finger, eTargetType i_Type) {
     const Day3Baseball& level = *Scene::Find<Day3Baseball>();
     switch (level.StateProgression()) {
     case Day3Baseball::eStateProgression::GotoMarker: co_await WalkToMarker(i_Finger, level.m_BaseballMarker); break;
     case Day3Baseball::eStateProgression::GotoMiniGame: break;
-    case Day3Baseball::eStateProgression::MiniGame: {
-        const Baseball& part = *level.m_Baseball;
+    case Day3Baseball::eStateProgression::MiniGame: co_await playRound(i_Finger, *level.m_Baseball, i_Type); break;
+    }
+}
+
+/// The free run's round, once the player has taken the bat and until it ends.
+const Baseball* roundUnderWay() {
+    for (const Baseball* part : Scene::FindAll<Baseball>()) {
         using enum Baseball::eStateProgression;
-        if (part.StateProgression() == StartHint) co_await i_Finger.Tap("GotIt");
-        if (part.StateProgression() == AnimationToAim || part.StateProgression() == Aim)
-            co_await swingAt(i_Finger, part, i_Type);
-        break;
+        if (part->StateProgression() != Init && part->StateProgression() != Completed) return part;
     }
-    }
+    return nullptr;
+}
+
+Routine playFreeRun(Finger& i_Finger, eTargetType i_Type) {
+    if (const Baseball* part = roundUnderWay())
+        co_await playRound(i_Finger, *part, i_Type);
+    else
+        co_await (i_Type == eTargetType::Good ? WinFreeRun : LoseFreeRun)(i_Finger);
+}
+
+Routine winFreeRunBaseball(Finger& i_Finger) {
+    return playFreeRun(i_Finger, eTargetType::Good);
+}
+
+Routine loseFreeRunBaseball(Finger& i_Finger) {
+    return playFreeRun(i_Finger, eTargetType::Bad);
 }
 
 /// Walks to the plate and knocks down the rivals one by one.
@@ -60,6 +86,8 @@ Routine LoseYardBaseball(Finger& i_Finger) {
 }
 
 const RegisteredPlayer k_Player{GameConstants::eMiniGameType::YardBaseball, WinYardBaseball, LoseYardBaseball};
+const RegisteredFreeRunPlayer k_FreeRun{GameConstants::eMiniGameType::YardBaseball, winFreeRunBaseball,
+                                        loseFreeRunBaseball};
 
 } // namespace
 } // namespace Cellblock

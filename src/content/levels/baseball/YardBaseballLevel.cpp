@@ -47,7 +47,32 @@ void actTargets(SceneObject& i_Part) {
     i_Part.FindChild("Pal")->Get<Animator>()->Graph().Base().State("Idle", FigureClips::Cheer());
 }
 
-Baseball& addPart(SceneObject& i_Root) {
+/// One of his gang walks out with him, and goes to watch from the side when he takes the bat.
+std::vector<FollowPlayerData> addFollowers(SceneObject& i_Root, SceneObject& i_Player) {
+    std::vector<FollowPlayerData> followers;
+    const struct {
+        const char* Name;
+        int Outfit;
+        Vec3 Start, Place;
+        float Yaw;
+    } k_Gang[] = {{"Buddy", 1, Yard::k_AtGymDoor + Vec3(1.2f, 0, -0.6f), k_Plate + Vec3(-3.4f, 0, 1.2f), 70}};
+    for (const auto& gang : k_Gang) {
+        auto& follower =
+            AddPerson<CharacterFollowToPlayer>(i_Root, gang.Name, Outfits::k_Prisoners[gang.Outfit], gang.Start);
+        follower.m_Target = i_Player;
+        follower.m_MinDistanceToFollow = 1.8f;
+        follower.m_NavMeshAgent = AddNavAgent(follower, 3.2f);
+        follower.m_NavMeshAgent->m_StoppingDistance = 1.2f; // he walks up to the player, not into him
+        followers.push_back({.CharacterFollowToPlayer = follower,
+                             .CharacterMoveController = AddPathMover(follower, 2.2f),
+                             .MoveTarget = AddPoint(i_Root, std::string(gang.Name) + "Place", gang.Place, gang.Yaw)});
+    }
+    return followers;
+}
+
+} // namespace
+
+Baseball& AddBaseballRound(SceneObject& i_Root) {
     SceneObject& object = i_Root.AddChild("Baseball");
     auto& part = object.Add<Baseball>();
     BaseballCorner::AddPlate(object, k_Plate);
@@ -74,31 +99,6 @@ Baseball& addPart(SceneObject& i_Root) {
     return part;
 }
 
-/// One of his gang walks out with him, and goes to watch from the side when he takes the bat.
-std::vector<FollowPlayerData> addFollowers(SceneObject& i_Root, SceneObject& i_Player) {
-    std::vector<FollowPlayerData> followers;
-    const struct {
-        const char* Name;
-        int Outfit;
-        Vec3 Start, Place;
-        float Yaw;
-    } k_Gang[] = {{"Buddy", 1, Yard::k_AtGymDoor + Vec3(1.2f, 0, -0.6f), k_Plate + Vec3(-3.4f, 0, 1.2f), 70}};
-    for (const auto& gang : k_Gang) {
-        auto& follower =
-            AddPerson<CharacterFollowToPlayer>(i_Root, gang.Name, Outfits::k_Prisoners[gang.Outfit], gang.Start);
-        follower.m_Target = i_Player;
-        follower.m_MinDistanceToFollow = 1.8f;
-        follower.m_NavMeshAgent = AddNavAgent(follower, 3.2f);
-        follower.m_NavMeshAgent->m_StoppingDistance = 1.2f; // he walks up to the player, not into him
-        followers.push_back({.CharacterFollowToPlayer = follower,
-                             .CharacterMoveController = AddPathMover(follower, 2.2f),
-                             .MoveTarget = AddPoint(i_Root, std::string(gang.Name) + "Place", gang.Place, gang.Yaw)});
-    }
-    return followers;
-}
-
-} // namespace
-
 void BuildYardBaseball(SceneObject& i_Root) {
     auto& level = i_Root.Add<Day3Baseball>();
     const Yard yard = BuildYard(i_Root);
@@ -109,7 +109,7 @@ void BuildYardBaseball(SceneObject& i_Root) {
     AddBattingStates(player.Character.Animator().Graph());
     level.m_PlayerData.CharacterPlayerRun = player.Character;
     level.m_PlayerData.PlayerMoveController = player.Mover;
-    level.m_Baseball = addPart(i_Root);
+    level.m_Baseball = AddBaseballRound(i_Root);
 
     level.m_BaseballMarker = AddMarker(i_Root, "Marker", k_Plate + Vec3(3.4f, 0, -1.6f));
     // The plate is out of the first picture, so arrows lead to it from beside him. They sink with the marker.

@@ -34,22 +34,16 @@ constexpr float k_ExitZ = (k_Marker.z + k_Inside.z) / 2 + 0.4f; ///< across the 
 
 /// The boss, on a path mover, with his jeer and a bubble that says it.
 void addBoss(SceneObject& i_Root, Day3GotoStealthMaster& io_Level) {
-    const auto boss = AddWalker(i_Root, "Boss", Outfits::k_Boss, k_Boss, 110);
-    boss.Mover.m_Velocity = 4.2f;
-    boss.Mover.m_RotationVelocity = 540;
-    boss.Character.Animator().Graph().Base().OneShot("Taunt", SneakCorner::Taunt());
-    SceneObject& bubble = AddSpeechBubble(boss.Object(), {0.2f, 2.1f, 0}, "Come and get me!", {2.2f, 0.8f}).Root;
-    auto& shown = bubble.Add<SimpleShowHIdeObject>();
-    shown.m_Root = bubble;
+    const SneakCorner::JeeringBoss boss = SneakCorner::AddJeeringBoss(i_Root, k_Boss, 110);
     // Into the first bay and through the gap at its end, to where the sneak finds him.
     const Vec3 bay = SneakCorner::k_Entry;
     io_Level.m_BossData = {
         .CharacterMoveController = boss.Mover,
-        .CharacterBase = boss.Character.m_Character,
+        .CharacterBase = boss.Character,
         .ExitPath =
             AddPath(i_Root, "BossExit",
                     {bay + Vec3(0, 0, 1.8f), {bay.x, 0, 30.6f}, SneakCorner::k_BossStops[0] + Vec3(0, 0, -2)}, 90),
-        .TextBuble = shown,
+        .TextBuble = boss.Bubble,
     };
 }
 

@@ -6,6 +6,7 @@
 #include "content/levels/freerun/FreeRunExits.h"
 #include "content/levels/freerun/FreeRunStage.h"
 #include "content/levels/freerun/FreeRunStages.h"
+#include "content/levels/freerun/FreeRunYardGames.h"
 #include "content/sets/FreeRunYard.h"
 #include "engine/navigation/NavMesh.h"
 #include "hub/freerun/FreeRunV2Yard.h"
@@ -23,6 +24,8 @@ using eEntry = FreeRunV2::ePlayerEnterPosition;
 /// room kept clear (`FreeRunYard::k_ShellTable`, `k_Stall`), and the storage room its door (`k_StorageDoor`).
 constexpr FreeRunPlace k_Places[] = {
     AddFreeRunBossCall,
+    AddFreeRunBaseball,
+    AddFreeRunSneak,
 };
 
 } // namespace

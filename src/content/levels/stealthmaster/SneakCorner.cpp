@@ -3,9 +3,15 @@
 #include "content/kit/Building.h"
 #include "content/kit/FigureClip.h"
 #include "content/kit/FigureClips.h"
+#include "content/kit/FigureGraph.h"
 #include "content/kit/FigurePose.h"
 #include "content/kit/Model.h"
+#include "content/kit/Outfits.h"
+#include "content/kit/People.h"
 #include "content/kit/Props.h"
+#include "content/kit/Signals.h"
+#include "minigame/characters/CharacterMoveController.h"
+#include "minigame/world/SimpleShowHIdeObject.h"
 
 namespace Cellblock::SneakCorner {
 
@@ -50,6 +56,17 @@ ClipPtr Taunt() {
     static const ClipPtr s_Clip =
         FigureClip(1.4f).Key(0.2f, wave).Key(0.5f, wave.Bend(-6)).Key(0.8f, wave).Key(1.4f, arms);
     return s_Clip;
+}
+
+JeeringBoss AddJeeringBoss(SceneObject& i_Parent, Vec3 i_At, float i_Yaw) {
+    const auto boss = AddWalker(i_Parent, "Boss", Outfits::k_Boss, i_At, i_Yaw);
+    boss.Mover.m_Velocity = 4.2f;
+    boss.Mover.m_RotationVelocity = 540;
+    boss.Character.Animator().Graph().Base().OneShot("Taunt", Taunt());
+    SceneObject& bubble = AddSpeechBubble(boss.Object(), {0.2f, 2.1f, 0}, "Come and get me!", {2.2f, 0.8f}).Root;
+    auto& shown = bubble.Add<SimpleShowHIdeObject>();
+    shown.m_Root = bubble;
+    return {boss.Mover, *boss.Character.m_Character, shown};
 }
 
 } // namespace Cellblock::SneakCorner

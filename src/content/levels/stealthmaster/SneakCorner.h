@@ -5,6 +5,10 @@
 
 namespace Cellblock {
 
+class CharacterBase;
+class CharacterMoveController;
+class SimpleShowHIdeObject;
+
 /// The yard's far corner, cut into four bays by low walls. Each stage of the sneak runs the length of one bay, the
 /// first north, the next south, and so on, and the boss waits through the gap into the next. The first bay is entered
 /// from the yard, to the south.
@@ -24,6 +28,15 @@ void Build(SceneObject& i_Root);
 
 /// The boss's jeer: a wave and a pointed finger, then his hands on his hips.
 ClipPtr Taunt();
+
+/// The boss as he waits to be followed into the corner: he runs his paths, jeers on the trigger "Taunt", and has a
+/// bubble that says so, hidden.
+struct JeeringBoss {
+    CharacterMoveController& Mover;
+    CharacterBase& Character;
+    SimpleShowHIdeObject& Bubble;
+};
+JeeringBoss AddJeeringBoss(SceneObject& i_Parent, Vec3 i_At, float i_Yaw);
 
 } // namespace SneakCorner
 
