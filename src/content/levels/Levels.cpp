@@ -15,6 +15,7 @@
 #include "content/levels/drawfight/DrawFightLevel.h"
 #include "content/levels/exam/ExamLevel.h"
 #include "content/levels/exittoyard/ExitToYardDay3Level.h"
+#include "content/levels/freerun/FreeRunLevel.h"
 #include "content/levels/freerun/FreeRunV2Level.h"
 #include "content/levels/gotoclean/GotoCleanLevel.h"
 #include "content/levels/gym/GymNextLevel.h"
@@ -104,6 +105,7 @@ constexpr LevelRow k_Levels[] = {
     {Shell,                 BuildShell,                 "Screen_SimpleMove"},
     {YardShop,              BuildYardShop,              "Screen_SimpleMove"},
     {FreeRunV2,             BuildFreeRunV2,             "Screen_FreeRun",               nullptr, true},
+    {FreeRun,               BuildFreeRun,               "Screen_SimpleMove"},
     {StealPackage,          BuildStealPackage,          "Screen_StealPackage",          BuildStealPackageScreen, true},
 };
 // clang-format on
