@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GamePlayVariablesEditor.h"
@@ -27,6 +28,8 @@
 #include "minigame/core/Day6MiniGamePartBase.h"
 #include "minigame/markers/MarkerDay6.h"
 #include "minigames/yard/phoneboss/BossCallFreeRun.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
 #include "ui/chat/Screen_CallPhone.h"
 #include "ui/screens/MenuObject.h"
 #include "ui/screens/Screen_SimpleMove.h"
@@ -413,6 +416,43 @@ TEST_F(FreeRunBossCall, AChatThatEndsWhileNoCallIsUnderWayChangesNothing) {
     Screen_CallPhone::OnChatCompleted.Raise(true, nullptr);
     m_Game.Step();
     EXPECT_THAT(m_Ends, testing::ElementsAre(eCompletedType::Victory));
+}
+
+} // namespace
+} // namespace Cellblock
+
+namespace Cellblock {
+namespace {
+
+// The jail seen from behind the player, as the setting may have it: its button turns the view, and the walk is played
+// in it as in the bird's view.
+
+class BehindViewPlay : public testing::Test {
+protected:
+    const LevelCase& m_Case = FreeRunCaseOf(GameConstants::eMiniGameType::CleanTheFloor); // before the harness
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+};
+
+TEST_F(BehindViewPlay, TheButtonTurnsTheViewFromBehindAndTheLevelIsWonInIt) {
+    m_Game.Configure([](GameConfig& io_Config) {
+        io_Config.GamePlay.FreeRunCamera.CameraType = GamePlayVariablesEditor::FreeRunCameraData::eType::Behind;
+    });
+    m_Case.Launch(m_Game);
+    ASSERT_TRUE(m_Player.ReachLevel());
+    ASSERT_TRUE(MenuManager::Instance().IsScreenOpened("Screen_FreeRunBehindView"));
+    const FreeRunBehindViewController& turn = *Scene::Find<FreeRunBehindViewController>();
+    ASSERT_TRUE(m_Game.RunUntil([&turn] { return turn.m_Root->IsActiveInHierarchy(); }, 3))
+        << "the jail's usual view is the one from behind";
+    const auto lookingUp = [] { return Camera::Main()->Object().Forward().z > 0; };
+    const bool wasLookingUp = lookingUp();
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap(turn.m_Button->Object())));
+    m_Game.Run(1);
+    EXPECT_NE(lookingUp(), wasLookingUp);
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap(turn.m_Button->Object())));
+    m_Game.Run(1);
+    EXPECT_EQ(lookingUp(), wasLookingUp);
+    EXPECT_TRUE(m_Player.WinLevel());
 }
 
 } // namespace

@@ -47,6 +47,7 @@ void addCameras(FreeRunV2Jail& io_Jail, SceneObject& i_Root) {
     const Shot turned{.Pitch = k_Behind.Pitch, .Yaw = 180, .Distance = k_Behind.Distance, .Lift = k_Behind.Lift};
     CameraAnimation& other = AddCameraPose(i_Root, "FreeRunV2_3rdTurned", turned);
     io_Jail.m_Person3DViewData = {behind, other.m_Rotator, other.m_Hand};
+    io_Jail.m_UniversalMainCameraController->DefaultCamera = behind; // unless the setting has the bird's view
 }
 
 } // namespace
