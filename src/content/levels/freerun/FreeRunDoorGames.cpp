@@ -57,7 +57,7 @@ void AddFreeRunMailRoom(const FreeRunStage& i_Stage) {
 }
 
 void AddFreeRunDayRoom(const FreeRunStage& i_Stage) {
-    addDoorGame(i_Stage, {"DayRoom", "MOP THE FLOOR", FreeRunJail::k_DayRoom, eKind::CleanTheFloor,
+    addDoorGame(i_Stage, {"DayRoom", "SWEEP THE FLOOR", FreeRunJail::k_DayRoom, eKind::CleanTheFloor,
                           eStage::CleanTheFloor, eEntry::JailCleanTheFloor});
 }
 
