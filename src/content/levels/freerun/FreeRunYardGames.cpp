@@ -48,7 +48,7 @@ void AddFreeRunBaseball(const FreeRunStage& i_Stage) {
     AddBattingStates(i_Stage.Player.Animator().Graph());
     Marker& marker = AddMarker(place, "BaseballMarker", k_BaseballMarker, -90);
     marker.m_Target = round.m_StrikerPosition; // from the marker onto the plate
-    AddWorldIcon(AddFreeRunHint(marker.Object(), "BATTING PRACTICE"), "⚾", {0, 0.42f, 0}, 0.42f);
+    AddWorldIcon(AddFreeRunHint(marker.Object(), "HIT THE RIVALS"), "⚾", {0, 0.42f, 0}, 0.42f);
 
     GreenMiniGameController& green = addGreenGame(i_Stage, place, round, marker);
     green.m_DelayToCompleted = 1.3f;
@@ -66,7 +66,7 @@ void AddFreeRunSneak(const FreeRunStage& i_Stage) {
     SneakCorner::Build(place);
     Marker& marker = AddMarker(place, "SneakMarker", k_SneakMarker);
     marker.m_Target = AddPath(place, "ToTheCorner", {k_SneakMarker + Vec3(0, 0, 1)}, 0);
-    AddWorldIcon(AddFreeRunHint(marker.Object(), "FIND THE BOSS"), "🗡️", {0, 0.42f, 0}, 0.42f);
+    AddWorldIcon(AddFreeRunHint(marker.Object(), "FIND THE BOSS"), "😈", {0, 0.42f, 0}, 0.42f);
 
     auto& part = place.AddChild("WayIn").Add<StealthMasterFreeRunStartSequence>();
     part.m_FreeRunMarkerType = part.Object().Add<FreeRunMarkerType>();
