@@ -15,6 +15,7 @@
 #include "content/screens/SimpleScreens.h"
 #include "content/screens/levels/CleanTheWindowScreen.h"
 #include "content/screens/levels/CutTheFoodScreen.h"
+#include "content/screens/levels/DangerousSmokingScreen.h"
 #include "content/screens/levels/Day5StartScreens.h"
 #include "content/screens/levels/ExamScreen.h"
 #include "content/screens/levels/FreeRunScreens.h"
@@ -64,6 +65,8 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
     {"Screen_Shell", BuildShellScreen},
     {"Screen_YardShop", BuildYardShopScreen},
+    // The smoke that a marker of the jail starts, over the walk's screen
+    {"Screen_DangerousSmokingV2", BuildDangerousSmokingV2Screen},
     // The exam and the serving counter, over the walk's screen, which stays open under them
     {"Screen_Exam", BuildExamScreen},
     {"Screen_PoisonTheFood", BuildPoisonTheFoodScreen},

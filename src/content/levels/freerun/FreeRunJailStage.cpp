@@ -3,6 +3,8 @@
 #include "content/kit/Places.h"
 #include "content/levels/freerun/FreeRunDoorGames.h"
 #include "content/levels/freerun/FreeRunExits.h"
+#include "content/levels/freerun/FreeRunGym.h"
+#include "content/levels/freerun/FreeRunSmoking.h"
 #include "content/levels/freerun/FreeRunStage.h"
 #include "content/levels/freerun/FreeRunStages.h"
 #include "content/sets/FreeRunJail.h"
@@ -11,6 +13,7 @@
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/markers/Marker.h"
 #include "minigame/world/ShadowInitController.h"
+#include "minigames/yard/gym/CharacterPlayerGymTreadmill.h"
 
 namespace Cellblock {
 namespace {
@@ -24,10 +27,7 @@ constexpr Shot k_Behind{.Pitch = 22, .Distance = 6, .Lift = 1.7f, .Time = 0.6f};
 /// The missions that are played beyond the jail's doors (`FreeRunJail::k_Kitchen` and the others). A new one is a row
 /// here.
 constexpr FreeRunPlace k_Places[] = {
-    AddFreeRunKitchen,
-    AddFreeRunMailRoom,
-    AddFreeRunDayRoom,
-    AddFreeRunRecords,
+    AddFreeRunKitchen, AddFreeRunMailRoom, AddFreeRunDayRoom, AddFreeRunRecords, AddFreeRunGym, AddFreeRunSmoking,
 };
 
 /// On his way home the cell's door ends the level, and at any other time takes him into the cell for a while.
@@ -55,7 +55,7 @@ void addCameras(FreeRunV2Jail& io_Jail, SceneObject& i_Root) {
 void BuildFreeRunJailStage(SceneObject& i_Root) {
     auto& jail = i_Root.Add<FreeRunV2Jail>();
     const FreeRunJail set = BuildFreeRunJail(i_Root);
-    const auto player = AddPlayer(i_Root, FreeRunJail::k_OutOfCell, 90);
+    const auto player = AddPlayer<CharacterPlayerGymTreadmill>(i_Root, FreeRunJail::k_OutOfCell, 90);
     jail.m_PlayerMoveController = player.Mover;
     jail.m_UniversalMainCameraController = set.Block.Zones;
     addCameras(jail, i_Root);

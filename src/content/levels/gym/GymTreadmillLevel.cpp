@@ -107,6 +107,10 @@ GymBarbell& addBarbell(SceneObject& i_Root, const Gym& i_Gym) {
 
 } // namespace
 
+GymExercises AddGymExercises(SceneObject& i_Root, const Gym& i_Gym) {
+    return {addTreadmill(i_Root, i_Gym), addKettlebell(i_Root, i_Gym), addBarbell(i_Root, i_Gym)};
+}
+
 void BuildGymTreadmill(SceneObject& i_Root) {
     auto& level = i_Root.Add<MiniGameGym>();
     const Gym gym = BuildGym(i_Root);
@@ -120,11 +124,12 @@ void BuildGymTreadmill(SceneObject& i_Root) {
     addOpeningView(i_Root, gym, *level.m_Marker);
     level.m_LockerData = {.Locker = gym.Lockers, .DoorIndex = 1, .SkinName = Outfits::k_PlayerGym};
 
-    level.m_Treadmill = addTreadmill(i_Root, gym);
+    const GymExercises exercises = AddGymExercises(i_Root, gym);
+    level.m_Treadmill = exercises.Treadmill;
     level.m_TreadmillVictoryTime = 1.2f;
-    level.m_Kettlebell = addKettlebell(i_Root, gym);
+    level.m_Kettlebell = exercises.Kettlebell;
     level.m_KetterbellVictoryTime = 1.2f;
-    level.m_GymBarbell = addBarbell(i_Root, gym);
+    level.m_GymBarbell = exercises.Barbell;
     level.m_CamerasData.Vicotry = AddCameraPose(
         i_Root, "Victory", {.At = Gym::k_Bench + Vec3(-0.3f, 1, 0), .Pitch = 16, .Yaw = -20, .Distance = 5});
     level.m_DelayToCompleted = 1.5f;

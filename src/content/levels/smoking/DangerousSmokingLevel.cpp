@@ -1,5 +1,7 @@
 #include "content/levels/smoking/DangerousSmokingLevel.h"
 
+#include "content/levels/smoking/SmokingActing.h"
+
 #include "content/kit/Building.h"
 #include "content/kit/Effects.h"
 #include "content/kit/FigureClips.h"
@@ -29,13 +31,9 @@ using namespace Palette;
 using Cop = CharacterDangerousSmokingCop;
 using Smoker = CharacterPlayerDangerousSmoking;
 
-// The smoker faces the camera and the cop comes up behind him, so that one picture shows both faces. The cop's longest
-// time away is shorter than the smoke takes: holding on throughout never wins. He sets out from just past the smoker,
-// with the whole loop before him, so that a try that starts at the spot has time to light up before he comes back.
+// The smoker faces the camera and the cop comes up behind him, so that one picture shows both faces.
 constexpr Vec3 k_Spot = CellBlock::k_SmokingSpot;
-constexpr float k_SpotYaw = 188;
-constexpr float k_BeatSide = 1, k_BeatNear = 0.2f, k_BeatFar = 4.6f; ///< metres: the loop that he walks
-constexpr float k_SightRange = 4.2f, k_SightDegrees = 62;
+constexpr float k_SpotYaw = k_SmokingYaw;
 
 void dressSpot(SceneObject& i_Root) {
     const Model nook;
@@ -99,73 +97,9 @@ Moving<Smoker, PlayerMoveController> addSmoker(SceneObject& i_Root) {
     smoker.m_AnimatorWeightSetter = player.Object().Require<AnimatorWeightSetter>();
     smoker.m_HapticData.Smoking.HapticType = eHaptic::MediumImpact;
 
-    AnimatorLayer& smoking = smoker.Animator().Graph().AddLayer(0, FigureRig::k_UpperBody);
-    smoking.State("Innocent", SmokingClips::ActInnocent());
-    smoking.State("LightUp", SmokingClips::LightUp()).InGroup("Smoking");
-    smoking.State("Puff", SmokingClips::Puff()).InGroup("Smoking");
-    smoking.Transition("Innocent", "LightUp").When("Smoke").When("IsFirstSmoke");
-    smoking.Transition("Innocent", "Puff").When("Smoke").Unless("IsFirstSmoke");
-    smoking.Transition("LightUp", "Puff").AtEnd();
-    smoking.Transition("Smoking", "Innocent").Unless("Smoke").Fade(0.12f);
+    AddSmokingStates(smoker.Animator().Graph().AddLayer(0, FigureRig::k_UpperBody));
     smoker.Animator().Graph().Base().Hold("Busted", caught(), k_FigureFree);
     return player;
-}
-
-void donut(Model i_Model) {
-    Props::Doughnut(i_Model.At({0, 0.13f, 0}, Vec3(90, 0, 0)).At({}, 0, 1.3f));
-}
-
-ClipPtr munch() {
-    const FigurePose admire =
-        FigurePoses::HandsOnHips().Hand(eHand::Left, {-0.2f, 1, 0.42f}).Grip(eHand::Left).Face(Faces::k_Focused);
-    const FigurePose bite = admire.Bend(5).Hand(eHand::Left, {-0.06f, 1.17f, 0.36f});
-    static const ClipPtr s_Clip = FigureClip(0.9f, eClipWrap::Loop)
-                                      .Key(0, admire)
-                                      .Key(0.3f, bite.Face({.Mouth = 1, .Frown = 0.5f}))
-                                      .Key(0.42f, bite.Head(8).Face(Faces::k_Sly))
-                                      .Key(0.7f, admire.Face({.Mouth = 0.3f, .Eyes = 0.7f, .Frown = 0.5f}));
-    return s_Clip;
-}
-
-std::vector<ClipPtr> prowl() {
-    static const std::vector<ClipPtr> s_Clips = MakeWalkClips([](const FigurePose& i_Pose, float) {
-        return i_Pose.Hand(eHand::Left, {-0.34f, 0.98f, 0.32f}).Grip(eHand::Left).Face(Faces::k_Angry);
-    });
-    return s_Clips;
-}
-
-Cop& addCop(SceneObject& i_Root, Smoker& i_Smoker) {
-    const std::vector<Vec3> beat{{k_BeatSide, 0, k_BeatNear},
-                                 {-k_BeatSide, 0, k_BeatNear},
-                                 {-k_BeatSide, 0, k_BeatNear + 1},
-                                 {-k_BeatSide, 0, k_BeatFar},
-                                 {k_BeatSide, 0, k_BeatFar}};
-    Cop& cop = AddPerson<Cop>(i_Root, "Cop", Outfits::k_GuardSergeant, beat.front(), -90);
-    SceneObject& object = cop.Object();
-    object.Add<RigidBody>(1, true);
-    object.Add<CapsuleMover>();
-    AddProp(*cop.Skin()->HandLeftSimpleEquip, "Donut", donut);
-
-    AnimatorLayer& base = cop.Animator().Graph().Base();
-    base.State("Idle", munch());
-    base.Gait("Walk", prowl(), 1);
-    base.State("Scream", FigureClips::Shout());
-
-    auto& patrol = object.Add<MoveByPath>();
-    patrol.m_Points = CharacterMoveController::PointsOf(AddPath(i_Root, "Beat", beat));
-    patrol.m_Circle = true;
-    patrol.m_RotationLerpPower = 6;
-    cop.m_MoveByPath = patrol;
-    cop.m_Velocity = 1.8f;
-    cop.m_WalkTime = {3.6f, 5};
-    cop.m_IdleTime = {0.9f, 1.3f};
-    cop.m_CharacterPlayerDangerousSmoking = i_Smoker;
-    cop.m_TriggerGO = AddSightCone(object, k_SightRange, k_SightDegrees).Object();
-    cop.m_TriggerGO->SetActive(false);
-    cop.m_TriggerPlayer = AddTriggerBox(i_Root, "InTheWay", {0, 0, (k_BeatNear + k_BeatFar) / 2},
-                                        {2 * k_BeatSide + 1, 2, k_BeatFar - k_BeatNear + 1});
-    cop.m_ExitPath = AddPath(i_Root, "ExitPath", {{0.9f, 0, 9}, {0, 0, 20}});
-    return cop;
 }
 
 /// Acts out the two endings. The rules know nothing of this: it only follows their events.
@@ -211,7 +145,8 @@ void BuildDangerousSmoking(SceneObject& i_Root) {
     const auto player = addSmoker(i_Root);
     level.m_Player = player.Character;
     level.m_PlayerMoveController = player.Mover;
-    level.m_Cop = addCop(i_Root, player.Character);
+    level.m_Cop = AddSmokingCop(i_Root);
+    level.m_Cop->m_CharacterPlayerDangerousSmoking = player.Character;
     addEndings(*level.m_Player, *level.m_Cop);
     level.m_Marker = addSpotMarker(i_Root);
     level.m_HapticData.Fail.HapticType = eHaptic::Failure;

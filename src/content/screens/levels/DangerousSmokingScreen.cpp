@@ -3,6 +3,7 @@
 #include "content/screens/LevelScreenKit.h"
 #include "minigames/chores/smoking/CharacterPlayerDangerousSmoking.h"
 #include "minigames/chores/smoking/Screen_DangerousSmoking.h"
+#include "minigames/chores/smoking/Screen_DangerousSmokingV2.h"
 #include "minigames/chores/smoking/SmokeProgress.h"
 #include "ui/screens/ProgressBar.h"
 
@@ -36,6 +37,23 @@ void BuildDangerousSmokingScreen(SceneObject& i_Object) {
     addReminder(gameplay);
     ProgressBar& bar = AddJobBar(gameplay, "SmokeProgress", "🚬");
     bar.Object().Add<SmokeProgress>().m_ProgressBar = bar;
+    screen.m_SmokingGameplay = gameplay;
+}
+
+void BuildDangerousSmokingV2Screen(SceneObject& i_Object) {
+    auto& screen = AddLevelScreen<Screen_DangerousSmokingV2>(i_Object);
+    SceneObject& root = *screen.m_Root;
+    const auto hint = AddInfoPanel(root, "🚬", "Hold to smoke. Let go when the guard looks!", eHandGesture::Hold);
+    screen.m_SmokingHint = hint.Root;
+    screen.m_HintCloseButton = hint.Button;
+
+    MenuObject& gameplay = AddPanel(root, "SmokingGameplay");
+    AddTouchArea(gameplay.Object());
+    SceneObject& line = *AddHintLine(gameplay, "Hold to smoke, let go to hide", At::Bottom(260)).Object().Parent();
+    DangerousSmokingV2::OnStateProgressionUpdated.Subscribe(line, [&line] { line.SetActive(true); });
+    DangerousSmokingV2::OnSmokingProgressionUpdated.Subscribe(
+        line, [&line](DangerousSmokingV2& i_Part, float) { line.SetActive(!i_Part.SmokeProgression().IsCompleted()); });
+    screen.m_ProgressBar = AddJobBar(gameplay, "SmokeProgress", "🚬");
     screen.m_SmokingGameplay = gameplay;
 }
 

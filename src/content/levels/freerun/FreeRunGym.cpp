@@ -1,0 +1,184 @@
+#include "content/levels/freerun/FreeRunGym.h"
+
+#include "content/kit/Cameras.h"
+#include "content/kit/Doors.h"
+#include "content/kit/FigureClips.h"
+#include "content/kit/FigureGraph.h"
+#include "content/kit/Markers.h"
+#include "content/kit/Outfits.h"
+#include "content/kit/People.h"
+#include "content/kit/Places.h"
+#include "content/kit/WorldWidgets.h"
+#include "content/levels/gym/GymActing.h"
+#include "content/levels/gym/GymTreadmillLevel.h"
+#include "content/sets/FreeRunJail.h"
+#include "minigame/cameras/UniversalMainCameraController.h"
+#include "minigame/markers/MarkerDoorway.h"
+#include "minigames/yard/gym/CharacterPlayerGymTreadmill.h"
+#include "minigames/yard/gym/GymBarbell.h"
+#include "minigames/yard/gym/GymFreeWalkController.h"
+#include "minigames/yard/gym/GymStartSequence.h"
+#include "minigames/yard/gym/Kettlebell.h"
+#include "minigames/yard/gym/MiniGameGym.h"
+#include "minigames/yard/gym/Treadmill.h"
+
+namespace Cellblock {
+namespace {
+
+using eKind = GameConstants::eMiniGameType;
+using eEntry = FreeRunV2::ePlayerEnterPosition;
+
+/// The room stands far off to the east, where no view of the cell block reaches, and the doors take him there.
+constexpr Vec3 k_At{400, 0, 0};
+constexpr Vec3 k_Inside = Gym::k_CellsDoor + Vec3(0, 0, -2.2f); ///< where one comes in, facing -z
+constexpr Vec3 k_Back = Gym::k_CellsDoor + Vec3(1.6f, 0, -3.4f); ///< where one comes back to it, clear of the markers
+constexpr Vec3 k_Hallway = FreeRunJail::k_Gym.InFront + Vec3(1.5f, 0, -0.8f); ///< out of the door, facing +x
+
+struct Station {
+    const char* Name;
+    Vec3 Marker; ///< before the machine
+    Vec3 Off; ///< where the walk off it ends, clear of every marker
+    const char* Hint;
+    const char* Icon;
+};
+
+// The walks off the machines take well over the half second in which an exercise cannot be started again.
+constexpr Station k_Stations[] = {
+    {"Treadmill", {-2, 0, 3.3f}, {-0.6f, 0, 1.5f}, "RUN", "🏃"},
+    {"Kettlebell", {0.9f, 0, 2.9f}, {0.2f, 0, 1.2f}, "SWING", "🔔"},
+    {"Bench", {3.6f, 0, 3.1f}, {2.3f, 0, 1.3f}, "LIFT", "🏋️"},
+};
+
+Marker& addLockerMarker(SceneObject& i_Parent, std::string i_Hint) {
+    Marker& marker = AddLockerMarker(i_Parent, k_Inside);
+    AddWorldIcon(AddFreeRunHint(marker.Object(), std::move(i_Hint)), "👕", {0, 0.42f, 0}, 0.42f);
+    return marker;
+}
+
+/// Fans by the wall, who clap at every won exercise, in place of the set's onlookers.
+void addFans(SceneObject& i_Room, const Gym& i_Gym) {
+    i_Gym.Onlookers.SetActive(false);
+    const Vec3 seats[] = {{-4.8f, 0, 6.4f}, {2.2f, 0, 6.9f}, {5.1f, 0, 0.4f}};
+    const float yaws[] = {150, 200, 250};
+    for (int i = 0; i < 3; ++i) {
+        auto& fan =
+            AddPerson(i_Room, "Fan" + std::to_string(i), Outfits::k_Prisoners[std::size_t(i) + 3], seats[i], yaws[i]);
+        fan.Animator().Graph().Base().OneShot("Claps", FigureClips::Clap());
+        fan.Object().Add<CharacterGymCrowd>().m_Controller = fan;
+    }
+}
+
+/// The open gym, whose exercises are paid for with a video, any number of times.
+GymFreeWalkController& addOpenGym(SceneObject& i_Room, const Gym& i_Gym, const GymExercises& i_Exercises,
+                                  CameraAnimation& i_Follow) {
+    SceneObject& root = i_Room.AddChild("OpenGym");
+    auto& gym = root.Add<GymFreeWalkController>();
+    gym.m_DefaultCamera = i_Follow;
+    Marker& locker = addLockerMarker(root, "LOCKERS");
+    TriggerGameObject& zone = AddTriggerBox(root, "LockerZone", Gym::k_AtLockers, {3, 2.4f, 3});
+    gym.m_LockerData = {.Locker = i_Gym.Lockers, .MarkerData = {locker, zone}, .SkinName = Outfits::k_PlayerGym};
+
+    GymMiniGameBase* exercises[] = {&i_Exercises.Treadmill, &i_Exercises.Kettlebell, &i_Exercises.Barbell};
+    for (int i = 0; i < 3; ++i) {
+        const Station& station = k_Stations[i];
+        Marker& marker = AddMarker(root, std::string(station.Name) + "Marker", station.Marker, 180);
+        AddWorldIcon(AddFreeRunHint(marker.Object(), station.Hint), station.Icon, {0, 0.42f, 0}, 0.42f);
+        SceneObject& off = AddPath(root, std::string(station.Name) + "Off", {station.Marker, station.Off}, 200);
+        gym.m_MiniGames.push_back({.MiniGame = *exercises[i], .MarkerData = {marker, nullptr}, .ExitPath = off});
+    }
+    gym.m_VictoryAnimationTime = 1.5f;
+    return gym;
+}
+
+/// The morning's workout, for free and in a row, which ends the mission.
+SceneObject& addWorkout(SceneObject& i_Room, const FreeRunStage& i_Stage, const Gym& i_Gym,
+                        const GymExercises& i_Exercises) {
+    SceneObject& root = i_Room.AddChild("Workout");
+    auto& level = root.Add<MiniGameGym>();
+    level.m_InitStart = false;
+    level.m_CharacterPlayerGymTreadmill = dynamic_cast<CharacterPlayerGymTreadmill*>(&i_Stage.Player);
+    level.m_PlayerMoveController = i_Stage.Mover;
+    level.m_UniversalMainCameraController = i_Stage.Environment.m_UniversalMainCameraController;
+    level.m_Marker = addLockerMarker(root, "CHANGE FOR THE GYM");
+    level.m_LockerData = {.Locker = i_Gym.Lockers, .DoorIndex = 1, .SkinName = Outfits::k_PlayerGym};
+    level.m_Treadmill = i_Exercises.Treadmill;
+    level.m_TreadmillVictoryTime = 1.2f;
+    level.m_Kettlebell = i_Exercises.Kettlebell;
+    level.m_KetterbellVictoryTime = 1.2f;
+    level.m_GymBarbell = i_Exercises.Barbell;
+    level.m_CamerasData.Vicotry = AddCameraPose(
+        i_Room, "Victory", {.At = Gym::k_Bench + Vec3(-0.3f, 1, 0), .Pitch = 16, .Yaw = -20, .Distance = 5});
+    level.m_DelayToCompleted = 1.5f;
+    return root;
+}
+
+/// The doors between the hallway and the gym. The inner one opens only while he wears his own clothes.
+void addDoors(const FreeRunStage& i_Stage, SceneObject& i_Room, GymFreeWalkController& i_Gym) {
+    const FreeRunJail::Door& door = FreeRunJail::k_Gym;
+    Marker& in = AddMarker(i_Stage.Root, "GymDoorMarker", door.InFront, door.Yaw);
+    in.m_Target = AddPath(i_Stage.Root, "IntoTheGym", {door.InFront + Vec3(-0.6f, 0, 0)}, door.Yaw);
+    AddFreeRunHint(in.Object(), "GYM");
+    auto& into = i_Stage.Root.AddChild("IntoTheGym").Add<MarkerDoorway>();
+    into.m_Marker = in;
+    into.m_FarSide = AddPoint(i_Room, "Inside", k_Inside, 180);
+
+    Animator& shut = AddSwingDoor(i_Room, "Door", Gym::k_CellsDoor);
+    shut.Graph().SetDefault("Open", 1);
+    i_Gym.m_Door = shut;
+    SceneObject& outRoot = i_Room.AddChild("WayOut");
+    Marker& out = AddMarker(outRoot, "WayOutMarker", Gym::k_CellsDoor + Vec3(0, 0, -0.9f), 0, eMarkerLook::Exit);
+    out.m_Target = AddPath(outRoot, "ThroughTheDoor", {Gym::k_CellsDoor + Vec3(0, 0, 0.2f)});
+    AddFreeRunHint(out.Object(), "HALLWAY");
+    auto& back = outRoot.AddChild("Doorway").Add<MarkerDoorway>();
+    back.m_Marker = out;
+    back.m_FarSide = AddPoint(i_Stage.Root, "OutOfTheGym", k_Hallway, 90);
+    i_Gym.OnStateProgressionUpdated.Subscribe(outRoot, [&outRoot](auto&, auto i_Step) {
+        using enum GymFreeWalkController::eStateProgression;
+        if (i_Step == WaitPlayer || i_Step == WalkInGym) outRoot.SetActive(i_Step == WaitPlayer);
+    });
+    // Nor is there a way out once the morning's workout has begun.
+    MiniGameGym::OnStateProgressionUpdated.Subscribe(outRoot, [&outRoot](auto&, auto i_Step) {
+        if (i_Step == MiniGameGym::eStateProgression::AnimationMarker) outRoot.SetActive(false);
+    });
+}
+
+} // namespace
+
+void AddFreeRunGym(const FreeRunStage& i_Stage) {
+    SceneObject& room = i_Stage.Root.AddChild("GymRoom", k_At);
+    const Gym gym = BuildGym(room);
+    const GymExercises exercises = AddGymExercises(room, gym);
+    DriveBelt(gym, exercises.Treadmill);
+    AddGymActing(i_Stage.Player);
+    addFans(room, gym);
+
+    // The camera follows him round the room, as the hallway's zones do outside it.
+    UniversalMainCameraController& zones = *i_Stage.Environment.m_UniversalMainCameraController;
+    TriggerGameObject& inGym = AddTriggerBox(room, "InTheGym", {0, 0, 2.5f}, {12, 2.4f, 11});
+    CameraAnimation& follow =
+        AddCameraZone(zones, EnumName(FreeRunV2Base::eCameraName::Gym), Gym::k_Follow, inGym, true);
+
+    GymFreeWalkController& open = addOpenGym(room, gym, exercises, follow);
+    SceneObject& workout = addWorkout(room, i_Stage, gym, exercises);
+    addDoors(i_Stage, room, open);
+
+    // Back after the morning's workout: in the gym, still in its wear, with the door shut until he changes.
+    auto& start = room.AddChild("BackInTheGym").Add<GymStartSequence>();
+    start.m_Player = i_Stage.Player;
+    start.m_GymFreeWalkController = open;
+    start.Object().SetActive(false);
+    i_Stage.Environment.m_PlayerPositions.push_back({.PlayerEnterPositionType = eEntry::JailGym,
+                                                     .PlayerPosition = AddPoint(room, "EntryJailGym", k_Back, 160),
+                                                     .IsDefaultCamera = false,
+                                                     .CameraName = FreeRunV2Base::eCameraName::Gym,
+                                                     .EnableGOs = {start.Object()}});
+
+    // The arrow leads to the hallway's door, and drops it once he is through.
+    SceneObject& target = i_Stage.AddGreenTarget("GymTarget", FreeRunJail::k_Gym.InFront + Vec3(0, 0.5f, 0));
+    inGym.OnTriggerUpdated.Subscribe(workout, [&workout, &target](auto&, bool i_IsInside, auto&) {
+        if (workout.IsActiveSelf()) target.SetActive(!i_IsInside);
+    });
+    i_Stage.AddMission({eKind::GymTreadmill}, {workout, target}, {open.Object()});
+}
+
+} // namespace Cellblock

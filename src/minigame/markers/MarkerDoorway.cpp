@@ -1,0 +1,53 @@
+#include "minigame/markers/MarkerDoorway.h"
+
+#include "framework/util/Bound.h"
+#include "minigame/characters/PlayerMoveController.h"
+#include "minigame/core/Waits.h"
+#include "minigame/markers/Marker.h"
+#include "minigame/markers/Teleport.h"
+
+namespace Cellblock {
+
+void MarkerDoorway::OnEnable() {
+    if (m_Marker && m_Marker->Trigger())
+        Listen(m_Marker->Trigger()->OnTriggerUpdated, &MarkerDoorway::triggerUpdatedCallback);
+    // Switched off and on again before the marker showed, it starts waiting afresh.
+    if (m_PlayerMoveController && !m_Marker->Object().IsActiveSelf()) StartRoutine(showWhenClear());
+}
+
+void MarkerDoorway::OnStart() {
+    if (!m_PlayerMoveController) m_PlayerMoveController = Scene::Find<PlayerMoveController>();
+    m_Marker->Object().SetActive(false);
+    StartRoutine(showWhenClear());
+}
+
+Routine MarkerDoorway::showWhenClear() {
+    constexpr int k_SettlingFrames = 5;
+    co_await WaitFrames(k_SettlingFrames);
+    while (Distance(m_Marker->Object().Position(), m_PlayerMoveController->Object().Position()) <
+           m_DistanceToShowMarker) {
+        co_await NextFrame{};
+    }
+    m_Marker->Show();
+}
+
+void MarkerDoorway::triggerUpdatedCallback(TriggerGameObject&, bool i_IsHaveTriger, SceneObject&) {
+    if (!i_IsHaveTriger || !m_PlayerMoveController->InputWorks()) return;
+    m_Marker->Hide();
+    m_PlayerMoveController->SetInputWorks(false);
+    m_PlayerMoveController->StartMove(m_Marker->Target(), true, Bound(*this, &MarkerDoorway::walkedInCallback));
+}
+
+void MarkerDoorway::walkedInCallback() {
+    Teleport::Cover(m_CoverTime, Bound(*this, &MarkerDoorway::coveredCallback));
+}
+
+void MarkerDoorway::coveredCallback() {
+    Teleport::Place(*m_PlayerMoveController, *m_FarSide);
+    m_PlayerMoveController->SetIdle();
+    Teleport::Uncover();
+    m_PlayerMoveController->SetInputWorks(true);
+    StartRoutine(showWhenClear());
+}
+
+} // namespace Cellblock

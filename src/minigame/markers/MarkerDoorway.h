@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/Game.h"
+
+namespace Cellblock {
+
+class Marker;
+class PlayerMoveController;
+class TriggerGameObject;
+
+/// A marker at a door to a room that stands elsewhere in the set: stepping on it walks the player into the door, and
+/// behind the fade he comes out at the far side. It shows once he has stepped away from it.
+class MarkerDoorway final : public Component {
+public:
+    Ref<Marker> m_Marker;
+    Ref<SceneObject> m_FarSide; ///< where he comes out, facing the way he goes on
+    Ref<PlayerMoveController> m_PlayerMoveController; ///< the scene's, if still null at the first frame
+    float m_DistanceToShowMarker = 2; ///< metres
+    float m_CoverTime = 0.3f; ///< real seconds of the fade
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    Routine showWhenClear();
+    void triggerUpdatedCallback(TriggerGameObject& i_Trigger, bool i_IsHaveTriger, SceneObject& i_Target);
+    void walkedInCallback();
+    void coveredCallback();
+};
+
+} // namespace Cellblock

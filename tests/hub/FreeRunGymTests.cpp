@@ -1,0 +1,185 @@
+#include "engine/animation/Animator.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/SettingsData.h"
+#include "framework/core/GameManager.h"
+#include "framework/storage/StorageManager.h"
+#include "hub/freerun/FreeRunV2.h"
+#include "minigame/characters/CharacterBase.h"
+#include "minigame/characters/CharacterPlayerRun.h"
+#include "minigame/characters/PlayerMoveController.h"
+#include "minigame/characters/SkinBase.h"
+#include "minigame/characters/SkinSimple.h"
+#include "minigame/markers/Marker.h"
+#include "minigames/yard/gym/GymFreeWalkController.h"
+#include "minigames/yard/gym/GymMiniGameBase.h"
+#include "minigames/yard/gym/GymStartSequence.h"
+#include "minigames/yard/gym/Treadmill.h"
+#include "play/LevelCases.h"
+#include "play/Player.h"
+#include "play/Steering.h"
+
+#include <gmock/gmock.h>
+
+namespace Cellblock {
+namespace {
+
+using eKind = GameConstants::eMiniGameType;
+using eStep = GymFreeWalkController::eStateProgression;
+
+/// The open gym of the free-run jail, on the smoking mission's walk, with the player put down where a test wants him.
+class OpenGym : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Case.Launch(m_Game);
+        ASSERT_TRUE(m_Player.ReachLevel());
+        m_Game.Run(0.5f);
+        GymFreeWalkController::OnGymCompleted.Subscribe([this](GymFreeWalkController&) { ++m_Completed; });
+    }
+
+    static GymFreeWalkController& gym() { return *Scene::Find<GymFreeWalkController>(); }
+    static PlayerMoveController& mover() { return *Scene::Find<PlayerMoveController>(); }
+    /// The outfit that the player's skin shows.
+    static std::string skin() {
+        const auto* skin = dynamic_cast<const SkinSimple*>(mover().CharacterPlayerRun().Skin().Get());
+        for (const SkinSimple::SkinData& outfit : skin->m_SkinDatas)
+            if (!outfit.m_GameObjects.empty() && outfit.m_GameObjects.front()->IsActiveSelf()) return outfit.Name;
+        return "";
+    }
+    static bool isShown(const Ref<Marker>& i_Marker) { return i_Marker->Object().IsActiveInHierarchy(); }
+    static Marker& lockers() { return *gym().m_LockerData.MarkerData.Marker; }
+    static Marker& treadmillMarker() { return *gym().m_MiniGames.front().MarkerData.Marker; }
+    static Treadmill& treadmill() { return static_cast<Treadmill&>(*gym().m_MiniGames.front().MiniGame); }
+
+    void stepOn(const Marker& i_Marker) {
+        mover().Object().SetPosition(i_Marker.Object().Position());
+        m_Game.Step(2);
+    }
+    /// Puts him in the gym, and changes him at the lockers.
+    void changeIn() {
+        stepOn(lockers());
+        ASSERT_EQ(gym().StateProgression(), eStep::LockerToGym);
+        ASSERT_TRUE(m_Game.RunUntil([] { return gym().StateProgression() == eStep::WalkInGym; }));
+        m_Game.Run(0.5f);
+    }
+
+    const LevelCase& m_Case = FreeRunCaseOf(eKind::DangerousSmoking); // before the harness's application
+    GameHarness m_Game;
+    Player m_Player{m_Game};
+    int m_Completed = 0;
+};
+
+TEST_F(OpenGym, TheLockersChangeHimInAndShutTheDoorThenOutAgainAndOpenIt) {
+    const std::string everyday = skin();
+    EXPECT_FALSE(isShown(treadmillMarker())) << "the machines wait for the gym wear";
+    stepOn(treadmillMarker());
+    EXPECT_EQ(gym().StateProgression(), eStep::WaitPlayer);
+
+    stepOn(lockers());
+    stepOn(treadmillMarker());
+    EXPECT_EQ(gym().StateProgression(), eStep::LockerToGym) << "no exercise while he changes";
+    EXPECT_EQ(treadmill().StateProgression(), Treadmill::eStateProgression::WaitStart);
+    ASSERT_TRUE(m_Game.RunUntil([] { return gym().StateProgression() == eStep::WalkInGym; }));
+    EXPECT_EQ(skin(), gym().PlayerGymSkinName());
+    EXPECT_FALSE(gym().m_Door->GetBool("Open"));
+    EXPECT_TRUE(mover().InputWorks());
+    m_Game.Run(0.5f);
+    for (const auto& exercise : gym().m_MiniGames) EXPECT_TRUE(isShown(exercise.MarkerData.Marker));
+
+    // The lockers' marker comes back once he has walked out of its zone, and takes him back to his own clothes.
+    EXPECT_FALSE(isShown(lockers()));
+    mover().Object().SetPosition(gym().m_MiniGames.back().ExitPath->Children().back()->Position());
+    ASSERT_TRUE(m_Game.RunUntil([] { return isShown(lockers()); }));
+    stepOn(lockers());
+    EXPECT_EQ(gym().StateProgression(), eStep::LockerToWaitPlayer);
+    ASSERT_TRUE(m_Game.RunUntil([] { return gym().StateProgression() == eStep::WaitPlayer; }));
+    EXPECT_EQ(skin(), everyday);
+    EXPECT_TRUE(gym().m_Door->GetBool("Open"));
+    m_Game.Run(0.5f);
+    for (const auto& exercise : gym().m_MiniGames) EXPECT_FALSE(isShown(exercise.MarkerData.Marker));
+}
+
+TEST_F(OpenGym, ADeclinedQuestionWalksHimOffTheMachineAtOnceAndLeavesTheGymReady) {
+    changeIn();
+    const int buff = StorageManager::Instance().BuffLevel();
+    stepOn(treadmillMarker());
+    EXPECT_EQ(gym().StateProgression(), eStep::MiniGame);
+    m_Game.Run(0.3f);
+    EXPECT_FALSE(isShown(lockers()));
+    ASSERT_TRUE(
+        m_Game.RunUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::Question; }));
+    m_Game.Run(0.3f);
+    m_Game.Tap("No");
+    ASSERT_TRUE(m_Game.RunUntil([this] { return m_Completed == 1; }));
+    EXPECT_FALSE(mover().CharacterPlayerRun().Animator().GetBool("Victory"));
+
+    ASSERT_TRUE(m_Game.RunUntil([] { return gym().StateProgression() == eStep::WalkInGym; }));
+    EXPECT_EQ(treadmill().StateProgression(), Treadmill::eStateProgression::WaitStart)
+        << "the walk off outlasts the exercise's return to waiting";
+    m_Game.Run(1);
+    EXPECT_EQ(gym().StateProgression(), eStep::WalkInGym) << "the walk ends off every marker";
+    EXPECT_TRUE(isShown(treadmillMarker()));
+    EXPECT_TRUE(mover().InputWorks());
+    EXPECT_EQ(StorageManager::Instance().BuffLevel(), buff);
+    EXPECT_EQ(m_Completed, 1);
+
+    stepOn(treadmillMarker());
+    EXPECT_EQ(gym().StateProgression(), eStep::MiniGame) << "and the exercise can be done again";
+}
+
+TEST_F(OpenGym, AWonExerciseMakesHimCheerAndTheFansClapBeforeTheWalkOff) {
+    changeIn();
+    const int buff = StorageManager::Instance().BuffLevel();
+    bool isWon = false;
+    GymMiniGameBase::OnGymCompleted.Subscribe([&isWon](GymMiniGameBase&, bool i_IsVictory) { isWon = i_IsVictory; });
+    stepOn(treadmillMarker());
+    ASSERT_TRUE(
+        m_Game.RunUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::Question; }));
+    m_Game.Run(0.3f);
+    m_Game.Tap("Yes");
+    ASSERT_TRUE(
+        m_Game.RunUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::Tutorial; }));
+    m_Game.Run(0.3f);
+    m_Game.Tap("GotIt");
+    // Runs in the band: up to its middle, then a short press whenever the belt slows to its lower part.
+    while (!isWon && treadmill().StateProgression() == Treadmill::eStateProgression::MiniGame) {
+        const float velocity = treadmill().Velocity();
+        if (velocity < 0.74f) {
+            const float seconds = std::max(0.1f, (0.8f - velocity) / 1.5f);
+            ASSERT_TRUE(m_Game.Play(m_Game.Touch().Hold(ScreenAt(0.5f, 0.6f), seconds)));
+        }
+        m_Game.Step();
+    }
+    ASSERT_TRUE(isWon);
+    m_Game.Step(3);
+    for (const CharacterGymCrowd* fan : Scene::FindAll<CharacterGymCrowd>())
+        EXPECT_EQ(fan->m_Controller->Animator().StateName(), "Claps") << fan->Object().Name();
+    EXPECT_EQ(StorageManager::Instance().BuffLevel(),
+              std::min(buff + 1, GameConfig::Instance().Settings.Buff.LevelCount));
+
+    ASSERT_TRUE(m_Game.RunUntil([this] { return m_Completed == 1; }));
+    EXPECT_TRUE(mover().CharacterPlayerRun().Animator().GetBool("Victory"));
+    m_Game.Run(gym().m_VictoryAnimationTime - 0.2f);
+    EXPECT_EQ(gym().StateProgression(), eStep::MiniGame) << "he cheers first";
+    ASSERT_TRUE(m_Game.RunUntil([] { return gym().StateProgression() == eStep::WalkInGym; }));
+    EXPECT_FALSE(mover().CharacterPlayerRun().Animator().GetBool("Victory"));
+}
+
+TEST_F(OpenGym, BackInTheGymAfterTheWorkoutHeWearsItsClothesBehindTheShutDoorWithOnlyTheLockersOpen) {
+    FreeRunV2::s_FreeRunStage = FreeRunV2::eFreeRunStage::Jail;
+    FreeRunV2::s_PlayerEnterPosition = FreeRunV2::ePlayerEnterPosition::JailGym;
+    GameManager::Instance().IsAutoStart = true;
+    GameManager::Instance().ResetGame();
+    ASSERT_TRUE(m_Game.RunUntil([] {
+        const auto* gym = Scene::Find<GymFreeWalkController>();
+        return gym && gym->StateProgression() == eStep::WalkInGym;
+    }));
+    m_Game.Run(0.5f);
+    EXPECT_EQ(skin(), gym().PlayerGymSkinName());
+    EXPECT_FALSE(gym().m_Door->GetBool("Open"));
+    EXPECT_TRUE(isShown(lockers()));
+    for (const auto& exercise : gym().m_MiniGames) EXPECT_FALSE(isShown(exercise.MarkerData.Marker));
+    EXPECT_TRUE(mover().InputWorks());
+}
+
+} // namespace
+} // namespace Cellblock
