@@ -3,16 +3,17 @@
 #include "minigame/markers/MarkerDoorway.h"
 #include "minigames/chores/smoking/CharacterDangerousSmokingCop.h"
 #include "minigames/chores/smoking/DangerousSmokingV2.h"
+#include "minigames/yard/gym/GymBarbell.h"
 #include "minigames/yard/gym/GymFreeWalkController.h"
+#include "minigames/yard/gym/Kettlebell.h"
 #include "minigames/yard/gym/MiniGameGym.h"
+#include "minigames/yard/gym/Treadmill.h"
 #include "play/FreeRunPlayer.h"
+#include "play/GymPlayer.h"
 #include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
-
-Routine WinGymTreadmill(Finger& i_Finger);
-
 namespace {
 
 using eKind = GameConstants::eMiniGameType;
@@ -38,16 +39,6 @@ bool isInGym() {
 Routine goThrough(Finger& i_Finger, bool i_IntoTheGym) {
     const MarkerDoorway* door = doorway(i_IntoTheGym);
     if (door && shown(door->m_Marker) && SteerablePlayer()) co_await WalkToMarker(i_Finger, door->m_Marker);
-}
-
-/// Into the gym for the morning's workout, which then plays as the gym level's does.
-Routine winGym(Finger& i_Finger) {
-    const MiniGameGym* workout = Scene::Find<MiniGameGym>();
-    if (!workout || isInGym() || workout->StateProgression() != MiniGameGym::eStateProgression::GotoMarker) {
-        co_await WinGymTreadmill(i_Finger);
-    } else {
-        co_await goThrough(i_Finger, true);
-    }
 }
 
 /// Out of the gym, changing back at the lockers first, as the day after the workout begins there.
@@ -88,9 +79,49 @@ Routine smoke(Finger& i_Finger, const DangerousSmokingV2& i_Part, bool i_IsCaref
     }
 }
 
-Routine playSmoking(Finger& i_Finger, bool i_IsCareful) {
+const DangerousSmokingV2* smokeUnderWay() {
     const DangerousSmokingV2* part = Scene::Find<DangerousSmokingV2>();
-    if (part && part->StateProgression() != DangerousSmokingV2::eStateProgression::WaitStart) {
+    return part && part->StateProgression() != DangerousSmokingV2::eStateProgression::WaitStart ? part : nullptr;
+}
+
+const GymFreeWalkController* exerciseUnderWay() {
+    const GymFreeWalkController* gym = Scene::Find<GymFreeWalkController>();
+    return gym && gym->StateProgression() == GymFreeWalkController::eStateProgression::MiniGame ? gym : nullptr;
+}
+
+template <class TExercise>
+const TExercise& exercise(const GymFreeWalkController& i_Gym) {
+    for (const auto& entry : i_Gym.m_MiniGames)
+        if (const auto* found = dynamic_cast<const TExercise*>(entry.MiniGame.Get())) return *found;
+    throw std::runtime_error("the gym lacks an exercise");
+}
+
+/// An exercise of the open gym: its question is declined, and one that has begun is played to its end.
+Routine playExercise(Finger& i_Finger, const GymFreeWalkController& i_Gym) {
+    if (Visible("No")) {
+        co_await i_Finger.Tap("No");
+        co_return;
+    }
+    co_await PlayExercise(i_Finger, exercise<Treadmill>(i_Gym), exercise<Kettlebell>(i_Gym),
+                          exercise<GymBarbell>(i_Gym));
+}
+
+/// Into the gym for the morning's workout, which then plays as the gym level's does.
+Routine winGym(Finger& i_Finger) {
+    const MiniGameGym* workout = Scene::Find<MiniGameGym>();
+    if (const DangerousSmokingV2* part = smokeUnderWay()) {
+        co_await smoke(i_Finger, *part, true);
+    } else if (!workout) {
+        co_await WinFreeRun(i_Finger); // the morning's workout is not in this stage
+    } else if (isInGym() || workout->StateProgression() != MiniGameGym::eStateProgression::GotoMarker) {
+        co_await WinGymTreadmill(i_Finger);
+    } else {
+        co_await goThrough(i_Finger, true);
+    }
+}
+
+Routine playSmoking(Finger& i_Finger, bool i_IsCareful) {
+    if (const DangerousSmokingV2* part = smokeUnderWay()) {
         co_await smoke(i_Finger, *part, i_IsCareful);
     } else if (isInGym()) {
         co_await leaveGym(i_Finger);
@@ -112,6 +143,20 @@ Routine loseSmoking(Finger& i_Finger) {
 }
 
 } // namespace
+
+bool IsSideTracked() {
+    return smokeUnderWay() || exerciseUnderWay() || isInGym();
+}
+
+Routine PlaySideTrack(Finger& i_Finger) {
+    if (const DangerousSmokingV2* part = smokeUnderWay()) {
+        co_await smoke(i_Finger, *part, true);
+    } else if (const GymFreeWalkController* gym = exerciseUnderWay()) {
+        co_await playExercise(i_Finger, *gym);
+    } else {
+        co_await leaveGym(i_Finger);
+    }
+}
 
 const RegisteredFreeRunPlayer k_Gym{eKind::GymTreadmill, winGym};
 const RegisteredFreeRunPlayer k_Smoking{eKind::DangerousSmoking, winSmoking, loseSmoking};

@@ -12,4 +12,10 @@ Engine::Routine WinFreeRun(Engine::Finger& i_Finger);
 /// The same, losing the chat or the loaded game.
 Engine::Routine LoseFreeRun(Engine::Finger& i_Finger);
 
+/// Whether the player has been drawn off his mission's way: into a smoke or an exercise that he stepped on, or into
+/// the jail's gym.
+bool IsSideTracked();
+/// Gets him back on it: smokes unseen to the end, declines or finishes the exercise, and changes and walks out.
+Engine::Routine PlaySideTrack(Engine::Finger& i_Finger);
+
 } // namespace Cellblock

@@ -45,7 +45,9 @@ Ref<Marker> goal() {
 }
 
 Routine play(Finger& i_Finger, bool i_ToWin) {
-    if (const MiniGameBase* game = loadedGame()) {
+    if (IsSideTracked()) {
+        co_await PlaySideTrack(i_Finger);
+    } else if (const MiniGameBase* game = loadedGame()) {
         const LevelPlayer& player = LevelPlayerOf(game->MiniGameType());
         co_await (i_ToWin || !player.Lose ? player.Win : player.Lose)(i_Finger);
     } else if (IsChatOpen()) {

@@ -4,6 +4,7 @@
 #include "minigames/yard/gym/Kettlebell.h"
 #include "minigames/yard/gym/MiniGameGym.h"
 #include "minigames/yard/gym/Treadmill.h"
+#include "play/GymPlayer.h"
 #include "play/LevelPlayers.h"
 #include "play/Steering.h"
 #include "ui/input/BarbellInput.h"
@@ -52,26 +53,28 @@ bool isIn(const TExercise& i_Exercise, typename TExercise::eStateProgression i_S
 
 } // namespace
 
+Routine PlayExercise(Finger& i_Finger, const Treadmill& i_Treadmill, const Kettlebell& i_Kettlebell,
+                     const GymBarbell& i_Barbell) {
+    if (isIn(i_Treadmill, Treadmill::eStateProgression::Tutorial) ||
+        isIn(i_Kettlebell, Kettlebell::eStateProgression::Tutorial) ||
+        isIn(i_Barbell, GymBarbell::eStateProgression::Tutorial)) {
+        co_await i_Finger.Tap("GotIt");
+    } else if (isIn(i_Treadmill, Treadmill::eStateProgression::MiniGame)) {
+        co_await run(i_Finger, i_Treadmill);
+    } else if (isIn(i_Kettlebell, Kettlebell::eStateProgression::MiniGame)) {
+        co_await swing(i_Finger);
+    } else if (isIn(i_Barbell, GymBarbell::eStateProgression::MiniGame)) {
+        co_await lift(i_Finger);
+    }
+}
+
 Routine WinGymTreadmill(Finger& i_Finger) {
     const MiniGameGym& level = *Scene::Find<MiniGameGym>();
     if (level.StateProgression() == MiniGameGym::eStateProgression::GotoMarker) {
         co_await WalkToMarker(i_Finger, level.m_Marker);
         co_return;
     }
-    const Treadmill& treadmill = *level.m_Treadmill;
-    const Kettlebell& kettlebell = *level.m_Kettlebell;
-    const GymBarbell& barbell = *level.m_GymBarbell;
-    if (isIn(treadmill, Treadmill::eStateProgression::Tutorial) ||
-        isIn(kettlebell, Kettlebell::eStateProgression::Tutorial) ||
-        isIn(barbell, GymBarbell::eStateProgression::Tutorial)) {
-        co_await i_Finger.Tap("GotIt");
-    } else if (isIn(treadmill, Treadmill::eStateProgression::MiniGame)) {
-        co_await run(i_Finger, treadmill);
-    } else if (isIn(kettlebell, Kettlebell::eStateProgression::MiniGame)) {
-        co_await swing(i_Finger);
-    } else if (isIn(barbell, GymBarbell::eStateProgression::MiniGame)) {
-        co_await lift(i_Finger);
-    }
+    co_await PlayExercise(i_Finger, *level.m_Treadmill, *level.m_Kettlebell, *level.m_GymBarbell);
 }
 
 const RegisteredPlayer k_Player{GameConstants::eMiniGameType::GymTreadmill, WinGymTreadmill};

@@ -32,7 +32,22 @@ Routine MarkerDoorway::showWhenClear() {
 }
 
 void MarkerDoorway::triggerUpdatedCallback(TriggerGameObject&, bool i_IsHaveTriger, SceneObject&) {
-    if (!i_IsHaveTriger || !m_PlayerMoveController->InputWorks()) return;
+    m_WaitForStop.Stop();
+    if (i_IsHaveTriger) m_WaitForStop = StartRoutine(waitForStop());
+}
+
+Routine MarkerDoorway::waitForStop() {
+    const SceneObject& player = m_PlayerMoveController->Object();
+    Vec3 last = player.Position();
+    float stopped = 0;
+    while (stopped < m_StopTime || !m_PlayerMoveController->InputWorks()) {
+        co_await NextFrame{};
+        Vec3 step = player.Position() - last;
+        step.y = 0;
+        last = player.Position();
+        const bool isStill = Time::Delta() > 0 && Length(step) < m_StopSpeed * Time::Delta();
+        stopped = isStill ? stopped + Time::Delta() : 0;
+    }
     m_Marker->Hide();
     m_PlayerMoveController->SetInputWorks(false);
     m_PlayerMoveController->StartMove(m_Marker->Target(), true, Bound(*this, &MarkerDoorway::walkedInCallback));
