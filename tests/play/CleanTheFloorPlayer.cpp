@@ -157,6 +157,20 @@ Routine SweepNearestLitter(Finger& i_Finger) {
     if (!own) mesh.DestroyComponent();
     if (!target) {
         i_Finger.Note(fmt::format("no way from ({:.1f}, {:.1f})", from.x, from.y));
+        // Boxed in where no lane leads on, he steps away from what is nearest, as someone who has been pushed into a
+        // corner does, and looks again.
+        const Rect* nearest = nullptr;
+        for (const Rect& box : boxes) {
+            if (!nearest ||
+                Length((box.Min + box.Max) / 2.f - from) < Length((nearest->Min + nearest->Max) / 2.f - from))
+                nearest = &box;
+        }
+        if (nearest) {
+            const Vec2 away = from - (nearest->Min + nearest->Max) / 2.f;
+            for (const float until = Time::RealNow() + 0.4f; player && player->InputWorks() && Time::RealNow() < until;)
+                co_await SteerAlong(i_Finger, {away.x, 0, away.y});
+            co_await i_Finger.Release();
+        }
         co_await NextFrame{};
         co_return;
     }

@@ -29,10 +29,11 @@ const MarkerDoorway* doorway(bool i_IntoTheGym) {
     return nullptr;
 }
 
+/// The gym stands far off from the rest of the jail: near where its door leads, he is in it.
 bool isInGym() {
-    const MarkerDoorway* out = doorway(false);
+    const MarkerDoorway* in = doorway(true);
     const PlayerMoveController* player = SteerablePlayer();
-    return out && player && Distance(player->Object().Position(), out->m_Marker->Object().Position()) < 30;
+    return in && player && Distance(player->Object().Position(), in->m_FarSide->Position()) < 30;
 }
 
 /// Through whichever door leads where he wants to be, once its marker shows.

@@ -19,7 +19,7 @@ public:
     float m_DistanceToShowMarker = 2; ///< metres
     float m_CoverTime = 0.3f; ///< real seconds of the fade
     float m_StopSpeed = 0.6f; ///< metres a second under which he counts as stopped
-    float m_StopTime = 0.2f; ///< seconds that he must stay stopped on it
+    float m_StopTime = 0.4f; ///< seconds that he must stay stopped on it
 
 protected:
     void OnEnable() override;

@@ -30,8 +30,9 @@ using eEntry = FreeRunV2::ePlayerEnterPosition;
 
 /// The room stands far off to the east, where no view of the cell block reaches, and the doors take him there.
 constexpr Vec3 k_At{400, 0, 0};
-constexpr Vec3 k_Inside = Gym::k_CellsDoor + Vec3(0, 0, -2.2f); ///< where one comes in, facing -z
-constexpr Vec3 k_Back = Gym::k_CellsDoor + Vec3(1.6f, 0, -3.4f); ///< where one comes back to it, clear of the markers
+/// Where one comes in, facing -z, with the lockers' marker in sight ahead; clear of the machines and the markers.
+constexpr Vec3 k_Inside{-3.2f, 0, 3.6f};
+constexpr Vec3 k_Back{-0.9f, 0, 2}; ///< where one comes back to it after the workout
 constexpr Vec3 k_Hallway = FreeRunJail::k_Gym.InFront + Vec3(1.5f, 0, -0.8f); ///< out of the door, facing +x
 
 struct Station {
@@ -113,7 +114,8 @@ SceneObject& addWorkout(SceneObject& i_Room, const FreeRunStage& i_Stage, const 
 }
 
 /// The doors between the hallway and the gym. The inner one opens only while he wears his own clothes.
-void addDoors(const FreeRunStage& i_Stage, SceneObject& i_Room, GymFreeWalkController& i_Gym) {
+void addDoors(const FreeRunStage& i_Stage, SceneObject& i_Room, GymFreeWalkController& i_Gym,
+              TriggerGameObject& i_InGym) {
     const FreeRunJail::Door& door = FreeRunJail::k_Gym;
     Marker& in = AddMarker(i_Stage.Root, "GymDoorMarker", door.InFront, door.Yaw);
     in.m_Target = AddPath(i_Stage.Root, "IntoTheGym", {door.InFront + Vec3(-0.6f, 0, 0)}, door.Yaw);
@@ -132,6 +134,13 @@ void addDoors(const FreeRunStage& i_Stage, SceneObject& i_Room, GymFreeWalkContr
     auto& back = outRoot.AddChild("Doorway").Add<MarkerDoorway>();
     back.m_Marker = out;
     back.m_FarSide = AddPoint(i_Stage.Root, "OutOfTheGym", k_Hallway, 90);
+    // A yellow arrow leads to it while he is in the room, and the door is open.
+    SceneObject& pointer = outRoot.AddChild("InTheGymOnly");
+    pointer.SetActive(false);
+    i_InGym.OnTriggerUpdated.Subscribe(pointer,
+                                       [&pointer](auto&, bool i_IsInside, auto&) { pointer.SetActive(i_IsInside); });
+    i_Stage.Environment.m_ArrowsData.ExtraYellowArrows.emplace_back(
+        AddPoint(pointer, "WayOutTarget", out.Object().LocalPosition() + Vec3(0, 0.5f, 0)));
     i_Gym.OnStateProgressionUpdated.Subscribe(outRoot, [&outRoot](auto&, auto i_Step) {
         using enum GymFreeWalkController::eStateProgression;
         if (i_Step == WaitPlayer || i_Step == WalkInGym) outRoot.SetActive(i_Step == WaitPlayer);
@@ -160,7 +169,7 @@ void AddFreeRunGym(const FreeRunStage& i_Stage) {
 
     GymFreeWalkController& open = addOpenGym(room, gym, exercises, follow);
     SceneObject& workout = addWorkout(room, i_Stage, gym, exercises);
-    addDoors(i_Stage, room, open);
+    addDoors(i_Stage, room, open, inGym);
 
     // Back after the morning's workout: in the gym, still in its wear, with the door shut until he changes.
     auto& start = room.AddChild("BackInTheGym").Add<GymStartSequence>();
