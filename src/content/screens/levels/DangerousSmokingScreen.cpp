@@ -43,7 +43,7 @@ void BuildDangerousSmokingScreen(SceneObject& i_Object) {
 void BuildDangerousSmokingV2Screen(SceneObject& i_Object) {
     auto& screen = AddLevelScreen<Screen_DangerousSmokingV2>(i_Object);
     SceneObject& root = *screen.m_Root;
-    const auto hint = AddInfoPanel(root, "🚬", "Hold to smoke. Let go when the guard looks!", eHandGesture::Hold);
+    const auto hint = AddInfoPanel(root, "🚬", "Hold to smoke. Let go when the guard looks!");
     screen.m_SmokingHint = hint.Root;
     screen.m_HintCloseButton = hint.Button;
 
@@ -53,6 +53,7 @@ void BuildDangerousSmokingV2Screen(SceneObject& i_Object) {
     DangerousSmokingV2::OnStateProgressionUpdated.Subscribe(line, [&line] { line.SetActive(true); });
     DangerousSmokingV2::OnSmokingProgressionUpdated.Subscribe(
         line, [&line](DangerousSmokingV2& i_Part, float) { line.SetActive(!i_Part.SmokeProgression().IsCompleted()); });
+    AddHand(gameplay, eHandGesture::Hold, At::Bottom(420, 300));
     screen.m_ProgressBar = AddJobBar(gameplay, "SmokeProgress", "🚬");
     screen.m_SmokingGameplay = gameplay;
 }
