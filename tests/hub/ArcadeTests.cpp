@@ -7,6 +7,7 @@
 #include "hub/arcade/ArcadeMachineEnemy.h"
 #include "hub/arcade/ArcadeMachineEnemySpawner.h"
 #include "hub/arcade/ArcadeMachinePlayerController.h"
+#include "hub/arcade/ArcadeScreen.h"
 #include "hub/room/Room.h"
 #include "hub/welcome/ButtonInteractiveObject.h"
 #include "hub/welcome/Screen_Welcome.h"
@@ -203,6 +204,15 @@ TEST(Arcade, TheFirstBlowComesOnlyOnceTheHintHasBeenRead) {
     EXPECT_GT(Time::Now() - *arrived, 0.9f) << "from the first one's stop to his blow";
 }
 
+TEST(Arcade, TheScoreOfALostGameStaysUpLongEnoughToRead) {
+    ArcadeGame game(k_Cost);
+    ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
+    ASSERT_TRUE(game.Play(takeABeating(game.Touch())));
+    game.Run(3.5f);
+    EXPECT_TRUE(Visible("ArcadeGameOver"));
+    EXPECT_TRUE(game.WaitFor(eState::Menu, 1));
+}
+
 TEST(Arcade, TwoHitsAtOnceCostOneHeart) {
     ArcadeGame game(k_Cost);
     ASSERT_TRUE(game.Play(payWithCoins(game.Touch())));
@@ -241,6 +251,10 @@ TEST(Arcade, OpensInTheCampaignOnTheFifthMorningWithItsPromptAndItsMenu) {
     ASSERT_TRUE(game.Play(GoToArcade(finger)));
     EXPECT_TRUE(Visible("ArcadeMenu"));
     EXPECT_FALSE(Visible("ArcadeNotice"));
+    // The cell's own layer over the cabinet starts nothing, so it offers no button.
+    const ArcadeScreen& overlay = *Scene::Find<Screen_Welcome>()->m_ArcadeScreen;
+    for (const Ref<Button>& button : {overlay.m_ExitButton, overlay.m_PlayRVButton, overlay.m_PlayCoinButton})
+        EXPECT_FALSE(button->Object().IsActiveInHierarchy());
 }
 
 TEST(Arcade, OnlyAJsonRecordIsAStrike) {

@@ -1,9 +1,11 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Label.h"
 #include "framework/config/eLayers.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigame/world/SimpleDoor.h"
@@ -221,6 +223,64 @@ TEST_F(Dream, EveryThugCanBeHitFromHisPointAndReachesHim) {
             EXPECT_LT(Distance(way.back(), approach), 0.1f) << "point " << i;
         }
     }
+}
+
+/// Woken, the thugs of each fight come on one at a time, apart, and each who is felled as he squares up goes up in a
+/// puff before the walk on can pass through him.
+TEST_F(Dream, TheThugsOfAFightComeOnOneAtATimeWithoutWalkingIntoOneAnother) {
+    for (const int point : {0, 2, 3}) {
+        if (point == 0)
+            closeTutorial();
+        else
+            playTo(point);
+        knifeIn(thugAt(point, 0), eMuscleGroup::Spine);
+        std::vector<float> arrivals;
+        float closest = 1e9f;
+        ASSERT_TRUE(m_Game.RunUntil(
+            [&] {
+                const auto& thugs = pointAt(point).m_Enemies;
+                for (size_t i = 0; i < thugs.size(); ++i) {
+                    if (thugs[i]->IsDie()) continue;
+                    for (size_t j = i + 1; j < thugs.size(); ++j)
+                        if (!thugs[j]->IsDie())
+                            closest = std::min(closest, Distance(WithY(thugs[i]->Object().Position(), 0),
+                                                                 WithY(thugs[j]->Object().Position(), 0)));
+                    if (thugs[i]->State() == eThug::WaitToAttack) {
+                        arrivals.push_back(Time::Now());
+                        knifeIn(*thugs[i], eMuscleGroup::Head);
+                    }
+                }
+                return std::ranges::all_of(thugs, [](const Ref<HitMasterEnemy>& i_Thug) { return i_Thug->IsDie(); });
+            },
+            15))
+            << "point " << point;
+        EXPECT_EQ(m_Blows, 0) << "point " << point;
+        EXPECT_GT(closest, 0.55f) << "point " << point << ": their bodies meet";
+        for (size_t i = 1; i < arrivals.size(); ++i)
+            EXPECT_GT(arrivals[i] - arrivals[i - 1], 0.5f) << "point " << point;
+        m_Game.Run(1.2f);
+        for (const Ref<HitMasterEnemy>& thug : pointAt(point).m_Enemies)
+            EXPECT_FALSE(thug->Object().IsActiveInHierarchy()) << "point " << point << ": he lies in the way";
+    }
+}
+
+/// Under the day, once the card has gone: what to do, and to be quick once they come on.
+TEST_F(Dream, AHintLineSaysToTapAThugAndThenToBeQuick) {
+    const auto isSaid = [](std::string_view i_Text) {
+        return std::ranges::any_of(Scene::FindAll<Label>(), [&](const Label* i_Label) {
+            return i_Label->Text().find(i_Text) != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(isSaid("Tap a thug")) << "over the card";
+    closeTutorial();
+    EXPECT_TRUE(isSaid("Tap a thug to throw"));
+    knifeIn(thugAt(0, 1), eMuscleGroup::Spine);
+    EXPECT_TRUE(isSaid("Aim for their heads"));
+    knifeIn(thugAt(0, 0), eMuscleGroup::Head);
+    knifeIn(thugAt(0, 1), eMuscleGroup::Head);
+    EXPECT_FALSE(isSaid("Aim for their heads")) << "on the walk to the next fight";
+    ASSERT_TRUE(m_Game.RunUntil([] { return fight().StateProgression() == eProgress::Fight; }, 8));
+    EXPECT_TRUE(isSaid("Tap a thug to throw")) << "afresh at the next fight";
 }
 
 /// The level listens ahead of the path, so on the last kill the path finds no point to wake.

@@ -136,6 +136,7 @@ ArcadeCabinet AddArcadeCabinet(SceneObject& i_Parent, Vec3 i_Position) {
     machine.m_ArcadeMachineEnemySpawner = AddArcadeEnemies(stage);
     machine.m_PrefabsData.HitText = {"HitText", buildHitText};
     machine.m_DelayToSpawnEnemy = 2.5f; // long enough to read the hint
+    machine.m_GameOverData.TimeScore = 4; // long enough to read the score and the best one
     machine.m_HapticsData.EnemyHit.HapticType = eHaptic::HeavyImpact;
 
     const ArcadeDisplay display = AddArcadeDisplay(root, k_Display, stage);

@@ -101,9 +101,10 @@ void floatingDoors(SceneObject& i_Root) {
     }
 }
 
-/// His own bunk, tipped up and hanging beside the start, with the blanket he went to sleep under.
+/// His own bunk, tipped up beside the way out, with the blanket he went to sleep under. Near the start it stood in
+/// the view as the fight turned to the thugs on its side.
 void bunk(const Model& i_Set) {
-    Props::Bunk(i_Set.At({1.55f, 0.5f, 2.8f}, Vec3(-6, 8, 10)).Shadowless(), k_Prisoner, k_Guard);
+    Props::Bunk(i_Set.At({1.45f, 0.5f, k_End - 3}, Vec3(-6, -20, 10)).Shadowless(), k_Prisoner, k_Guard);
 }
 
 /// The way out: a doorway full of light, and a sign. The hall has no lamps, which would cost more than the rest of it.

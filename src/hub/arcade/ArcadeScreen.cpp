@@ -1,9 +1,6 @@
 #include "hub/arcade/ArcadeScreen.h"
 
 #include "engine/ui/Button.h"
-#include "framework/config/GameConfig.h"
-#include "framework/config/SettingsData.h"
-#include "framework/storage/StorageManager.h"
 #include "ui/screens/MenuObject.h"
 
 namespace Cellblock {
@@ -20,12 +17,10 @@ void ArcadeScreen::showMenu() {
 }
 
 void ArcadeScreen::layOutButtons() {
-    const SettingsData::ArcadeMachineData& settings = GameConfig::Instance().Settings.ArcadeMachine;
-    const bool canAfford = StorageManager::Instance().CoinsAmount() >= settings.Cost;
-    m_ExitButton->Object().SetActive(true);
-    m_PlayCoinButton->Object().SetActive(settings.IsOpen());
-    m_PlayCoinButton->SetInteractable(canAfford);
-    m_PlayRVButton->Object().SetActive(settings.IsOpen() && !canAfford);
+    // Neither of these starts or leaves a game: the cabinet's own display does. A button that does nothing when
+    // pressed is not offered.
+    for (const Ref<Button>& button : {m_ExitButton, m_PlayRVButton, m_PlayCoinButton})
+        button->Object().SetActive(false);
 }
 
 void ArcadeScreen::stateUpdatedCallback(ArcadeMachineRoot&, ArcadeMachineRoot::eState i_State) {

@@ -10,8 +10,8 @@ namespace Cellblock {
 
 class MenuObject;
 
-/// The layer of the cell's screen that is up while the player stands at the arcade cabinet. Its buttons only mirror
-/// what is on offer: the ones that work are on the cabinet's own display.
+/// The layer of the cell's screen that is up while the player stands at the arcade cabinet. The buttons that work are
+/// on the cabinet's own display; its own are kept hidden.
 class ArcadeScreen final : public Component {
 public:
     Ref<MenuObject> Root;

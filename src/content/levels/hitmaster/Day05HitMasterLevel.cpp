@@ -51,31 +51,41 @@ protected:
     void OnStart() override { Object().Require<NavMesh>().NearestPoint({}); }
 };
 
+/// A thug who waits at a stop, in the point's own space.
+struct Thug {
+    std::string_view Outfit;
+    Vec3 At;
+    float Yaw;
+    DreamThugs::Pace Pace;
+};
+
 /// A stop of the path, on the floor, facing along +z unless told.
 struct Stop {
     Vec3 At;
     float Yaw = 0;
-    /// The thugs who wait there, in the point's own space: outfit, position, yaw.
-    std::vector<std::tuple<std::string_view, Vec3, float>> Thugs;
+    std::vector<Thug> Thugs;
 };
 
 /// Two thugs at the first point, where the tutorial is; then a turn round a drifting door to three, and three more
-/// before the way out.
+/// before the way out. Each of a point walks at his own pace, so that they reach the player a second or more apart.
 std::vector<Stop> stops() {
     using Outfits::k_Prisoners;
     return {
-        {{0, 0, 0}, 0, {{k_Prisoners[0], {-0.9f, 0, 6.5f}, 175}, {k_Prisoners[3], {1, 0, 7.6f}, 190}}},
+        {{0, 0, 0},
+         0,
+         {{k_Prisoners[0], {-1, 0, 6.2f}, 175, {.Speed = 1.2f, .Reach = 1.05f}},
+          {k_Prisoners[3], {1.1f, 0, 7.8f}, 190, {.Speed = 0.9f, .Reach = 1.3f}}}},
         {{0.4f, 0, 9.5f}, 0, {}},
         {{0, 0, 13.5f},
          0,
-         {{k_Prisoners[4], {-1.2f, 0, 6}, 170},
-          {k_Prisoners[1], {0.2f, 0, 7.5f}, 180},
-          {k_Prisoners[5], {1.3f, 0, 5.6f}, 195}}},
+         {{k_Prisoners[4], {-1.6f, 0, 5.8f}, 165, {.Speed = 1.25f, .Reach = 1.05f}},
+          {k_Prisoners[1], {0.1f, 0, 7.6f}, 180, {.Speed = 1.05f, .Reach = 1.3f}},
+          {k_Prisoners[5], {1.5f, 0, 6.4f}, 195, {.Speed = 0.7f, .Reach = 1.15f}}}},
         {{0, 0, 24.5f},
          0,
-         {{k_Prisoners[2], {-1.5f, 0, 6}, 170},
-          {Outfits::k_Rival, {-0.2f, 0, 7.6f}, 180},
-          {k_Prisoners[0], {1.4f, 0, 5.4f}, 190}}},
+         {{k_Prisoners[2], {-1.5f, 0, 6}, 170, {.Speed = 1, .Reach = 1.15f}},
+          {Outfits::k_Rival, {-0.2f, 0, 7.6f}, 180, {.Speed = 1.5f, .Reach = 1.05f}},
+          {k_Prisoners[0], {1.4f, 0, 5.4f}, 190, {.Speed = 0.55f, .Reach = 1.3f}}}},
     };
 }
 
@@ -184,7 +194,7 @@ HitMasterPath& addPath(SceneObject& i_Root) {
     for (const Stop& stop : stops()) {
         SceneObject& object = path.Object().AddChild("Point", stop.At, {0, stop.Yaw, 0});
         auto& point = object.Add<HitMasterPathPoint>();
-        for (const auto& [outfit, at, yaw] : stop.Thugs) DreamThugs::AddThug(object, outfit, at, yaw);
+        for (const Thug& thug : stop.Thugs) DreamThugs::AddThug(object, thug.Outfit, thug.At, thug.Yaw, thug.Pace);
         point.initRefs();
         object.SetActive(std::exchange(isFirst, false));
     }

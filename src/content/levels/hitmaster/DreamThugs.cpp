@@ -6,7 +6,9 @@
 #include "content/kit/FigureGraph.h"
 #include "content/kit/Model.h"
 #include "content/kit/People.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/config/eTags.h"
 #include "minigame/characters/SkinBase.h"
 #include "minigames/stealth/hitmaster/HitMasterEnemy.h"
@@ -19,11 +21,31 @@ using Enemy = HitMasterEnemy;
 using enum eEase;
 constexpr eHand k_Right = eHand::Right, k_Left = eHand::Left;
 
-constexpr float k_Speed = 1.1f; ///< metres a second
-constexpr float k_Reach = 1.05f; ///< metres from the player at which he stops to strike
 constexpr float k_WindUp = 0.45f; ///< real seconds from stopping to the swing
 constexpr float k_Body = 0.32f; ///< metres: the radius of the trigger the camera finds him by
 constexpr Color k_Haze = Color::Hex(0xc9a6ff);
+constexpr float k_Lying = 1.1f; ///< seconds that a fallen thug lies before he goes up in a puff
+
+/// Sends a fallen thug up in a puff of stars a little after his fall, so that the walk on never passes through him.
+class PuffWhenDown final : public Component {
+public:
+    Ref<HitMasterEnemy> m_Enemy;
+
+protected:
+    void OnUpdate() override {
+        if (!m_Enemy->IsDie() || (m_DownFor += Time::Delta()) < k_Lying) return;
+        SceneObject& cloud = Object().Parent()->AddChild("Poof");
+        cloud.SetPosition(WithY(m_Enemy->m_CharacterController->Skin()->Head->Position(), 0.4f));
+        ParticleSystem& puff = AddPuff(cloud, {}, k_Haze);
+        puff.m_DestroysObjectWhenDone = true;
+        puff.Play();
+        AddSparkleBurst(cloud, {0, 0.3f, 0}).Play();
+        Object().SetActive(false);
+    }
+
+private:
+    float m_DownFor = 0; ///< seconds
+};
 
 std::string parameter(Enemy::eAnimatorParameters i_Parameter) {
     return EnumName(i_Parameter);
@@ -146,7 +168,8 @@ ParticleSystem& stars(SceneObject& i_Object, float i_Size) {
 
 } // namespace
 
-HitMasterEnemy& DreamThugs::AddThug(SceneObject& i_Point, std::string_view i_Outfit, Vec3 i_Position, float i_Yaw) {
+HitMasterEnemy& DreamThugs::AddThug(SceneObject& i_Point, std::string_view i_Outfit, Vec3 i_Position, float i_Yaw,
+                                    Pace i_Pace) {
     auto& person = AddPerson<CharacterWithSkin>(i_Point, "Thug", i_Outfit, i_Position, i_Yaw);
     SceneObject& object = person.Object();
     object.SetTag(eTags::HitMasterEnemy);
@@ -165,8 +188,8 @@ HitMasterEnemy& DreamThugs::AddThug(SceneObject& i_Point, std::string_view i_Out
                                  .m_MuscleDamperDefault = 0.5f};
     enemy.m_DieForce = {.Force = 30, .ForceY = 0.35f, .Time = 0.2f};
     enemy.m_AnimatorData.m_WalkIndexes = {0, 1, 2};
-    enemy.m_AIData.Agent = AddNavAgent(person, k_Speed);
-    enemy.m_AIData.Attack = {.Distance = k_Reach, .Delay = k_WindUp};
+    enemy.m_AIData.Agent = AddNavAgent(person, i_Pace.Speed);
+    enemy.m_AIData.Attack = {.Distance = i_Pace.Reach, .Delay = k_WindUp};
     enemy.m_ParticlesData.Hit = Template<>("Stars", [](SceneObject& i_Root) { stars(i_Root, 0.6f); });
     enemy.m_ParticlesData.CriticalHit = Template<>("BigStars", [](SceneObject& i_Root) {
         stars(i_Root, 1);
@@ -176,6 +199,7 @@ HitMasterEnemy& DreamThugs::AddThug(SceneObject& i_Point, std::string_view i_Out
     glow.m_Settings.PlaysOnEnable = true;
     glow.Object().SetLocalScale(Vec3(0.6f));
     enemy.m_ParticlesData.Glow = glow;
+    object.Add<PuffWhenDown>().m_Enemy = enemy;
     return enemy;
 }
 
