@@ -64,6 +64,24 @@ TEST_F(InTheCell, ADayBeginsInBedAndTheDoorStartsItsFirstMission) {
     EXPECT_FALSE(Visible("IdlePanel"));
 }
 
+TEST_F(InTheCell, TheDragHintKeepsOffHimWhereverHeStandsStill) {
+    Game.OpenAt(CellGame::k_Morning);
+    ASSERT_TRUE(Game.WaitFor(RestInBed));
+    Game.TapFloor();
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    for (const eSpot spot : {eSpot::LevelDoor, eSpot::Stash, eSpot::Bed, eSpot::LevelDoor}) {
+        ASSERT_TRUE(Game.Play(SteerTo(Game.Touch(), Game.Cell().FindSpot(spot)->Object().Position())));
+        Game.Run(2.5f);
+        SceneObject* line = Scene::FindByName("DragHint")->FindDescendant("HintLine", eSearch::ActiveOnly);
+        ASSERT_TRUE(line) << "spot " << int(spot);
+        const Rect words = RectTransform::Of(*line).ScreenRect();
+        const Rect him = ScreenRectOf(Game.Cell().m_CharacterPlayerWelcomeRoom->Object());
+        const bool overlaps =
+            words.Min.x < him.Max.x && him.Min.x < words.Max.x && words.Min.y < him.Max.y && him.Min.y < words.Max.y;
+        EXPECT_FALSE(overlaps) << "at spot " << int(spot);
+    }
+}
+
 TEST_F(InTheCell, HeGetsOffTheToiletAndFindsTheDoorsPromptOnlyAtTheDoor) {
     Game.StartInPose(eStartAnimationType::SitOnToilet).OpenAt(CellGame::k_Noon);
     ASSERT_TRUE(Game.WaitFor(SitOnToilet));

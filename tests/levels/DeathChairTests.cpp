@@ -141,6 +141,23 @@ TEST_F(ElectricChair, AWrongCableShocksHimAndCostsTimeOnceAndTheRightOnesStillOp
     EXPECT_EQ(level().ProgressState(), eProgress::AnimationToLock);
 }
 
+/// The line answers a press, or the start of a stroke, that lands beside the cables: it cuts nothing and costs nothing.
+TEST_F(ElectricChair, ATapBesideTheCablesIsToldToLandOnOne) {
+    launch();
+    reach(eProgress::CutTheCable);
+    const auto isSaid = [](std::string_view i_Text) {
+        return std::ranges::any_of(Scene::FindAll<Label>(), [&](const Label* i_Label) {
+            return i_Label->Text().find(i_Text) != std::string::npos;
+        });
+    };
+    ASSERT_FALSE(isSaid("Tap right on a cable"));
+    m_Game.Tap(ScreenAt(0.5f, 0.06f));
+    EXPECT_TRUE(isSaid("Tap right on a cable"));
+    EXPECT_EQ(m_Penalties, 0);
+    tap(uncut(false).Object());
+    EXPECT_TRUE(isSaid("Wrong colour"));
+}
+
 TEST_F(ElectricChair, WithoutTheCountdownNothingIsShownOrLostButAWrongMoveStillCostsTime) {
     launch([](MiniGamesData::DeathChairData& io_Tuning) { io_Tuning.HaveTimer = false; });
     reach(eProgress::CutTheCable);

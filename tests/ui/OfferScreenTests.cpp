@@ -41,9 +41,14 @@ protected:
     RewardGame m_Game;
 };
 
-TEST_F(FlowScreens, ATapAnywhereRetriesAFailedMission) {
+TEST_F(FlowScreens, ATapAnywhereRetriesAFailedMissionOnceItsScreenHasBeenSeen) {
     GameManager::Instance().GameOver(true);
-    m_Game.Run(2);
+    ASSERT_TRUE(m_Game.RunUntil([] { return Visible("Retry"); }));
+    m_Game.Run(0.3f);
+    m_Game.Tap(ScreenAt(0.5f, 0.3f)); // a tap of the play that was lost, where the thumb was
+    m_Game.Run(0.3f);
+    EXPECT_TRUE(CanTap("Retry")) << "the screen is still up";
+    m_Game.Run(0.6f);
     m_Game.Tap(ScreenAt(0.1f, 0.9f));
     m_Game.Run(2);
     EXPECT_FALSE(IsFlowScreenOpen());

@@ -3,6 +3,8 @@
 #include "content/kit/WidgetSprites.h"
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/RewardKit.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "ui/screens/Screen_LevelFailed.h"
 #include "ui/screens/Screen_LevelFailedwithRevive.h"
 #include "ui/screens/Screen_MiniGameYellowFailEffect.h"
@@ -12,6 +14,27 @@ namespace Cellblock {
 namespace {
 
 using namespace Palette;
+
+constexpr float k_TimeToSee = 1; ///< real seconds from the failed screen's opening to the first tap that it takes
+
+/// Keeps a button from taking a click until its screen has been up long enough to be seen: the taps and drags of the
+/// play that was just lost would otherwise go straight through it.
+class WaitsToBeSeen final : public Component {
+public:
+    Ref<Button> m_Button;
+
+protected:
+    void OnEnable() override {
+        m_OpenedAt = Time::RealNow();
+        m_Button->SetInteractable(false);
+    }
+    void OnUpdate() override {
+        if (!m_Button->Interactable() && Time::RealNow() - m_OpenedAt >= k_TimeToSee) m_Button->SetInteractable(true);
+    }
+
+private:
+    float m_OpenedAt = 0; ///< real seconds
+};
 
 /// A cell door that slams down over the scene.
 void addBars(SceneObject& i_Root) {
@@ -46,6 +69,7 @@ void BuildLevelFailedScreen(SceneObject& i_Object) {
     screen.m_TapToRestart = AddButton(root, "Retry", "TRY AGAIN", At::Centre(0, -420).Sized(700, 180));
     TakeTapsAnywhere(*screen.m_TapToRestart);
     AddPopIn(screen.m_TapToRestart->Object(), 0.5f);
+    root.Add<WaitsToBeSeen>().m_Button = screen.m_TapToRestart;
 }
 
 void BuildReviveScreen(SceneObject& i_Object) {

@@ -9,7 +9,7 @@ namespace Cellblock {
 /// west wall, the witnesses' benches face the chair from the east beside the viewing window, and the way out is the
 /// doorway at the front of the east wall.
 ///
-///       HIGH VOLTAGE     HIGH VOLTAGE
+///       HIGH VOLTAGE             HIGH VOLTAGE
 ///        [box]    chair    [window]
 ///      desk        mat        benches
 ///                              door ->

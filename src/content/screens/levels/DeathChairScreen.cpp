@@ -6,12 +6,16 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "framework/config/GameConfig.h"
+#include "framework/config/eTags.h"
 #include "framework/config/minigames/DeathChairData.h"
 #include "minigames/yard/deathchair/DeathChairHandLock.h"
 #include "minigames/yard/deathchair/DeathChairPowerBox.h"
 #include "minigames/yard/deathchair/DeathChairPowerBoxCable.h"
 #include "minigames/yard/deathchair/Screen_DeathChair.h"
+#include "ui/input/ButtonJoystickBase.h"
 #include "ui/input/DeathChairRemoveHelmetInput.h"
 #include "ui/screens/FollowUIToTransform.h"
 #include "ui/screens/FormattedText.h"
@@ -65,16 +69,27 @@ private:
     Ref<DeathChair> m_Level;
 };
 
-/// Says when a cable was the wrong one.
+/// Says when a cable was the wrong one, and when a press, or a stroke that began off them, missed every cable: only a
+/// tap right on one cuts it.
 class CableCall final : public HintCall {
 protected:
     void OnEnable() override {
         Say(k_Line, k_Ink, false);
         Listen(DeathChair::OnWrongTimerAction, [this](DeathChair&) { Say("Wrong colour! He got a shock", k_Danger); });
+        Listen(ButtonJoystickBase::TapDownListeners, &CableCall::tapDownCallback);
     }
 
 public:
     static constexpr const char* k_Line = "Cut the colours on the card!";
+
+private:
+    void tapDownCallback(Vec2 i_Position) {
+        const DeathChair* level = Scene::Find<DeathChair>();
+        const Camera* camera = Camera::Main();
+        if (!level || !camera || level->ProgressState() != eProgress::CutTheCable) return;
+        const auto hit = Physics::Raycast(camera->ScreenPointToRay(i_Position));
+        if (!hit || !hit->Object->HasTag(eTags::PowerBoxCable)) Say("Missed! Tap right on a cable", k_Ink);
+    }
 };
 
 /// Says how each tap on the helmet's bar went.

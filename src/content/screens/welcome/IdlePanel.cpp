@@ -5,7 +5,12 @@
 #include "content/kit/Widgets.h"
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/PlayerWidgets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "hub/room/CharacterPlayerWelcomeRoom.h"
 #include "hub/welcome/ButtonInteractiveObject.h"
 #include "hub/welcome/DragToMoveHint.h"
 #include "hub/welcome/Screen_Welcome.h"
@@ -70,11 +75,67 @@ void addPrompts(Screen_Welcome& io_Screen, WidgetParent i_Panel) {
     }
 }
 
+bool overlaps(const Rect& i_One, const Rect& i_Other) {
+    return i_One.Min.x < i_Other.Max.x && i_Other.Min.x < i_One.Max.x && i_One.Min.y < i_Other.Max.y &&
+           i_Other.Min.y < i_One.Max.y;
+}
+
+/// Moves the drag hint up the screen while the player stands under it, as he does at the door, and back down once he
+/// stands clear of its usual place.
+class ClearOfThePlayer final : public Component {
+public:
+    std::vector<Ref<RectTransform>> m_Parts; ///< the hand and the line
+    Vec2 m_Shift{0}; ///< units from its usual place to the other
+
+protected:
+    void OnLateUpdate() override {
+        const Camera* camera = Camera::Main();
+        const CharacterPlayerWelcomeRoom* player = Scene::Find<CharacterPlayerWelcomeRoom>();
+        const Canvas* canvas = Canvas::RootOf(Object());
+        if (!camera || !player || !canvas) return;
+        Rect him{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const MeshRenderer* renderer : player->Object().GetAllInChildren<MeshRenderer>()) {
+            const Bounds box = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at =
+                    camera->WorldToScreenPoint({corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                                                corner & 4 ? box.Max.z : box.Min.z});
+                if (at.z <= 0) return;
+                him = {glm::min(him.Min, Vec2(at)), glm::max(him.Max, Vec2(at))};
+            }
+        }
+        if (him.Min.x > him.Max.x) return;
+
+        const Vec2 toOther = (m_IsMoved ? -m_Shift : m_Shift) * canvas->ScaleFactor(); // pixels
+        bool isHere = false, isThere = false;
+        for (const Ref<RectTransform>& part : m_Parts) {
+            const Rect here = part->ScreenRect();
+            isHere |= overlaps(him, here);
+            isThere |= overlaps(him, {here.Min + toOther, here.Max + toOther});
+        }
+        // Back to its usual place as soon as that is clear; away from it only when he is under it.
+        if ((m_IsMoved && !isThere) || (!m_IsMoved && isHere && !isThere)) {
+            m_IsMoved = !m_IsMoved;
+            RectTransform::Of(Object()).SetAnchoredPosition(m_IsMoved ? m_Shift : Vec2(0));
+        }
+    }
+
+private:
+    bool m_IsMoved = false;
+};
+
 SceneObject& addDragHint(WidgetParent i_Panel) {
+    constexpr float k_Side = -290; ///< units from the middle
     auto& hint = AddGroup(i_Panel, "DragHint").Object().Add<DragToMoveHint>();
     hint.m_RootHint = AddPanel(hint, "Hint");
-    AddHand(*hint.m_RootHint, eHandGesture::Joystick, At::Centre(-290, -190)).Object().SetLocalScale(Vec3(0.7f));
-    AddHintLine(*hint.m_RootHint, "Drag to move", At::Centre(-290, -410)).SetFontSize(48);
+    RectTransform& hand =
+        RectTransform::Of(AddHand(*hint.m_RootHint, eHandGesture::Joystick, At::Centre(k_Side, -190)).Object());
+    hand.Object().SetLocalScale(Vec3(0.7f));
+    Label& line = AddHintLine(*hint.m_RootHint, "Drag to move", At::Centre(k_Side, -410));
+    line.SetFontSize(48);
+    auto& clear = hint.m_RootHint->Object().Add<ClearOfThePlayer>();
+    clear.m_Parts = {hand, RectTransform::Of(*line.Object().Parent())};
+    clear.m_Shift = {0, 760}; // over the middle of the floor
     return hint.Object();
 }
 
