@@ -13,6 +13,7 @@
 #include "minigames/stealth/stealthmaster/CharacterStealthMasterPlayer.h"
 #include "minigames/yard/drawfight/YardCrowdController.h"
 #include "minigames/yard/exittoyard/Day3GotoYard.h"
+#include "play/FlowScreens.h"
 #include "play/Steering.h"
 
 namespace Cellblock {
@@ -109,8 +110,7 @@ TEST(Day3Walks, TheDefeatedGuysStepResumesAtTheMarkersTargetFromItsCheckPoint) {
     EXPECT_EQ(MiniGameBase::s_LastCheckPoint.Value(), MiniGameBase::eCheckPoint::CheckPoint_01);
 
     level->SetState(eState::Fail);
-    ASSERT_TRUE(game.RunUntil([] { return Visible("Retry") || CanTap("Retry"); }));
-    game.Tap("Retry");
+    ASSERT_TRUE(game.Play(RetryMission(game.Touch())));
     ASSERT_TRUE(game.RunUntil([&] {
         level = Scene::Find<Day3_FollowDefeatedGuy>();
         return level && level->m_Player && level->m_Player->Object().Position().z > 5;
