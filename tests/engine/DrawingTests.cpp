@@ -155,6 +155,27 @@ TEST_F(Drawing, TheSunCastsShadowsWithinTheShadowDistanceAndLampsAddLight) {
     EXPECT_NEAR(At({0, -2, 0}).r, lit, 2);
 }
 
+// What glows all over is drawn without light, which must look no different.
+TEST_F(Drawing, WhatGlowsAllOverShowsItsOwnColourInShadowAndLampLightAndWhatGlowsLessIsShaded) {
+    const Color grey = Color::Hex(0x808080);
+    Card({-1, 0, -1}, k_Red, 0.6f);
+    Scene::Create("Sun").Add<SunLight>().m_Daylight.SunDirection = {1, 0, 1};
+    Scene::Create("Lamp").AddChild("Bulb", {0, 1, -0.5f}).Add<Light>().SetRange(2);
+    MeshRenderer& card = Card({}, Color::White(), 6);
+    card.SetMaterial(Material::Lit(grey));
+    for (const float glow : {1.f, 0.5f}) {
+        SCOPED_TRACE(glow);
+        card.SetMesh(MeshBuilder().SetGlow(glow).Quad(Vec2(6)).Build());
+        const Color32 shaded = At({}), lamplit = At({0, 1, 0}), plain = At({0, -2, 0});
+        if (glow == 1) {
+            for (const Color32 seen : {shaded, lamplit, plain}) EXPECT_THAT(seen, Shows(grey));
+        } else {
+            EXPECT_LT(shaded.r, plain.r - 4);
+            EXPECT_GT(lamplit.r, plain.r + 4);
+        }
+    }
+}
+
 // What lies wholly beyond the shadow distance is shaded without the map, so a floor that runs on past it must not be
 // taken for such.
 TEST_F(Drawing, AFloorThatRunsPastTheShadowDistanceIsShadedWhereTheShadowsReach) {

@@ -3,6 +3,7 @@
 #include "content/sets/CellBlock.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/Harness.h"
 
 namespace Cellblock {
@@ -23,6 +24,44 @@ TEST(Models, ASolidShapesColliderFollowsItsFrameAndItsTurn) {
     const auto reach = [](Vec3 i_From) { return Physics::Raycast({i_From, k_Right}).value().Point.x; };
     EXPECT_NEAR(reach({0, 0, 3.9f}), 11, 0.02f);
     EXPECT_NEAR(reach({0, 10, 0}), 10 - 0.2f * std::sqrt(2.f), 0.02f);
+}
+
+// A set's floor is drawn after what stands on it, so that the depth test spares the floor wherever it is hidden; glass
+// keeps the order it was laid in, and what glows all over is glass of its own, which needs no light.
+TEST(Models, ASetsFloorComesAfterWhatStandsOnItAndGlowingGlassIsApart) {
+    Harness game;
+    const Model set;
+    set.Patch({3, 0, 0}, {6, 6}, Palette::k_Floor).NoShadow();
+    set.Box({3, 0.5f, 0}, {1, 1, 1}, Palette::k_Wood).Round(0).NoShadow();
+    set.Patch({3, 0.004f, 1}, {2, 0.1f}, Palette::k_Ink).NoShadow();
+    set.Patch({3, 0.01f, 2}, {1, 1}, Palette::k_Ink.WithAlpha(0.3f)).Glow();
+    set.Patch({3, 0, 2}, {1, 1}, Palette::k_Sky.WithAlpha(0.3f));
+    set.Patch({3, 0.02f, 2}, {1, 1}, Palette::k_Paper.WithAlpha(0.3f));
+    SceneObject& root = set.Build(Scene::Create("Level"), "Room");
+    std::vector<const Mesh*> solid, glass;
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
+        (renderer->SharedMaterial()->IsTransparent() ? glass : solid).push_back(renderer->SharedMesh().get());
+    ASSERT_EQ(solid.size(), 1u);
+    ASSERT_EQ(glass.size(), 2u);
+    const auto heights = [](const Mesh& i_Mesh) {
+        std::vector<float> tops;
+        for (size_t i = 0; i < i_Mesh.Indices().size(); i += 3)
+            tops.push_back(std::max({i_Mesh.Vertices()[i_Mesh.Indices()[i]].Position.y,
+                                     i_Mesh.Vertices()[i_Mesh.Indices()[i + 1]].Position.y,
+                                     i_Mesh.Vertices()[i_Mesh.Indices()[i + 2]].Position.y}));
+        return tops;
+    };
+    const std::vector<float> tops = heights(*solid[0]);
+    ASSERT_EQ(tops.size(), 12u + 2 + 2);
+    const auto near = [](float i_Height) { return testing::FloatNear(i_Height, 1e-5f); };
+    EXPECT_EQ(std::count(tops.begin(), tops.begin() + 12, 1.f), 10); // the box, all but its bottom
+    EXPECT_THAT(std::vector(tops.end() - 4, tops.end()),
+                testing::ElementsAre(near(0), near(0), near(0.004f), near(0.004f)));
+
+    const auto glowing = std::ranges::partition(glass, &Mesh::IsGlowing).begin();
+    ASSERT_EQ(glowing - glass.begin(), 1);
+    EXPECT_THAT(heights(*glass[0]), testing::Each(near(0.01f)));
+    EXPECT_THAT(heights(*glass[1]), testing::ElementsAre(near(0), near(0), near(0.02f), near(0.02f)));
 }
 
 TEST(Sets, EveryNamedPlaceOfTheCellCanBeWalkedToAndItsDoorShutsItIn) {

@@ -13,8 +13,10 @@ namespace {
 constexpr float k_ChunkSize = 8; // metres; a set is cut up so that what is out of view is not drawn
 constexpr float k_PropReach = 2.5f; // metres from its origin within which a model is a prop, and is kept whole
 constexpr float k_Softness = 0.025f; // metres
+constexpr float k_FloorLayer = 0.02f; // metres above a mesh's lowest point, within which what faces up is its floor
 
-enum class eLayer { Casting, Shadowless, Glass };
+/// Glass that glows all over is kept apart from the rest, since it needs no light.
+enum class eLayer { Casting, Shadowless, Glass, GlowingGlass };
 
 Vec3 scaleOf(const Mat4& i_Matrix) {
     return {Length(Vec3(i_Matrix[0])), Length(Vec3(i_Matrix[1])), Length(Vec3(i_Matrix[2]))};
@@ -31,6 +33,30 @@ void addCollider(SceneObject& io_Object, const Mat4& i_Frame, const Bounds& i_Bo
         io_Object.Add<BoxCollider>(around, upright.Center());
     else
         io_Object.AddChild("Solid", upright.Center(), ToEuler(rotationOf(i_Frame))).Add<BoxCollider>(size);
+}
+
+/// Moves the triangles of the floor after the rest, keeping the order of each part. The camera looks down over walls,
+/// furniture and figures onto the floor behind them, and what is drawn over a floor already shaded costs its pixels
+/// twice; drawn last, the floor is shaded only where it shows.
+void drawFloorLast(Mesh& io_Mesh) {
+    const std::vector<Vertex>& vertices = io_Mesh.Vertices();
+    if (vertices.empty() || !io_Mesh.m_SectionStarts.empty()) return;
+    const float top = io_Mesh.LocalBounds().Min.y + k_FloorLayer;
+    const auto isFloor = [&](const std::uint32_t* i_Corners) {
+        const Vec3 a = vertices[i_Corners[0]].Position, b = vertices[i_Corners[1]].Position,
+                   c = vertices[i_Corners[2]].Position;
+        return std::max({a.y, b.y, c.y}) <= top && Cross(b - a, c - a).y > 0;
+    };
+    const std::vector<std::uint32_t>& indices = io_Mesh.Indices();
+    std::vector<std::uint32_t> rest, floor;
+    rest.reserve(indices.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::vector<std::uint32_t>& part = isFloor(&indices[i]) ? floor : rest;
+        part.insert(part.end(), indices.begin() + ptrdiff_t(i), indices.begin() + ptrdiff_t(i + 3));
+    }
+    if (floor.empty() || rest.empty()) return;
+    rest.insert(rest.end(), floor.begin(), floor.end());
+    io_Mesh.EditIndices() = std::move(rest);
 }
 
 void placeBy(SceneObject& io_Object, const Mat4& i_Frame, Vec3 i_At) {
@@ -259,16 +285,21 @@ void Model::buildMeshes(SceneObject& io_Object) const {
     for (const ModelShape& shape : m_Parts->Shapes) {
         const bool isGlass = shape.m_Color.a < 1 || (shape.m_Bottom && shape.m_Bottom->a < 1);
         const bool casts = isProp ? anyCasts : shape.m_CastsShadow;
-        const eLayer layer = isGlass ? eLayer::Glass : casts ? eLayer::Casting : eLayer::Shadowless;
+        const eLayer layer = isGlass ? (shape.m_Glow >= 1 ? eLayer::GlowingGlass : eLayer::Glass)
+                             : casts ? eLayer::Casting
+                                     : eLayer::Shadowless;
         const Vec3 chunk = isProp || isGlass ? Vec3(0) : centreOf(shape) / k_ChunkSize;
         append(meshes[{layer, RoundToInt(chunk.x), RoundToInt(chunk.z)}], shape);
     }
     for (auto& [key, builder] : meshes) {
         const eLayer layer = std::get<eLayer>(key);
         SceneObject& holder = &builder == &meshes.begin()->second ? io_Object : io_Object.AddChild("Mesh");
-        MeshRenderer& renderer = AddMesh(holder, builder.Build());
+        const bool isGlass = layer == eLayer::Glass || layer == eLayer::GlowingGlass;
+        const std::shared_ptr<Mesh> mesh = builder.Build();
+        if (!isGlass) drawFloorLast(*mesh); // glass blends in the order of its triangles
+        MeshRenderer& renderer = AddMesh(holder, mesh);
         renderer.m_CastsShadows = layer == eLayer::Casting;
-        if (layer != eLayer::Glass) continue;
+        if (!isGlass) continue;
         renderer.OwnMaterial().m_Blend = eBlend::Alpha;
         if (!isProp) renderer.m_SortingOrder = -2; // a set's glass and shading lie behind all that moves in it
     }

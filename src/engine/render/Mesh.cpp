@@ -8,6 +8,7 @@ Mesh::Mesh(std::vector<Vertex> i_Vertices, std::vector<std::uint32_t> i_Indices)
 std::vector<Vertex>& Mesh::EditVertices() {
     markChanged();
     m_Bounds.reset();
+    m_IsGlowing.reset();
     return m_Vertices;
 }
 
@@ -23,6 +24,13 @@ const Bounds& Mesh::LocalBounds() const {
         for (const Vertex& vertex : m_Vertices) m_Bounds->Include(vertex.Position);
     }
     return *m_Bounds;
+}
+
+bool Mesh::IsGlowing() const {
+    if (!m_IsGlowing)
+        m_IsGlowing = !m_Vertices.empty() &&
+                      std::ranges::all_of(m_Vertices, [](const Vertex& i_Vertex) { return i_Vertex.Glow >= 1; });
+    return *m_IsGlowing;
 }
 
 } // namespace Engine

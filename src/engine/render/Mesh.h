@@ -51,6 +51,8 @@ public:
     int TriangleCount() const { return static_cast<int>(m_Indices.size() / 3); }
     /// The box around the vertices; a point at 0 for an empty mesh.
     const Bounds& LocalBounds() const;
+    /// Whether every vertex shows its own colour whatever the light, so that light makes no difference to it.
+    bool IsGlowing() const;
 
     /// For a skinned mesh, one entry per vertex; else empty.
     std::vector<BoneWeights> m_Weights;
@@ -62,6 +64,7 @@ private:
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     mutable std::optional<Bounds> m_Bounds;
+    mutable std::optional<bool> m_IsGlowing;
 };
 
 } // namespace Engine

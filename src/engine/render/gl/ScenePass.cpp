@@ -18,18 +18,19 @@ Vec4 placementOf(const Material& i_Material, std::string_view i_Texture) {
     return {i_Material.GetTextureScale(i_Texture), i_Material.GetTextureOffset(i_Texture)};
 }
 
-unsigned optionsOf(const Material& i_Material, int i_LampCount) {
+unsigned optionsOf(const Material& i_Material, int i_LampCount, bool i_IsLit) {
     unsigned options = i_Material.MainTexture() ? unsigned(Shaders::k_Texture) : 0;
     if (i_Material.GetTexture(Material::k_SecondTex) || i_Material.GetTexture(Material::k_NoiseTex) ||
         i_Material.GetTexture(Material::k_MaskTex) || i_Material.HasProperty(Material::k_Progress))
         options |= Shaders::k_Texture | Shaders::k_Effects;
     if (i_Material.GetFloat(Material::k_Desaturate) > 0) options |= Shaders::k_Effects;
-    if (i_Material.m_Shading == eShading::Unlit) return options;
+    if (i_Material.m_Shading == eShading::Unlit || !i_IsLit) return options;
     if (i_LampCount > 0) options |= i_LampCount == 1 ? Shaders::k_OneLamp : Shaders::k_AllLamps;
     return options | Shaders::k_Lit;
 }
 
 constexpr size_t k_MostOccluderVertices = 128;
+constexpr float k_LargeExtent = 3; // metres, beyond which a thing is not ordered well by its centre
 
 /// The points on its boundary that turn left, from a point with the least x; 2D, in the order they go round.
 std::vector<Vec2> convexHullOf(std::vector<Vec2> i_Points) {
@@ -125,6 +126,15 @@ float pixelsHigh(const View& i_View, const Bounds& i_Box) {
     return std::abs(top.y / top.w - centre.y / centre.w) * float(i_View.Size.y) / 2;
 }
 
+/// What is drawn first hides what follows behind it, which then costs no shading. Small things are ordered well by
+/// their centres and go first, near to far, even where they cast nothing, as a board held up to the camera. The large
+/// pieces of a set follow; of those, floors and walls cast nothing and lie behind the rest, so they go last.
+int opaqueOrderOf(const Drawable& i_Drawable) {
+    const Vec3 size = i_Drawable.Box.Size();
+    if (std::max({size.x, size.y, size.z}) < k_LargeExtent) return 0;
+    return i_Drawable.Source->m_CastsShadows ? 1 : 2;
+}
+
 bool liesBeyond(const Bounds& i_Box, const Vec4& i_Plane) {
     const Vec3 normal(i_Plane);
     return Dot(normal, i_Box.Center()) - Dot(glm::abs(normal), i_Box.Size()) / 2 + i_Plane.w > 1e-3f;
@@ -194,11 +204,8 @@ void ScenePass::gather(const View& i_View) {
         const ClipRect* clip = clipOf(drawable.Source->Object());
         for (size_t section = 0; section <= drawable.Source->SharedMesh()->m_SectionStarts.size(); ++section) {
             const Material& material = *materials[std::min(section, materials.size() - 1)];
-            // Floors and walls cast nothing and lie behind the rest, so they go last and are shaded only where they
-            // show.
             if (!material.IsTransparent())
-                m_Opaque.push_back(
-                    {drawable.Source->m_CastsShadows ? 0 : 1, depth, &drawable, section, &material, nullptr, clip});
+                m_Opaque.push_back({opaqueOrderOf(drawable), depth, &drawable, section, &material, nullptr, clip});
             else if (material.Alpha() > 0)
                 m_Transparent.push_back(
                     {drawable.Source->m_SortingOrder, -depth, &drawable, section, &material, nullptr, clip});
@@ -237,9 +244,11 @@ void ScenePass::chooseLamps(const View& i_View) {
 void ScenePass::drawSection(const View& i_View, const Item& i_Item) {
     const Material& material = *i_Item.Look;
     const Mat4 model = i_Item.Shape->Source->DrawMatrix();
+    const Mesh& mesh = i_Item.Shape->PosedMesh();
     Program& program = useMaterial(i_View, material,
                                    (i_Item.Clip ? unsigned(Shaders::k_Clip) : 0) |
-                                       (m_Shadows.Reaches(i_Item.Shape->Box) ? 0 : unsigned(Shaders::k_Unshadowed)));
+                                       (m_Shadows.Reaches(i_Item.Shape->Box) ? 0 : unsigned(Shaders::k_Unshadowed)),
+                                   !mesh.IsGlowing());
     if (i_Item.Clip) program.Set("u_ClipPlanes", i_Item.Clip->WorldPlanes());
     program.Set("u_Model", model);
     program.Set("u_NormalMatrix", NormalMatrix(model));
@@ -249,7 +258,6 @@ void ScenePass::drawSection(const View& i_View, const Item& i_Item) {
     const Gpu::eFaces oneSide = IsMirroring(model) ? Gpu::eFaces::Mirrored : Gpu::eFaces::Front;
     Gpu::SetState(depth, material.IsTransparent(), material.m_IsTwoSided ? Gpu::eFaces::Both : oneSide);
 
-    const Mesh& mesh = i_Item.Shape->PosedMesh();
     const auto total = std::uint32_t(mesh.Indices().size());
     const auto startOf = [&](size_t i_Section) {
         if (i_Section > mesh.m_SectionStarts.size()) return total;
@@ -259,8 +267,8 @@ void ScenePass::drawSection(const View& i_View, const Item& i_Item) {
     if (end > first) m_Gpu.Draw(mesh, first, end - first);
 }
 
-Program& ScenePass::useMaterial(const View& i_View, const Material& i_Material, unsigned i_Options) {
-    unsigned options = optionsOf(i_Material, m_LampCount) | i_Options;
+Program& ScenePass::useMaterial(const View& i_View, const Material& i_Material, unsigned i_Options, bool i_IsLit) {
+    unsigned options = optionsOf(i_Material, m_LampCount, i_IsLit) | i_Options;
     if (!(options & Shaders::k_Lit)) options &= ~unsigned(Shaders::k_Unshadowed);
     Program& program = m_Gpu.m_Shaders.Use("mesh", options);
     if (std::ranges::find(m_Prepared, &program) == m_Prepared.end()) {

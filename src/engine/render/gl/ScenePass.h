@@ -31,8 +31,9 @@ private:
     void gather(const View& i_View);
     void chooseLamps(const View& i_View);
     void drawSection(const View& i_View, const Item& i_Item);
-    /// The options are added to the material's own; unshadowed, a lit one spares the shadow map's taps.
-    Program& useMaterial(const View& i_View, const Material& i_Material, unsigned i_Options = 0);
+    /// The options are added to the material's own; unshadowed, a lit one spares the shadow map's taps. What glows all
+    /// over looks the same unlit, which costs far less.
+    Program& useMaterial(const View& i_View, const Material& i_Material, unsigned i_Options = 0, bool i_IsLit = true);
     void drawOutline(const View& i_View, const Outline& i_Outline, int i_Mark);
     void flushBatch(const View& i_View, const ClipRect* i_Clip = nullptr);
 
