@@ -11,10 +11,12 @@
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/core/Day6MiniGamePartBase.h"
 #include "minigame/markers/GreenMiniGameController.h"
+#include "minigame/markers/Marker.h"
 #include "minigame/markers/MarkerDay6.h"
 #include "minigame/markers/MarkerDay6AdditionalEnterController.h"
 #include "minigame/markers/MiniGameCompletedControllerTeleport.h"
 #include "minigame/markers/MiniGameYellowCompletedController.h"
+#include "minigame/world/TriggerGameObject.h"
 #include "play/FlowScreens.h"
 #include "play/Steering.h"
 #include "ui/screens/Screen_MiniGameYellowFailEffect.h"
@@ -200,6 +202,27 @@ TEST_F(Markers, TheYellowControllerIgnoresAnotherClaimButLeavesAfterItsOwn) {
     EXPECT_TRUE(m_Game.RunUntil([&] { return !controller; }));
     EXPECT_EQ(FreeRunV2::s_FreeRunStage, FreeRunV2::eFreeRunStage::Yard);
     EXPECT_EQ(StorageManager::Instance().CurrentLevel(), 1);
+}
+
+TEST_F(Markers, OneTakenOnTouchHasTheBodyThatTouchesItsRingAndNotOneClearOfIt) {
+    constexpr float k_Radius = 0.7f, k_Body = 0.28f; // metres: the kit's ring and a figure's capsule
+    Ref<Marker> marker;
+    build([&](SceneObject& i_Root) {
+        addPlayer(i_Root);
+        marker = AddMarker(i_Root, "Marker", {0, 0, 4}, 0, eMarkerLook::Green, k_Radius);
+        TakeOnTouch(*marker, k_Radius);
+    });
+    bool isOn = false;
+    marker->Trigger()->OnTriggerUpdated.Subscribe(
+        marker->Object(), [&isOn](TriggerGameObject&, bool i_IsInside, SceneObject&) { isOn = i_IsInside; });
+    // His middle on the ring, as when his feet stand on it, and his body just touching it, from four sides.
+    for (const float away : {k_Radius, k_Radius + k_Body - 0.05f, k_Radius + k_Body + 0.15f})
+        for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            SCOPED_TRACE(testing::Message() << away << " m off, towards " << side.x << ", " << side.z);
+            m_Player->Object().SetPosition(Vec3(0, 0, 4) + side * away);
+            m_Game.Step(3);
+            EXPECT_EQ(isOn, away < k_Radius + k_Body);
+        }
 }
 
 } // namespace

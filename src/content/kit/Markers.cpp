@@ -2,6 +2,8 @@
 
 #include "content/kit/Places.h"
 #include "content/kit/Signals.h"
+#include "engine/physics/Collider.h"
+#include "minigame/world/TriggerGameObject.h"
 
 namespace Cellblock {
 
@@ -20,6 +22,11 @@ Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, fl
     marker.m_Trigger = AddTriggerBox(object, "Trigger", {}, {side, 2, side});
     marker.m_Target = AddPoint(object, "Target", {});
     return marker;
+}
+
+void TakeOnTouch(Marker& io_Marker, float i_Radius) {
+    if (!io_Marker.Trigger()) return;
+    if (auto* box = io_Marker.Trigger()->Object().Get<BoxCollider>()) box->SetSize({2 * i_Radius, 2, 2 * i_Radius});
 }
 
 void AddArrowsToMarker(Marker& io_Marker, Vec3 i_From) {

@@ -18,4 +18,8 @@ Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, fl
 /// Chevrons on the floor from that point to the marker, one every 1.6 m; they go with it, as children of its object.
 void AddArrowsToMarker(Marker& io_Marker, Vec3 i_From);
 
+/// Makes a marker of that radius take the player as soon as his body touches its ring, where a player who sees his
+/// feet on it stops, rather than once his middle crosses it.
+void TakeOnTouch(Marker& io_Marker, float i_Radius = 0.7f);
+
 } // namespace Cellblock

@@ -294,6 +294,7 @@ void BuildDay04CutTheFood(SceneObject& i_Root) {
     part.m_RVData = {.Title = "Cut the food", .RVPlacement = GameConstants::eRVPlacement::JailCutTheFood};
 
     Marker& tableMarker = AddMarker(i_Root, "Marker", k_CookAt + Vec3(-0.05f, 0, 0.7f));
+    TakeOnTouch(tableMarker);
     AddArrowsToMarker(tableMarker, Kitchen::k_InsideDoor);
     Marker& exit = AddMarker(i_Root, "ExitMarker", Kitchen::k_InsideDoor + Vec3(0.3f, 0, 0), -90);
     exit.m_Target = AddPoint(i_Root, "OutOfTheKitchen", Kitchen::k_OutsideDoor, -90);

@@ -187,6 +187,7 @@ void BuildDrawFight(SceneObject& i_Root) {
     level.m_EnemyData = {.MoveController = rival.Mover, .CharacterDrawFight = enemy};
 
     level.m_Marker = AddMarker(i_Root, "Marker", k_PlayerSpot + Vec3(-0.6f, 0, -2.4f));
+    TakeOnTouch(*level.m_Marker);
     level.m_Marker->m_Target = AddPoint(i_Root, "FightSpot", k_PlayerSpot, 90);
     level.m_KickBottleData.KickBottle = addBottle(i_Root);
     level.m_StartFightData = {.DelayToStartMove = 0.4f,
