@@ -58,6 +58,25 @@ protected:
     int m_Wins = 0, m_Fails = 0;
 };
 
+struct Ring {
+    SceneObject* Person;
+    float Radius; ///< metres, as modelled
+    float Margin; ///< metres either side of its edge that are sure to be outside or inside it
+};
+
+/// The ring drawn on the floor round each person: the witnesses in the order they are found, and the snitch last.
+std::vector<Ring> rings() {
+    std::vector<Ring> edges;
+    const auto add = [&](SceneObject& i_Person, const char* i_Ring, float i_Swell) {
+        const auto* ring = i_Person.FindChild(i_Ring)->GetInChildren<MeshRenderer>();
+        const float radius = ring->SharedMesh()->LocalBounds().Size().x / 2;
+        edges.push_back({&i_Person, radius, 0.03f + radius * i_Swell});
+    };
+    for (auto* witness : Scene::FindAll<CharacterAssassinInHallwayBase>()) add(witness->Object(), "Ring", 0);
+    add(Scene::Find<CharacterAssassinInHallwayVictim>()->Object(), "MarkerRing", 0.05f); // the marker's ring breathes
+    return edges;
+}
+
 TEST_F(Hallway, TheHintWaitsForTheCameraToComeHomeAndThePressThatClosesItWalks) {
     const auto camera = [] { return Camera::Main()->Object().Position(); };
     m_Game.Run(0.5f);
@@ -87,6 +106,50 @@ TEST_F(Hallway, TheHintWaitsForTheCameraToComeHomeAndThePressThatClosesItWalks) 
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
     m_Game.Run(0.05f);
     EXPECT_FALSE(assassin().IsWalk());
+}
+
+TEST_F(Hallway, WhenHeLetsGoTheFloorStopsUnderHimAtOnce) {
+    start();
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.3f))));
+    m_Game.Run(1.2f);
+    const auto camera = [] { return Camera::Main()->Object().Position(); };
+    const Vec3 walked = assassin().Object().Position();
+    ASSERT_GT(walked.z, 0.5f) << "he walks while the finger is down";
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+    m_Game.Run(0.1f);
+    const Vec3 stopped = assassin().Object().Position(), view = camera();
+    m_Game.Run(1);
+    EXPECT_LT(Distance(assassin().Object().Position(), stopped), 0.01f);
+    EXPECT_LT(Distance(walked, stopped), 0.2f) << "he went on after the release";
+    // A view that still glides once he has stopped makes him seem to slide on.
+    EXPECT_LT(Distance(camera(), view), 0.06f);
+}
+
+TEST_F(Hallway, ARingFlashesWhileHisFeetAreCloseToItAndNotOnceItIsOver) {
+    start();
+    SceneObject& person = bystander().Object();
+    SceneObject& flash = *person.FindChild("Ring")->FindChild("Flash");
+    float ring = 0;
+    for (const Ring& other : rings()) {
+        other.Person->SetActive(other.Person == &person);
+        if (other.Person == &person) ring = other.Radius;
+    }
+    const auto seenLit = [&](float i_Seconds) {
+        bool isLit = false;
+        for (float t = 0; t < i_Seconds; t += 0.05f) {
+            m_Game.Run(0.05f);
+            isLit |= flash.IsActiveInHierarchy();
+        }
+        return isLit;
+    };
+    putAt(person.Position() + Vec3(ring + 0.9f, 0, 0));
+    EXPECT_FALSE(seenLit(1)) << "well clear of it";
+    putAt(person.Position() + Vec3(0, 0, -(ring + 0.3f)));
+    EXPECT_TRUE(seenLit(0.3f)) << "a step from it";
+    EXPECT_EQ(m_Fails, 0);
+    putAt(person.Position());
+    EXPECT_EQ(m_Fails, 1);
+    EXPECT_FALSE(seenLit(1)) << "once he has bumped into him";
 }
 
 TEST_F(Hallway, AfterALossTheCameraStartsAtHomeAndTheFirstPressWalks) {
@@ -142,25 +205,6 @@ TEST_F(Hallway, OnlyPeopleCount) {
     m_Game.Run(0.2f);
     EXPECT_TRUE(level().InputWorks());
     EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(0, 0));
-}
-
-struct Ring {
-    SceneObject* Person;
-    float Radius; ///< metres, as modelled
-    float Margin; ///< metres either side of its edge that are sure to be outside or inside it
-};
-
-/// The ring drawn on the floor round each person: the witnesses in the order they are found, and the snitch last.
-std::vector<Ring> rings() {
-    std::vector<Ring> edges;
-    const auto add = [&](SceneObject& i_Person, const char* i_Ring, float i_Swell) {
-        const auto* ring = i_Person.FindChild(i_Ring)->GetInChildren<MeshRenderer>();
-        const float radius = ring->SharedMesh()->LocalBounds().Size().x / 2;
-        edges.push_back({&i_Person, radius, 0.03f + radius * i_Swell});
-    };
-    for (auto* witness : Scene::FindAll<CharacterAssassinInHallwayBase>()) add(witness->Object(), "Ring", 0);
-    add(Scene::Find<CharacterAssassinInHallwayVictim>()->Object(), "MarkerRing", 0.05f); // the marker's ring breathes
-    return edges;
 }
 
 TEST_F(Hallway, HeIsCaughtOrWinsJustWhereHisFeetCrossARingFromAnySide) {
@@ -223,19 +267,30 @@ TEST_F(Hallway, TheViewKeepsToTheMiddleAsHeWeavesAndFollowsAsBeforeOnceTheLevelI
     EXPECT_EQ(CameraRoot::Instance().m_FollowData.ShareX, 1);
 }
 
-TEST_F(Hallway, WalkingUpToAPatrolSaysToLetGoAndWait) {
+TEST_F(Hallway, WalkingUpToAPatrolSaysToLetGoAndWaitAndStandingInHisWaySaysHeIsComing) {
     start();
-    const auto isSaid = [] {
-        return std::ranges::any_of(Scene::FindAll<Label>(), [](const Label* i_Label) {
-            return i_Label->Text() == "Let go and wait for his back";
-        });
+    const auto isSaid = [](const std::string& i_Text) {
+        return std::ranges::any_of(Scene::FindAll<Label>(),
+                                   [&](const Label* i_Label) { return i_Label->Text() == i_Text; });
     };
-    EXPECT_FALSE(isSaid()) << "at the start";
+    EXPECT_FALSE(isSaid("Let go and wait for his back")) << "at the start";
     const Officer& first = *std::ranges::min(Scene::FindAll<Officer>(), {}, [](const Officer* i_One) {
         return i_One->m_IsCanMove ? i_One->Object().Position().z : 1e9f;
     });
     putAt({0.9f, 0, first.Object().Position().z - 3});
-    EXPECT_TRUE(isSaid()) << "three metres short of his beat";
+    EXPECT_TRUE(isSaid("Let go and wait for his back")) << "three metres short of his beat";
+    putAt({0.9f, 0, first.Object().Position().z - 1});
+    EXPECT_FALSE(isSaid("Let go and wait for his back")) << "a metre from it is no place to wait";
+
+    // In his way, it warns while he comes, and not once he has gone by.
+    ASSERT_TRUE(m_Game.RunUntil([&] { return std::abs(first.m_Agent->Velocity().x) > 0.3f; }, 5));
+    const Vec3 at = first.Object().Position();
+    const float heading = Sign(first.m_Agent->Velocity().x);
+    putAt(at + Vec3(heading * 1.6f, 0, -0.4f));
+    EXPECT_TRUE(isSaid("He's coming! Out of his way!"));
+    putAt(at + Vec3(-heading * 1.6f, 0, -0.4f));
+    EXPECT_FALSE(isSaid("He's coming! Out of his way!")) << "behind his back";
+    EXPECT_EQ(m_Fails, 0);
 }
 
 TEST_F(Hallway, EveryPatrolKeepsCrossingTheMiddle) {

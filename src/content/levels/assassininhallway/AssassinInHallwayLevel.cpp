@@ -67,24 +67,29 @@ private:
 };
 
 /// Holds the following camera near the hallway's middle while the level lasts, so that the view keeps steady as the
-/// player weaves between the chats.
+/// player weaves between the chats, and keeps it close behind him, so that the floor stops under him as soon as he
+/// does: a view that glides on after he has stopped looks as if he slid on towards whoever is ahead.
 class SteadyCamera final : public Component {
 public:
     float m_ShareX = 0.35f; ///< of the player's x that the camera follows
+    float m_DampingXZ = 16; ///< per second
 
 protected:
     void OnEnable() override {
         m_Rig = CameraRoot::Instance();
-        m_WasShareX = m_Rig->m_FollowData.ShareX;
+        m_Was = m_Rig->m_FollowData;
         m_Rig->m_FollowData.ShareX = m_ShareX;
+        m_Rig->m_FollowData.DampingXZ = m_DampingXZ;
     }
     void OnDisable() override {
-        if (m_Rig) m_Rig->m_FollowData.ShareX = m_WasShareX;
+        if (!m_Rig) return;
+        m_Rig->m_FollowData.ShareX = m_Was.ShareX;
+        m_Rig->m_FollowData.DampingXZ = m_Was.DampingXZ;
     }
 
 private:
     Ref<CameraRoot> m_Rig;
-    float m_WasShareX = 1;
+    CameraRoot::FollowData m_Was;
 };
 
 /// A low pen of crash barriers.
@@ -145,7 +150,8 @@ void addCrowd(SceneObject& i_Root) {
 /// until the camera is home, where the play's pose already stands.
 void addCameras(Mission& io_Level) {
     SceneObject& root = io_Level.Object();
-    const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 44, .Distance = 8, .Lift = 0.3f};
+    // High enough for the flight home to pass well over the patrols' caps.
+    const Shot opening{.At = k_Snitch + Vec3(-0.7f, 0, 0), .Pitch = 52, .Distance = 8.5f, .Lift = 0.8f};
     auto& cut = AddCameraPose(root, "Opening", opening).Object().Add<OpeningShot>();
     Shot idle = k_Play;
     idle.Delay = 1.5f;
@@ -176,7 +182,7 @@ void BuildAssassinInHallway(SceneObject& i_Root) {
     CharacterPlayerAssassinInHallway& player = HallwayCast::AddAssassin(i_Root, k_Start);
     player.m_MiniGameAssassinInHallway = level;
     level.m_CharacterPlayer = player;
-    HallwayCast::AddMinder(i_Root, player.Object(), k_Start + Vec3(-0.7f, 0, -2.9f));
+    HallwayCast::AddMinder(i_Root, player.Object(), k_Start + Vec3(-0.6f, 0, -3.3f));
     HallwayCast::AddSnitch(i_Root, k_Snitch, 235);
 }
 

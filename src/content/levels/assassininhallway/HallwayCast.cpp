@@ -22,6 +22,8 @@
 #include "minigames/stealth/assassininhallway/CharacterPlayerAssassinInHallway.h"
 #include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
 
+#include <cmath>
+
 namespace Cellblock {
 namespace {
 
@@ -129,14 +131,56 @@ void addTouch(SceneObject& io_Person, eTags i_Tag, float i_Ring) {
     body.SetTrigger();
 }
 
+/// Flashes a person's ring while the player's feet are close outside it, or inside it: the one he is about to touch, or
+/// who is about to walk into him, lights up before the touch.
+class CloseCall final : public Component {
+public:
+    Ref<SceneObject> m_Flash;
+    float m_Ring = 0; ///< metres
+    float m_Warning = 0.5f; ///< metres outside the ring
+    float m_Period = 0.3f; ///< seconds of a flash and its pause
+
+protected:
+    void OnEnable() override {
+        onEitherEnding(*this, [this] {
+            m_Flash->SetActive(false);
+            SetEnabled(false);
+        });
+    }
+    void OnUpdate() override {
+        if (!m_Level) m_Level = Scene::Find<Mission>();
+        const bool isNear = m_Level && m_Level->InputWorks() && isClose(m_Level->m_CharacterPlayer->Object());
+        m_Since = isNear ? m_Since + Time::Delta() : 0;
+        const bool isLit = isNear && std::fmod(m_Since, 2 * m_Period) < m_Period;
+        if (isLit != m_Flash->IsActiveSelf()) m_Flash->SetActive(isLit);
+    }
+
+private:
+    bool isClose(const SceneObject& i_Player) const {
+        const Vec3 apart = i_Player.Position() - Object().Position();
+        return Length(Vec2(apart.x, apart.z)) < m_Ring + m_Warning;
+    }
+
+    Ref<Mission> m_Level;
+    float m_Since = 0;
+};
+
 void makeWitness(CharacterAssassinInHallwayBase& io_Witness, eTags i_Tag, float i_Ring) {
     SceneObject& object = io_Witness.Object();
     addTouch(object, i_Tag, i_Ring);
+    constexpr float k_Rim = 0.07f; // metres
     SceneObject& ring = AddProp(object, "Ring", [i_Ring](Model i_Model) {
-        constexpr float k_Rim = 0.07f; // metres
         i_Model.Disc({0, 0.02f, 0}, i_Ring - k_Rim, k_Warning.WithAlpha(0.35f)).Sides(40).Glow();
         i_Model.Disc({0, 0.02f, 0}, i_Ring, k_Warning.WithAlpha(0.95f), i_Ring - k_Rim).Sides(40).Glow();
     });
+    SceneObject& flash = AddProp(ring, "Flash", [i_Ring](Model i_Model) {
+        i_Model.Disc({0, 0.03f, 0}, i_Ring - k_Rim, Color::Hex(0xff6a4d).WithAlpha(0.75f)).Sides(40).Glow();
+        i_Model.Disc({0, 0.03f, 0}, i_Ring, k_White, i_Ring - k_Rim).Sides(40).Glow();
+    });
+    flash.SetActive(false);
+    auto& call = object.Add<CloseCall>();
+    call.m_Flash = flash;
+    call.m_Ring = i_Ring;
 
     AnimatorLayer& base = io_Witness.Animator().Graph().Base();
     base.State("Alarm", FigureClips::Shout()).Staggered();
@@ -163,7 +207,7 @@ CharacterPlayerAssassinInHallway& HallwayCast::AddAssassin(SceneObject& i_Root, 
     AddPlayerBody(player);
     object.SetTag(eTags::Player);
     player.m_CapsuleMover = object.Add<CapsuleMover>(k_PlayerBody);
-    player.m_Velocity = 2.1f;
+    player.m_Velocity = 1.7f; // slow enough to stop where he means to
     player.m_Knife = AddProp(object, "Knife", knife);
     player.m_NewParentKnifeAnimation = player.m_Knife->Add<NewParentAnimation>();
     player.m_KnifeHitData = {.Time = 0.35f, .Distance = 0.95f};
@@ -196,7 +240,8 @@ void HallwayCast::AddMinder(SceneObject& i_Root, SceneObject& i_Player, Vec3 i_P
     minder.m_MinDistanceToFollow = 0.4f;
     minder.Object().Get<CapsuleCollider>()->SetEnabled(false); // he keeps so close that he would be in the way
 
-    const auto disguise = [](Model i_Model) { Props::PottedPlant(i_Model.Shadowless()); };
+    // Small enough, held over his head, to leave the foot of the picture to the hallway.
+    const auto disguise = [](Model i_Model) { Props::PottedPlant(i_Model.Shadowless().At({}, 0, 0.7f)); };
     SceneObject& plant = AddProp(*minder.Skin()->Tray, "Disguise", disguise, {0, -0.12f, 0});
     for (Collider* solid : plant.GetAllInChildren<Collider>(eSearch::IncludeInactive)) solid->SetEnabled(false);
     AnimatorLayer& base = minder.Animator().Graph().Base();
