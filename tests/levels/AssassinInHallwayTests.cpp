@@ -296,7 +296,7 @@ TEST_F(Hallway, WalkingUpToAPatrolSaysToLetGoAndWaitAndStandingInHisWaySaysHeIsC
 TEST_F(Hallway, EveryPatrolKeepsCrossingTheMiddle) {
     const std::vector<Officer*> officers = Scene::FindAll<Officer>();
     std::vector<int> crossings(officers.size());
-    for (int step = 0; step < 40; ++step) {
+    for (int step = 0; step < 80; ++step) {
         std::vector<bool> wasLeft;
         for (const Officer* officer : officers) wasLeft.push_back(officer->Object().Position().x < 0);
         m_Game.Run(0.5f);

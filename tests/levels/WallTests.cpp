@@ -98,7 +98,9 @@ TEST(Walls, HoldTheJoystickedPlayerInTheCellOutOfItsFurnitureAndBehindItsShutDoo
                            {"the sink", around(Cell::k_Sink - k_Right * 0.28f, {0.56f, 0.62f})},
                            {"the table", around(Cell::k_Table, {0.72f, 1.3f})},
                            {"the bunk", around(Cell::k_Bunk, {1.1f, 2.2f})},
-                           {"the cabinet", around(Cell::k_Cabinet, {1.1f, 0.9f})}};
+                           {"the cabinet", around(Cell::k_Cabinet, {1.1f, 0.9f})},
+                           // his head leans out half a metre ahead of his feet
+                           {"the front bars", around({0, 0, Cell::k_Floor.Min.y}, {5, 1})}};
     const float farthest = walkIntoEverything(game, player, {Cell::k_Middle, Cell::k_Bedside, {1.2f, 0, 1.5f}},
                                               {{"the cell", Cell::k_Floor}}, furniture);
     EXPECT_GT(farthest, 1.5f);

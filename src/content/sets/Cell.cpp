@@ -13,7 +13,7 @@ using namespace Building;
 using namespace Palette;
 
 constexpr float k_Side = Cell::k_Floor.Max.x, k_Back = Cell::k_Floor.Max.y, k_Front = Cell::k_Floor.Min.y;
-constexpr float k_BarsHeight = 1.25f, k_DoorWidth = 1.4f; // metres
+constexpr float k_BarsHeight = 1.25f, k_DoorWidth = 1.4f, k_HeadRoom = 0.4f; // metres
 constexpr Vec3 k_Window{0.55f, 2.3f, k_Back}, k_NightLamp{-1.75f, 2.85f, k_Back};
 constexpr Vec2 k_WindowSize{1.4f, 1.05f};
 
@@ -26,6 +26,10 @@ void addShell(const Model& i_Set) {
     Wall(i_Set, {k_Side, k_Back}, {k_Side, k_Front}, walls);
     Bars(i_Set, {-k_Side, k_Front}, {-k_DoorWidth / 2 - 0.06f, k_Front}, k_BarsHeight);
     Bars(i_Set, {k_DoorWidth / 2 + 0.06f, k_Front}, {k_Side, k_Front}, k_BarsHeight);
+    // Holds him a head's depth inside the bars: over his feet, his big head leans out as far again.
+    for (const float side : {-1.f, 1.f})
+        i_Set.Block({side * (k_Side + k_DoorWidth / 2) / 2, 1, k_Front + k_HeadRoom / 2},
+                    {k_Side - k_DoorWidth / 2, 2, k_HeadRoom});
 
     Floor(i_Set, {{-8, -10}, {8, k_Front}}, k_CorridorFloor);
     Wall(i_Set, {-8, k_Front}, {-outside, k_Front}, walls);
@@ -153,7 +157,10 @@ Cell BuildCell(SceneObject& i_Parent) {
     dressWalls(set);
     SceneObject& root = set.Build(i_Parent, "Cell");
     const auto bunk = [](Model i_Model) { Props::Bunk(i_Model); };
-    const auto door = [](Model i_Model) { BarredDoor(i_Model, k_DoorWidth, k_BarsHeight + 0.1f); };
+    const auto door = [](Model i_Model) {
+        BarredDoor(i_Model, k_DoorWidth, k_BarsHeight + 0.1f);
+        i_Model.Block({k_DoorWidth / 2, 1, 0.12f + k_HeadRoom / 2}, {k_DoorWidth, 2, k_HeadRoom}); // as the bars do
+    };
     return {.Root = root,
             .Bunk = AddProp(root, "Bunk", bunk, Cell::k_Bunk),
             .Door = AddProp(root, "Door", door, Cell::k_Doorway - Vec3(k_DoorWidth / 2, 0, 0.12f)),

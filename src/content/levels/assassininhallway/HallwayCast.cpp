@@ -22,8 +22,6 @@
 #include "minigames/stealth/assassininhallway/CharacterPlayerAssassinInHallway.h"
 #include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
 
-#include <cmath>
-
 namespace Cellblock {
 namespace {
 
@@ -131,14 +129,13 @@ void addTouch(SceneObject& io_Person, eTags i_Tag, float i_Ring) {
     body.SetTrigger();
 }
 
-/// Flashes a person's ring while the player's feet are close outside it, or inside it: the one he is about to touch, or
-/// who is about to walk into him, lights up before the touch.
+/// Lights up a person's ring while the player's feet are close outside it: the one he is about to touch, or who is
+/// about to walk into him, shows it before the touch. It stays lit rather than blinking, so that no glance misses it.
 class CloseCall final : public Component {
 public:
     Ref<SceneObject> m_Flash;
     float m_Ring = 0; ///< metres
-    float m_Warning = 0.5f; ///< metres outside the ring
-    float m_Period = 0.3f; ///< seconds of a flash and its pause
+    float m_Warning = 0.4f; ///< metres outside the ring
 
 protected:
     void OnEnable() override {
@@ -149,9 +146,7 @@ protected:
     }
     void OnUpdate() override {
         if (!m_Level) m_Level = Scene::Find<Mission>();
-        const bool isNear = m_Level && m_Level->InputWorks() && isClose(m_Level->m_CharacterPlayer->Object());
-        m_Since = isNear ? m_Since + Time::Delta() : 0;
-        const bool isLit = isNear && std::fmod(m_Since, 2 * m_Period) < m_Period;
+        const bool isLit = m_Level && m_Level->InputWorks() && isClose(m_Level->m_CharacterPlayer->Object());
         if (isLit != m_Flash->IsActiveSelf()) m_Flash->SetActive(isLit);
     }
 
@@ -162,7 +157,6 @@ private:
     }
 
     Ref<Mission> m_Level;
-    float m_Since = 0;
 };
 
 void makeWitness(CharacterAssassinInHallwayBase& io_Witness, eTags i_Tag, float i_Ring) {
@@ -297,6 +291,10 @@ void HallwayCast::AddPatrol(SceneObject& i_Root, const char* i_Outfit, Vec3 i_Po
         officer.m_MovePoints.emplace_back(AddPoint(i_Root, "BeatEnd", WithX(i_Position, x)));
     AddProp(*officer.Skin()->HandRightSimpleEquip, "Baton", baton);
     officer.Animator().Graph().Base().Gait("Walk", HallwayClips::Patrol(), 1);
+    // Where he is heading, read at a glance from above: his back is the side to pass on.
+    AddProp(*officer.Object().FindChild("Ring"), "Heading", [](Model i_Model) {
+        i_Model.Patch({0, 0.025f, k_OfficerRing + 0.02f}, Vec2(0.22f), k_White).Turn({0, 45, 0}).Glow();
+    });
 }
 
 void HallwayCast::AddBystander(SceneObject& i_Root, const std::string& i_Outfit, eChat i_Chat, Vec3 i_Position,
