@@ -267,7 +267,7 @@ TEST_F(Hallway, TheViewKeepsToTheMiddleAsHeWeavesAndFollowsAsBeforeOnceTheLevelI
     EXPECT_EQ(CameraRoot::Instance().m_FollowData.ShareX, 1);
 }
 
-TEST_F(Hallway, WalkingUpToAPatrolSaysToLetGoAndWaitAndStandingInHisWaySaysHeIsComing) {
+TEST_F(Hallway, WalkingUpToAPatrolSaysWhenToWaitAndWhenToGoAndStandingInHisWaySaysHeIsComing) {
     start();
     const auto isSaid = [](const std::string& i_Text) {
         return std::ranges::any_of(Scene::FindAll<Label>(),
@@ -277,15 +277,18 @@ TEST_F(Hallway, WalkingUpToAPatrolSaysToLetGoAndWaitAndStandingInHisWaySaysHeIsC
     const Officer& first = *std::ranges::min(Scene::FindAll<Officer>(), {}, [](const Officer* i_One) {
         return i_One->m_IsCanMove ? i_One->Object().Position().z : 1e9f;
     });
-    putAt({0.9f, 0, first.Object().Position().z - 3});
-    EXPECT_TRUE(isSaid("Let go and wait for his back")) << "three metres short of his beat";
-    putAt({0.9f, 0, first.Object().Position().z - 1});
-    EXPECT_FALSE(isSaid("Let go and wait for his back")) << "a metre from it is no place to wait";
-
-    // In his way, it warns while he comes, and not once he has gone by.
+    // Short of his beat: to wait while he heads for the player's side, and to go once he heads away from it.
     ASSERT_TRUE(m_Game.RunUntil([&] { return std::abs(first.m_Agent->Velocity().x) > 0.3f; }, 5));
     const Vec3 at = first.Object().Position();
     const float heading = Sign(first.m_Agent->Velocity().x);
+    putAt({heading * 1.2f, 0, at.z - 2.5f});
+    EXPECT_TRUE(isSaid("Let go and wait for his back")) << "on the side he heads for";
+    putAt({-heading * 1.2f, 0, at.z - 2.5f});
+    EXPECT_TRUE(isSaid("Go now, behind his back!")) << "on the side he has just left";
+    putAt({0.9f, 0, at.z - 1});
+    EXPECT_FALSE(isSaid("Let go and wait for his back")) << "a metre from it is no place to wait";
+
+    // In his way, it warns while he comes, and not once he has gone by.
     putAt(at + Vec3(heading * 1.6f, 0, -0.4f));
     EXPECT_TRUE(isSaid("He's coming! Out of his way!"));
     putAt(at + Vec3(-heading * 1.6f, 0, -0.4f));

@@ -10,6 +10,7 @@
 #include "minigames/stealth/assassininhallway/Screen_AssassinInHallway.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Cellblock {
@@ -17,15 +18,19 @@ namespace {
 
 using Mission = MiniGameAssassinInHallway;
 
-/// Says how to get past a patrol while the player walks up to one: that he stops when he lets go, and where. Where he
-/// stands in a patrol's way, it says so while that officer is coming for him, so that the bump does not come unseen.
+/// Says how to get past a patrol while the player walks up to one: that he stops when he lets go, and when to go on
+/// behind the officer's back. Where he stands in a patrol's way, it says so while that officer is coming for him, so
+/// that the bump does not come unseen.
 class WaitHint final : public Component {
 public:
     Ref<SceneObject> m_Line;
     Ref<HintCall> m_Call;
-    float m_Nearest = 1.6f, m_Farthest = 4.8f; ///< metres ahead of the player to a patrol's beat, to wait at
+    float m_Nearest = 1.6f, m_Farthest = 3.2f; ///< metres ahead of the player to a patrol's beat, to wait at
     float m_Lane = 1.25f; ///< metres either side of a beat in which an officer walks into whoever stands there
     float m_Coming = 2.6f; ///< metres across from an officer who heads for the player
+    float m_Reach = 1; ///< metres across from an officer at which he catches the player's feet, and a little more
+    float m_Turn = 0.5f; ///< metres short of his beat's end where an officer turns
+    float m_Spare = 1; ///< seconds to spare once the player is past the beat, for "go" to be said
 
 protected:
     void OnUpdate() override {
@@ -34,30 +39,34 @@ protected:
             m_Officers.clear();
             for (auto* officer : Scene::FindAll<CharacterAssassinInHallwayPolice>()) m_Officers.emplace_back(officer);
         }
-        const bool isPlaying = m_Level && m_Level->InputWorks();
-        const Vec3 player = isPlaying ? m_Level->m_CharacterPlayer->Object().Position() : Vec3(0);
-        const bool isInWay = isPlaying && isAny(player, &WaitHint::isComing);
-        const bool isShown = isInWay || (isPlaying && isAny(player, &WaitHint::isAhead));
+        const eSay say = m_Level && m_Level->InputWorks() ? sayFor(*m_Level->m_CharacterPlayer) : eSay::Nothing;
+        const bool isShown = say != eSay::Nothing;
         if (isShown != m_Line->IsActiveSelf()) m_Line->SetActive(isShown);
-        if (isShown && isInWay != std::exchange(m_WasInWay, isInWay))
-            m_Call->Say(isInWay ? k_OutOfHisWay : k_Wait, isInWay ? Palette::k_Danger : Palette::k_Ink, isInWay);
+        if (!isShown || say == std::exchange(m_Said, say)) return;
+        if (say == eSay::Wait) m_Call->Say(k_Wait, Palette::k_Ink, false);
+        if (say == eSay::Go) m_Call->Say(k_Go, Palette::k_Go);
+        if (say == eSay::OutOfHisWay) m_Call->Say(k_OutOfHisWay, Palette::k_Danger);
     }
 
 private:
+    enum class eSay { Nothing, Wait, Go, OutOfHisWay };
     static constexpr const char* k_Wait = "Let go and wait for his back";
+    static constexpr const char* k_Go = "Go now, behind his back!";
     static constexpr const char* k_OutOfHisWay = "He's coming! Out of his way!";
 
     using Officer = CharacterAssassinInHallwayPolice;
-    using Test = bool (WaitHint::*)(const Officer&, Vec3) const;
 
-    bool isAny(Vec3 i_Player, Test i_Test) const {
-        return std::ranges::any_of(m_Officers, [&](const Ref<Officer>& i_Officer) {
-            return i_Officer && i_Officer->m_IsCanMove && (this->*i_Test)(*i_Officer, i_Player);
-        });
-    }
-    bool isAhead(const Officer& i_Officer, Vec3 i_Player) const {
-        const float ahead = i_Officer.Object().Position().z - i_Player.z;
-        return ahead > m_Nearest && ahead < m_Farthest;
+    eSay sayFor(const CharacterPlayerAssassinInHallway& i_Player) const {
+        const Vec3 at = i_Player.Object().Position();
+        const Officer* ahead = nullptr;
+        for (const Ref<Officer>& officer : m_Officers) {
+            if (!officer || !officer->m_IsCanMove) continue;
+            if (isComing(*officer, at)) return eSay::OutOfHisWay;
+            const float beat = officer->Object().Position().z - at.z;
+            if (beat > m_Nearest && beat < m_Farthest) ahead = officer;
+        }
+        if (!ahead) return eSay::Nothing;
+        return isGoing(*ahead, at, i_Player.Velocity()) ? eSay::Go : eSay::Wait;
     }
     bool isComing(const Officer& i_Officer, Vec3 i_Player) const {
         const Vec3 at = i_Officer.Object().Position();
@@ -65,10 +74,20 @@ private:
         return std::abs(i_Player.z - at.z) < m_Lane && std::abs(across) < m_Coming &&
                i_Officer.m_Agent->Velocity().x * across > 0;
     }
+    /// Whether he walks away from the player's side, and will not be back there before the player has crossed.
+    bool isGoing(const Officer& i_Officer, Vec3 i_Player, float i_Speed) const {
+        const Vec3 at = i_Officer.Object().Position();
+        const float heading = i_Officer.m_Agent->Velocity().x;
+        if (std::abs(heading) < 0.1f || heading * (i_Player.x - at.x) > 0 || i_Speed <= 0) return false;
+        const float turn = i_Officer.m_Agent->Destination().x - Sign(heading) * m_Turn;
+        const float back = std::abs(turn - at.x) + std::abs(turn - i_Player.x) - m_Reach;
+        const float dash = (at.z - i_Player.z + m_Lane) / i_Speed;
+        return back / std::abs(heading) > dash + m_Spare;
+    }
 
     Ref<Mission> m_Level;
     std::vector<Ref<Officer>> m_Officers;
-    bool m_WasInWay = false;
+    eSay m_Said = eSay::Wait;
 };
 
 } // namespace
