@@ -12,7 +12,7 @@ namespace Cellblock {
 namespace {
 
 constexpr Vec3 k_Route[] = {{0.9f, 0, 1.2f},   {0.9f, 0, 4.2f},   {0.9f, 0, 7.5f},  {-0.9f, 0, 9},
-                            {-0.9f, 0, 12.1f}, {-0.9f, 0, 15.4f}, {0.9f, 0, 16.4f}, {0.9f, 0, 19.7f}};
+                            {-0.9f, 0, 12.1f}, {-0.9f, 0, 15.4f}, {0.9f, 0, 16.4f}, {0.9f, 0, 17}};
 constexpr float k_Nearness = 0.2f; ///< metres
 constexpr float k_Reach = 1.45f; ///< metres from an officer's beat within which waiting is no safer than going on
 constexpr float k_Patience = 3; ///< seconds for a leg

@@ -143,7 +143,7 @@ void addCrowd(SceneObject& i_Root) {
     AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.45f, 0, 10.9f}, 205);
     AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.5f, 0, 10.3f}, 110);
     AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 14.1f}, 0.55f);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 18.3f}, 0.6f);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 19.2f}, 0.6f); // across the snitch's doorstep
     AddListener(i_Root, k_Snitch + Vec3(-1.3f, 0, 0.6f), 140);
 }
 
