@@ -89,5 +89,7 @@ const RegisteredFreeRunPlayer k_MailRoom{eKind::Day5SortLetters, WinFreeRun, Los
 const RegisteredFreeRunPlayer k_DayRoom{eKind::CleanTheFloor, WinFreeRun, LoseFreeRun};
 const RegisteredFreeRunPlayer k_Records{eKind::Day05MasterThief, WinFreeRun, LoseFreeRun};
 const RegisteredFreeRunPlayer k_Sneak{eKind::StealthMaster, WinFreeRun, LoseFreeRun};
+const RegisteredFreeRunPlayer k_Storage{eKind::Storage, WinFreeRun, LoseFreeRun};
+const RegisteredFreeRunPlayer k_Warehouse{eKind::StealPackage, WinFreeRun};
 
 } // namespace Cellblock

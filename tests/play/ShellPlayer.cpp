@@ -6,6 +6,7 @@
 #include "minigames/yard/shell/Screen_Shell.h"
 #include "minigames/yard/shell/ShellCup.h"
 #include "minigames/yard/shell/ShellMiniGame.h"
+#include "play/FreeRunPlayer.h"
 #include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
@@ -39,7 +40,28 @@ Routine LoseShell(Finger& i_Finger) {
     return PlayShell(i_Finger, false);
 }
 
+/// In the free run: plays the table while its rounds are under way, and otherwise goes where the arrows say.
+Routine playFreeRunShell(Finger& i_Finger, bool i_ToWin) {
+    const ShellMiniGame* shell = Scene::Find<ShellMiniGame>();
+    const auto step = shell ? shell->StateProgression() : CheckFirstMarker;
+    if (step != CheckFirstMarker && step != WaitMarker && step != Completed)
+        co_await PlayShell(i_Finger, i_ToWin);
+    else if (i_ToWin)
+        co_await WinFreeRun(i_Finger);
+    else
+        co_await LoseFreeRun(i_Finger);
+}
+
+Routine winFreeRunShell(Finger& i_Finger) {
+    return playFreeRunShell(i_Finger, true);
+}
+
+Routine loseFreeRunShell(Finger& i_Finger) {
+    return playFreeRunShell(i_Finger, false);
+}
+
 const RegisteredPlayer k_Player{GameConstants::eMiniGameType::Shell, WinShell, LoseShell};
+const RegisteredFreeRunPlayer k_FreeRun{GameConstants::eMiniGameType::Shell, winFreeRunShell, loseFreeRunShell};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "minigames/yard/yardshop/ShopZoneDollarTarget.h"
 #include "minigames/yard/yardshop/YardShop.h"
 #include "minigames/yard/yardshop/YardShopItem.h"
+#include "play/FreeRunPlayer.h"
 #include "play/LevelPlayers.h"
 #include "play/Steering.h"
 
@@ -80,7 +81,14 @@ Routine WinYardShop(Finger& i_Finger) {
     }
 }
 
+/// In the free run: shops once the stall has taken him in, and until then goes where the arrows say.
+Routine winFreeRunYardShop(Finger& i_Finger) {
+    const YardShop* shop = Scene::Find<YardShop>();
+    return shop && shop->StateProgression() != Idle ? WinYardShop(i_Finger) : WinFreeRun(i_Finger);
+}
+
 const RegisteredPlayer k_Player{GameConstants::eMiniGameType::YardShop, WinYardShop};
+const RegisteredFreeRunPlayer k_FreeRun{GameConstants::eMiniGameType::YardShop, winFreeRunYardShop};
 
 } // namespace
 } // namespace Cellblock

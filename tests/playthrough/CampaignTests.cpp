@@ -5,6 +5,7 @@
 #include "framework/core/GameManager.h"
 #include "framework/storage/StorageManager.h"
 #include "minigame/core/MiniGameBase.h"
+#include "play/FlowScreens.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
 #include "playthrough/Conditions.h"
@@ -75,20 +76,32 @@ std::set<int> wheelSums(int i_Count) {
     return sums;
 }
 
-/// The coins paid out of the purse since it was made, as for a game at the cabinet.
+/// The coins paid out of the purse since it was made, as for a game at the cabinet, and those that the yard's games
+/// put into it while they are played: the shell table's won rounds, and the stall's top-up of a purse too light for its
+/// purchases.
 class Spending final {
 public:
     explicit Spending(GameHarness& io_Game) {
         io_Game.OnFrame.Subscribe([this] {
             const int now = StorageManager::Instance().CoinsAmount();
-            m_Spent += std::max(0, std::exchange(m_Last, now) - now);
+            const int change = now - std::exchange(m_Last, now);
+            m_Spent += std::max(0, -change);
+            if (change > 0 && isAtAYardGame()) m_WonInTheYard += change;
         });
     }
     int Spent() const { return m_Spent; }
+    int WonInTheYard() const { return m_WonInTheYard; }
 
 private:
+    static bool isAtAYardGame() {
+        const MissionData& mission = GameConfig::Instance().Levels.GetCurentMiniGame();
+        return !IsFlowScreenOpen() && (mission.IsFreeRunOf(GameConstants::eMiniGameType::Shell) ||
+                                       mission.IsFreeRunOf(GameConstants::eMiniGameType::YardShop));
+    }
+
     int m_Last = StorageManager::Instance().CoinsAmount();
     int m_Spent = 0;
+    int m_WonInTheYard = 0;
 };
 
 /// From an empty store to beyond the last day, watching every video.
@@ -124,7 +137,7 @@ void playThrough(const HarnessOptions& i_Options, bool i_RelaunchesAtEveryLevel 
     // Each day's bonus goes to the prize that its chain is earning, or else is money where the needle stopped.
     const auto& pay = GameConfig::Instance().Menus.LevelComplete;
     const int fromMissions = missionScreens * pay.AddCoins * pay.RVMult;
-    const int earned = StorageManager::Instance().CoinsAmount() + spending.Spent();
+    const int earned = StorageManager::Instance().CoinsAmount() + spending.Spent() - spending.WonInTheYard();
     EXPECT_THAT(wheelSums(moneyBonuses), testing::Contains(earned - fromMissions));
     EXPECT_GT(StorageManager::Instance().ArcadeMachineHightscore(), 0) << "a game at the cabinet on the day it opens";
     EXPECT_EQ(prizesOwned(), prizesWonUpTo(last));
@@ -160,7 +173,7 @@ TEST(PlaythroughVariants, WithoutAnyVideo) {
         missionScreens += isFollowedByMissionScreen();
         ASSERT_TRUE(player.WinLevel());
     }
-    EXPECT_EQ(StorageManager::Instance().CoinsAmount() + spending.Spent(),
+    EXPECT_EQ(StorageManager::Instance().CoinsAmount() + spending.Spent() - spending.WonInTheYard(),
               missionScreens * GameConfig::Instance().Menus.LevelComplete.AddCoins);
 }
 

@@ -4,6 +4,7 @@
 #include "content/kit/Places.h"
 #include "content/levels/freerun/FreeRunBossCall.h"
 #include "content/levels/freerun/FreeRunExits.h"
+#include "content/levels/freerun/FreeRunGangGames.h"
 #include "content/levels/freerun/FreeRunStage.h"
 #include "content/levels/freerun/FreeRunStages.h"
 #include "content/levels/freerun/FreeRunYardGames.h"
@@ -20,12 +21,14 @@ namespace {
 
 using eEntry = FreeRunV2::ePlayerEnterPosition;
 
-/// The missions that are played in the yard. A new one is a row here: the shell table and the gang's stall have their
-/// room kept clear (`FreeRunYard::k_ShellTable`, `k_Stall`), and the storage room its door (`k_StorageDoor`).
+/// The missions that are played in the yard, or loaded from it. A new one is a row here.
 constexpr FreeRunPlace k_Places[] = {
     AddFreeRunBossCall,
     AddFreeRunBaseball,
     AddFreeRunSneak,
+    AddFreeRunShellTable,
+    AddFreeRunStall,
+    AddFreeRunStorage,
 };
 
 } // namespace

@@ -111,4 +111,14 @@ void AddOnlookerActing(Animator& io_Onlooker) {
     });
 }
 
+void AddShellPlayerActing(CharacterController& io_Player, ShellMiniGame& i_Part) {
+    io_Player.Animator().Graph().Base().Hold("Sulk", FigureClips::Sulk(), k_FigureFree, 0.25f);
+    ShellMiniGame::OnStateProgressionUpdated.Subscribe(
+        io_Player, [&io_Player, part = Ref(i_Part)](ShellMiniGame& i_Sender, ShellMiniGame::eStateProgression i_Step) {
+            const ShellMiniGame::GreenMissionData& rounds = i_Sender.m_GreenMissionData;
+            if (&i_Sender != part.Get() || i_Step != ShellMiniGame::eStateProgression::Completed) return;
+            if (rounds.IsWork && rounds.IsLose()) io_Player.Animator().SetBool("Sulk", true);
+        });
+}
+
 } // namespace Cellblock

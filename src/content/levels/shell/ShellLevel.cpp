@@ -1,5 +1,6 @@
 #include "content/levels/shell/ShellLevel.h"
 
+#include "content/levels/shell/ShellClips.h"
 #include "content/levels/shell/ShellTable.h"
 #include "content/levels/yardparts/YardPartGround.h"
 
@@ -14,6 +15,7 @@ void BuildShell(SceneObject& i_Root) {
     const YardPartGround ground = BuildYardPartGround(i_Root, GameConstants::eMiniGameType::Shell);
     const ShellTable table = AddShellTable(ground.Yard.Root, k_Table);
     AddShellMission(i_Root, table, k_Table + Vec3(0.9f, 0, -2.4f), ground.Player.Mover);
+    AddShellPlayerActing(ground.Player.Character, table.Part);
 }
 
 } // namespace Cellblock

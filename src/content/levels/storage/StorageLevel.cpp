@@ -181,6 +181,17 @@ private:
     bool m_IsHidden = false;
 };
 
+/// Hangs the player's head once he is caught, as the sign goes up.
+class SulkWhenCaught final : public Component {
+public:
+    Ref<Animator> m_Player;
+
+protected:
+    void OnEnable() override {
+        if (m_Player) m_Player->SetBool("Sulk", true);
+    }
+};
+
 VirtualCamera& addCamera(SceneObject& i_Parent, const char* i_Name, const Shot& i_Shot) {
     VirtualCamera& camera = AddVirtualCamera(i_Parent, i_Name, i_Shot);
     camera.SetEnabled(false);
@@ -213,6 +224,8 @@ CharacterPlayerTest& buildRoom(SceneObject& i_Root, Storage& io_Level, StoragePa
 
     SceneObject& wrong = i_Root.AddChild("Caught");
     AddWorldCaption(wrong, "CAUGHT!", {0.4f, 2.8f, 2}, 0.5f, k_Danger);
+    player.Character.Animator().Graph().Base().Hold("Sulk", FigureClips::Sulk(), k_FigureFree, 0.25f);
+    wrong.Add<SulkWhenCaught>().m_Player = player.Character.Animator();
     wrong.SetActive(false);
     io_Part.m_WrongRoot = wrong;
 

@@ -291,12 +291,13 @@ YardStall AddYardStall(SceneObject& i_Parent, Vec3 i_At, float i_Yaw) {
     return {stall, part, root, getOut, k_Customer};
 }
 
-void AddYardShopVisit(const YardStall& i_Stall, Vec3 i_Marker) {
+MarkerDay6& AddYardShopVisit(const YardStall& i_Stall, Vec3 i_Marker) {
     SceneObject& offer = i_Stall.Root.AddChild("ShopVisit");
     auto& marker = offer.Add<MarkerDay6>();
     marker.m_Marker = AddMarker(i_Stall.Root, "ShopVisitRing", i_Marker, 0, eMarkerLook::Yellow, 0.55f);
     marker.m_Marker->m_Target = AddPoint(i_Stall.Root, "ShopVisitPlace", k_Customer);
     marker.m_MiniGame = i_Stall.Part;
+    return marker;
 }
 
 GreenMiniGameController& AddYardShopMission(SceneObject& i_Parent, const YardStall& i_Stall, Vec3 i_Marker,

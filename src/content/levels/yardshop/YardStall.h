@@ -6,6 +6,7 @@ namespace Cellblock {
 
 class GreenMiniGameController;
 class Marker;
+class MarkerDay6;
 class PlayerMoveController;
 class ShopDollar;
 class YardShop;
@@ -24,7 +25,7 @@ struct YardStall {
 YardStall AddYardStall(SceneObject& i_Parent, Vec3 i_At, float i_Yaw = 0);
 
 /// The stall's optional visit behind a video, on a yellow marker at `i_Marker` in the stall's space.
-void AddYardShopVisit(const YardStall& i_Stall, Vec3 i_Marker);
+MarkerDay6& AddYardShopVisit(const YardStall& i_Stall, Vec3 i_Marker);
 /// The mission of the stall: a green marker at `i_Marker` in the stall's space, whose purchases make its rounds. It
 /// must be switched on only on the day that plays it, or it tops the coins up at every visit.
 GreenMiniGameController& AddYardShopMission(SceneObject& i_Parent, const YardStall& i_Stall, Vec3 i_Marker,
