@@ -59,7 +59,7 @@ SceneObject& addCrowd(SceneObject& i_Root) {
     };
     addStroller("StrollerCourt", 1, {{9, 0, 1}, {13, 0, 8}, {8, 0, 11}});
     addStroller("StrollerRing", 3, {{-1, 0, 11}, {6, 0, 10}, {3, 0, 6}});
-    addStroller("StrollerWall", 5, {{-2, 0, 20}, {8, 0, 23}, {0, 0, 28}});
+    addStroller("StrollerWall", 5, {{9.5f, 0, 19.5f}, {14.5f, 0, 20}, {14.5f, 0, 27.5f}}); // by the weights
     return crowd;
 }
 

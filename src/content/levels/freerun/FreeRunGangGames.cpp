@@ -21,12 +21,13 @@ namespace {
 using eKind = GameConstants::eMiniGameType;
 using eEntry = FreeRunV2::ePlayerEnterPosition;
 
-// The table's dealer sits north of it and its onlookers about it, within the room that the yard keeps for it.
-constexpr Vec3 k_Table{3.5f, 0, 27.2f};
-constexpr Vec3 k_ShellMarker = k_Table + Vec3(0.9f, 0, -2.4f);
-// The stall's goods face south, to the court.
+// The table's dealer sits north of it and its onlookers about it, within the room that the yard keeps for it, well
+// behind the ring's bleachers; its green marker lies in the open east of it, on the way from the court.
+constexpr Vec3 k_Table{3.5f, 0, 28};
+constexpr Vec3 k_ShellMarker{6.4f, 0, 26.6f};
+// The stall's goods face south, to the court; its green marker is straight before its counter, west of the bleachers.
 constexpr Vec3 k_Stall{-3.75f, 0, 25.8f};
-constexpr Vec3 k_ShopVisit{-1.9f, 0, -1.6f}, k_ShopMission{1.2f, 0, -2.4f}; ///< in the stall's space
+constexpr Vec3 k_ShopVisit{-1.9f, 0, -1.6f}, k_ShopMission{0.45f, 0, -2.7f}; ///< in the stall's space
 constexpr Vec3 k_StorageMarker = FreeRunYard::k_StorageDoor + Vec3(0, 0, -1.5f);
 
 /// A green mission played in place: a lost one starts again from beside its marker, and the yard's shadows come
@@ -52,7 +53,7 @@ void AddFreeRunShellTable(const FreeRunStage& i_Stage) {
     addHint(*green.m_Marker, "BEAT THE CUPS", "💵");
     AddShellPlayerActing(i_Stage.Player, table.Part);
 
-    i_Stage.AddEntry(eEntry::YardShell, k_ShellMarker + Vec3(0.8f, 0, -1.4f), 340);
+    i_Stage.AddEntry(eEntry::YardShell, k_ShellMarker + Vec3(0.6f, 0, -1.4f), 320);
     SceneObject& target = i_Stage.AddGreenTarget("ShellTarget", k_ShellMarker + Vec3(0, 0.5f, 0));
     i_Stage.AddMission({eKind::Shell}, {mission, target});
 }
@@ -69,7 +70,7 @@ void AddFreeRunStall(const FreeRunStage& i_Stage) {
     addHint(*green.m_Marker, "SHOP AT THE GANG'S", "🛒");
 
     const Vec3 marker = k_Stall + k_ShopMission;
-    i_Stage.AddEntry(eEntry::YardShop, marker + Vec3(0.9f, 0, -1.1f), 330);
+    i_Stage.AddEntry(eEntry::YardShop, marker + Vec3(-0.6f, 0, -1.3f), 20);
     SceneObject& target = i_Stage.AddGreenTarget("ShopTarget", marker + Vec3(0, 0.5f, 0));
     // On its own mission the stall is visited by its green marker only, where the mission's purchases count.
     i_Stage.AddMission({eKind::YardShop}, {mission, green.m_Marker->Object(), target},
