@@ -23,12 +23,7 @@ using eEntry = FreeRunV2::ePlayerEnterPosition;
 
 /// The missions that are played in the yard, or loaded from it. A new one is a row here.
 constexpr FreeRunPlace k_Places[] = {
-    AddFreeRunBossCall,
-    AddFreeRunBaseball,
-    AddFreeRunSneak,
-    AddFreeRunShellTable,
-    AddFreeRunStall,
-    AddFreeRunStorage,
+    AddFreeRunBossCall, AddFreeRunBaseball, AddFreeRunSneak, AddFreeRunShellTable, AddFreeRunStall, AddFreeRunStorage,
 };
 
 } // namespace
