@@ -2,6 +2,7 @@
 #include "framework/config/LevelsVariablesEditor.h"
 #include "hub/freerun/FreeRunV2.h"
 #include "hub/freerun/MarkerFreeRunV2Exit.h"
+#include "minigame/characters/PlayerMoveController.h"
 #include "minigame/markers/GreenMiniGameController.h"
 #include "minigame/markers/Marker.h"
 #include "play/FlowScreens.h"
@@ -44,6 +45,21 @@ Ref<Marker> goal() {
     return nullptr;
 }
 
+/// With no marker in sight he may stand by the gate he came through, whose marker shows only once he is clear of it:
+/// he steps back from it the way he came in.
+Routine stepOffTheGate(Finger& i_Finger) {
+    const PlayerMoveController* player = SteerablePlayer();
+    for (const MarkerFreeRunV2Exit* exit : Scene::FindAll<MarkerFreeRunV2Exit>()) {
+        if (exit->m_Type != eType::Stage || !exit->m_Marker || exit->m_Marker->Object().IsActiveSelf()) continue;
+        const Vec3 at = exit->m_Marker->Object().Position();
+        const SceneObject& path = *exit->m_Marker->Target();
+        const Vec3 into = (path.Children().empty() ? path : *path.Children().back()).Position() - at;
+        if (Distance(at, player->Object().Position()) > exit->m_DistanceToShowMarker) continue;
+        co_return co_await SteerTo(i_Finger, at - Normalized(WithY(into, 0)) * (exit->m_DistanceToShowMarker + 1));
+    }
+    co_await NextFrame{};
+}
+
 Routine play(Finger& i_Finger, bool i_ToWin) {
     if (IsSideTracked()) {
         co_await PlaySideTrack(i_Finger);
@@ -53,7 +69,10 @@ Routine play(Finger& i_Finger, bool i_ToWin) {
     } else if (IsChatOpen()) {
         co_await PlayChat(i_Finger, i_ToWin);
     } else if (SteerablePlayer()) {
-        if (const Ref<Marker> marker = goal()) co_await WalkToMarker(i_Finger, marker);
+        if (const Ref<Marker> marker = goal())
+            co_await WalkToMarker(i_Finger, marker);
+        else
+            co_await stepOffTheGate(i_Finger);
     }
 }
 
