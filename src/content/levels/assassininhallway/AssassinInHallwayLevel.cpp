@@ -132,18 +132,18 @@ void buildSet(SceneObject& i_Root) {
 /// The chats narrow the way on alternate sides, leaving a lane well over a metre wide; the first lies a little aside of
 /// the way straight ahead, so that the first walk meets none. Each patrol is a little brisker than the last, and all
 /// of them amble. Between any two there is room to wait out of reach, and an officer who has just gone by is not back
-/// at the near side for six seconds, four times as long as it takes to slip past his beat: time enough for one who
+/// at the near side for seven seconds, four times as long as it takes to slip past his beat: time enough for one who
 /// looks twice before he goes.
 void addCrowd(SceneObject& i_Root) {
     using namespace HallwayCast;
     using Outfits::k_Prisoners;
     AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.65f, 0, 2.4f}, 115);
     AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.6f, 0, 2.8f}, 225);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6.2f}, 0.5f);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6.2f}, 0.42f);
     AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.45f, 0, 10.9f}, 205);
     AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.5f, 0, 10.3f}, 110);
-    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 14.1f}, 0.55f);
-    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 19.2f}, 0.6f); // across the snitch's doorstep
+    AddPatrol(i_Root, Outfits::k_Guard, {-1, 0, 14.1f}, 0.46f);
+    AddPatrol(i_Root, Outfits::k_GuardRookie, {0.4f, 0, 19.2f}, 0.5f); // across the snitch's doorstep
     AddListener(i_Root, k_Snitch + Vec3(-1.3f, 0, 0.6f), 140);
 }
 
