@@ -30,7 +30,7 @@ public:
     float m_Coming = 2.6f; ///< metres across from an officer who heads for the player
     float m_Reach = 1; ///< metres across from an officer at which he catches the player's feet, and a little more
     float m_Turn = 0.5f; ///< metres short of his beat's end where an officer turns
-    float m_Spare = 2.5f; ///< seconds to spare once the player is past the beat, for "go" to be said: time to look twice
+    float m_Spare = 2.5f; ///< seconds to spare once the player is past the beat for "go" to be said, to look twice
 
 protected:
     void OnUpdate() override {
