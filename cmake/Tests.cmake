@@ -7,7 +7,8 @@ include(GoogleTest)
 file(GLOB engine_support CONFIGURE_DEPENDS tests/support/Harness.cpp tests/support/Finger.cpp tests/support/Scratch*.cpp)
 add_library(engine_support STATIC ${engine_support})
 target_include_directories(engine_support PUBLIC tests)
-target_link_libraries(engine_support PUBLIC engine GTest::gmock)
+# The tests also reach into the libraries that the engine is built on, which a shared engine does not pass on.
+target_link_libraries(engine_support PUBLIC engine GTest::gmock $<LINK_ONLY:engine_libraries>)
 target_precompile_headers(engine_support PRIVATE ${COMMON_HEADERS} <filesystem> <gmock/gmock.h> <gtest/gtest.h>)
 
 find_sources(sources tests/support)
