@@ -19,6 +19,7 @@
 #include "ui/input/ButtonJoystickBase.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Cellblock {
 namespace {
@@ -322,6 +323,8 @@ TEST_F(Hallway, APatrolIsSaidToBeComingJustWhereHisRingWouldPassOverTheFeetOfOne
         }
         start();
         m_Fails = 0;
+        // Alone with the officer: the minder, following him there, would cross the beat and turn the officer aside.
+        Scene::Find<CharacterAssassinInHallwayPlayerFollow>()->Object().SetActive(false);
         const Officer& officer = firstPatrol();
         float ring = 0;
         for (const Ring& edge : rings())
@@ -362,16 +365,39 @@ Routine heedTheLine(Finger& i_Finger) {
     }
 }
 
-TEST_F(Hallway, AStrangerWhoHeedsTheLineGetsTheSnitchWheneverHeSetsOut) {
+/// How near the minder has come to each person of the hallway, from middle to middle, in metres.
+class MinderWatch final : public Component {
+public:
+    std::map<const SceneObject*, float> m_Nearest;
+
+protected:
+    void OnUpdate() override {
+        const Vec3 minder = Scene::Find<CharacterAssassinInHallwayPlayerFollow>()->Object().Position();
+        for (const auto* witness : Scene::FindAll<CharacterAssassinInHallwayBase>()) {
+            const Vec3 apart = witness->Object().Position() - minder;
+            const auto [nearest, isNew] = m_Nearest.try_emplace(&witness->Object(), 1e9f);
+            nearest->second = std::min(nearest->second, Length(Vec2(apart.x, apart.z)));
+        }
+    }
+};
+
+TEST_F(Hallway, AStrangerWhoHeedsTheLineGetsTheSnitchWheneverHeSetsOutAndHisMinderKeepsOutOfEveryRing) {
     for (const float delay : {0.f, 2.5f, 5.f, 7.5f, 10.f}) {
         if (delay > 0) {
             ASSERT_TRUE(relaunch());
         }
         start();
         m_Wins = m_Fails = 0;
+        const MinderWatch& watch = Scene::Create("Watch").Add<MinderWatch>();
         m_Game.Run(delay);
         ASSERT_TRUE(m_Game.Play(heedTheLine(m_Game.Touch()), 90)) << delay;
         EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(1, 0)) << "setting out after " << delay << " s";
+        for (const Ring& ring : rings()) {
+            const auto nearest = watch.m_Nearest.find(ring.Person);
+            if (nearest == watch.m_Nearest.end()) continue; // the snitch, whom he is there to see done
+            EXPECT_GT(nearest->second, ring.Radius) // his feet, as the player's, out of the red
+                << ring.Person->Name() << " at " << ring.Person->Position().z << ", setting out after " << delay;
+        }
     }
 }
 

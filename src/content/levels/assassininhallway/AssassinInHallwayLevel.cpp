@@ -183,7 +183,10 @@ void BuildAssassinInHallway(SceneObject& i_Root) {
     CharacterPlayerAssassinInHallway& player = HallwayCast::AddAssassin(i_Root, k_Start);
     player.m_MiniGameAssassinInHallway = level;
     level.m_CharacterPlayer = player;
-    HallwayCast::AddMinder(i_Root, player.Object(), k_Start + Vec3(-0.6f, 0, -3.3f));
+    // Close at his heels, where the way that the player has found keeps him clear of the chats and the patrols too;
+    // further back, he would stand in the beat behind while the player waits for the next. A little aside, so that his
+    // head does not hide the player's feet.
+    HallwayCast::AddMinder(i_Root, player.Object(), k_Start + Vec3(-0.55f, 0, -1.1f));
     HallwayCast::AddSnitch(i_Root, k_Snitch, 235);
 }
 
