@@ -344,6 +344,7 @@ TEST_F(Hallway, APatrolIsSaidToBeComingJustWhereHisRingWouldPassOverTheFeetOfOne
 /// does only what the line under the day says, as soon as he has read it: lets go while it says to wait, and backs
 /// off while it says one is coming.
 Routine heedTheLine(Finger& i_Finger) {
+    constexpr float k_Reading = 0.5f; ///< seconds to read the line, on top of the time to react
     const Vec3 snitch = Scene::Find<CharacterAssassinInHallwayVictim>()->Object().Position();
     const std::vector<Vec3> way{{0.9f, 0, 1.2f},  {0.9f, 0, 7.5f}, {-0.9f, 0, 9}, {-0.9f, 0, 15.4f},
                                 {0.9f, 0, 16.4f}, {0.9f, 0, 17.f}, snitch};
@@ -352,7 +353,10 @@ Routine heedTheLine(Finger& i_Finger) {
     while (Scene::Find<Mission>()->InputWorks()) {
         const Vec3 at = Scene::Find<Mission>()->m_CharacterPlayer->Object().Position();
         const std::string said = isSaid(k_Wait) ? k_Wait : isSaid(k_Coming) ? k_Coming : "";
-        if (said != std::exchange(read, said)) co_await i_Finger.React();
+        if (said != std::exchange(read, said)) {
+            co_await i_Finger.React();
+            co_await RealSeconds{k_Reading};
+        }
         if (said == k_Wait) {
             co_await i_Finger.Release();
             co_await NextFrame{};

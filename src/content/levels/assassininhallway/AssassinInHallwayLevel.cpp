@@ -138,7 +138,7 @@ void addCrowd(SceneObject& i_Root) {
     using namespace HallwayCast;
     using Outfits::k_Prisoners;
     AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.65f, 0, 2.4f}, 115);
-    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.6f, 0, 2.8f}, 225);
+    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.7f, 0, 2.8f}, 225);
     AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6.2f}, 0.5f);
     AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.45f, 0, 10.9f}, 205);
     AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.5f, 0, 10.3f}, 110);

@@ -26,7 +26,7 @@ class WaitHint final : public Component {
 public:
     Ref<SceneObject> m_Line;
     Ref<HintCall> m_Call;
-    float m_Nearest = 1.6f, m_Farthest = 3.2f; ///< metres ahead of the player to a patrol's beat, to wait at
+    float m_Nearest = 1.1f, m_Farthest = 4.2f; ///< metres ahead of the player to a patrol's beat, to wait at
     /// Metres beyond the ring drawn round an officer that still count as in his way: no more than its rim, so that
     /// where the line says he is coming is where his ring would pass over the player's feet.
     float m_Rim = 0.08f;
