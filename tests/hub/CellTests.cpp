@@ -2,6 +2,7 @@
 #include "engine/core/Display.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/GameManager.h"
 #include "framework/storage/StorageManager.h"
@@ -265,6 +266,36 @@ TEST_F(InTheCell, AShortDragTakesHimAShortWayWhereItPointsAndHeStopsWhenTheFinge
         const Vec3 stop = player.Position();
         Game.Run(0.5f);
         EXPECT_LT(Distance(player.Position(), stop), 0.01f) << turn;
+    }
+}
+
+TEST_F(InTheCell, ASpotDrawnAsARingCountsJustWhereHisFeetAreOnIt) {
+    Game.OpenVisit({.CanSmoke = true, .PhoneBossD = {}, .PlayerInDoor = false, .IsDoorWorks = true});
+    ASSERT_TRUE(Game.WaitFor(Idle));
+    Game.TapFloor(); // which puts out the smoke's offer
+    SceneObject& player = Game.Cell().m_CharacterPlayerWelcomeRoom->Object();
+    const auto ringOf = [](const SceneObject& i_Holder) {
+        const auto* look = i_Holder.FindDescendant("MarkerRing")->GetInChildren<MeshRenderer>(eSearch::IncludeInactive);
+        return look->SharedMesh()->LocalBounds().Size().x / 2;
+    };
+    for (const auto& [spot, holder] :
+         {std::pair{eSpot::LevelDoor, "DoorSpot"}, {eSpot::Bed, "BedSpot"}, {eSpot::Smoke, "SmokeOffer"}}) {
+        const WelcomeRoomActiveObjects& place = *Game.Cell().FindSpot(spot);
+        const float ring = ringOf(*Scene::FindByName(holder)), margin = 0.03f + ring * 0.05f; // the ring breathes
+        const Vec3 middle = place.Object().Position();
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            const Vec3 side = Euler(0, yaw, 0) * k_Forward;
+            player.SetPosition(middle + side * (ring + margin));
+            Game.Run(0.3f);
+            EXPECT_FALSE(place.IsHaveTrigger()) << holder << " from " << yaw << ", his feet off the ring";
+            EXPECT_FALSE(spot == eSpot::LevelDoor && Visible("UseDoor")) << yaw;
+            player.SetPosition(middle + side * (ring - margin));
+            Game.Run(0.3f);
+            EXPECT_TRUE(place.IsHaveTrigger()) << holder << " from " << yaw << ", his feet on the ring";
+            EXPECT_TRUE(spot != eSpot::LevelDoor || Visible("UseDoor")) << yaw;
+            player.SetPosition(Cell::k_Middle);
+            Game.Run(0.3f);
+        }
     }
 }
 

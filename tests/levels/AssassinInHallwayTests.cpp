@@ -15,9 +15,11 @@
 #include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
 #include "play/LevelCases.h"
 #include "play/Player.h"
+#include "play/Steering.h"
 #include "ui/input/ButtonJoystickBase.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Cellblock {
 namespace {
@@ -33,6 +35,14 @@ protected:
         countEndings();
     }
 
+    /// A level of its own, with its endings counted afresh.
+    [[nodiscard]] bool relaunch() {
+        m_Game.Relaunch();
+        if (!m_Player.ReachLevel()) return false;
+        countEndings();
+        m_Wins = m_Fails = 0;
+        return true;
+    }
     void countEndings() {
         Mission::OnPlayerWin.Subscribe([this] { ++m_Wins; });
         Mission::OnPlayerFail.Subscribe([this] { ++m_Fails; });
@@ -52,6 +62,11 @@ protected:
         assassin().Object().SetPosition(i_Position);
         m_Game.Run(0.05f);
     }
+    static const Officer& firstPatrol() {
+        return *std::ranges::min(Scene::FindAll<Officer>(), {}, [](const Officer* i_One) {
+            return i_One->m_IsCanMove ? i_One->Object().Position().z : 1e9f;
+        });
+    }
 
     GameHarness m_Game;
     Player m_Player{m_Game};
@@ -63,6 +78,16 @@ struct Ring {
     float Radius; ///< metres, as modelled
     float Margin; ///< metres either side of its edge that are sure to be outside or inside it
 };
+
+constexpr const char* k_Wait = "Let go and wait for his back";
+constexpr const char* k_Go = "Go now, behind his back!";
+constexpr const char* k_Coming = "He's coming! Out of his way!";
+
+/// Whether the line under the day says so now.
+bool isSaid(const std::string& i_Text) {
+    return std::ranges::any_of(Scene::FindAll<Label>(),
+                               [&](const Label* i_Label) { return i_Label->Text() == i_Text; });
+}
 
 /// The ring drawn on the floor round each person: the witnesses in the order they are found, and the snitch last.
 std::vector<Ring> rings() {
@@ -214,9 +239,7 @@ TEST_F(Hallway, HeIsCaughtOrWinsJustWhereHisFeetCrossARingFromAnySide) {
     // side that this person is stepped into, a different one for each, catches from just inside.
     for (size_t i = 0; i < people; ++i) {
         if (i > 0) {
-            m_Game.Relaunch();
-            ASSERT_TRUE(m_Player.ReachLevel());
-            countEndings();
+            ASSERT_TRUE(relaunch());
         }
         start();
         m_Wins = m_Fails = 0;
@@ -269,31 +292,117 @@ TEST_F(Hallway, TheViewKeepsToTheMiddleAsHeWeavesAndFollowsAsBeforeOnceTheLevelI
 
 TEST_F(Hallway, WalkingUpToAPatrolSaysWhenToWaitAndWhenToGoAndStandingInHisWaySaysHeIsComing) {
     start();
-    const auto isSaid = [](const std::string& i_Text) {
-        return std::ranges::any_of(Scene::FindAll<Label>(),
-                                   [&](const Label* i_Label) { return i_Label->Text() == i_Text; });
-    };
-    EXPECT_FALSE(isSaid("Let go and wait for his back")) << "at the start";
-    const Officer& first = *std::ranges::min(Scene::FindAll<Officer>(), {}, [](const Officer* i_One) {
-        return i_One->m_IsCanMove ? i_One->Object().Position().z : 1e9f;
-    });
+    EXPECT_FALSE(isSaid(k_Wait)) << "at the start";
+    const Officer& first = firstPatrol();
     // Short of his beat: to wait while he heads for the player's side, and to go once he heads away from it.
     ASSERT_TRUE(m_Game.RunUntil([&] { return std::abs(first.m_Agent->Velocity().x) > 0.3f; }, 5));
     const Vec3 at = first.Object().Position();
     const float heading = Sign(first.m_Agent->Velocity().x);
     putAt({heading * 1.2f, 0, at.z - 2.5f});
-    EXPECT_TRUE(isSaid("Let go and wait for his back")) << "on the side he heads for";
+    EXPECT_TRUE(isSaid(k_Wait)) << "on the side he heads for";
     putAt({-heading * 1.2f, 0, at.z - 2.5f});
-    EXPECT_TRUE(isSaid("Go now, behind his back!")) << "on the side he has just left";
+    EXPECT_TRUE(isSaid(k_Go)) << "on the side he has just left";
     putAt({0.9f, 0, at.z - 1});
-    EXPECT_FALSE(isSaid("Let go and wait for his back")) << "a metre from it is no place to wait";
+    EXPECT_FALSE(isSaid(k_Wait)) << "a metre from it is no place to wait";
 
     // In his way, it warns while he comes, and not once he has gone by.
     putAt(at + Vec3(heading * 1.6f, 0, -0.4f));
-    EXPECT_TRUE(isSaid("He's coming! Out of his way!"));
+    EXPECT_TRUE(isSaid(k_Coming));
     putAt(at + Vec3(-heading * 1.6f, 0, -0.4f));
-    EXPECT_FALSE(isSaid("He's coming! Out of his way!")) << "behind his back";
+    EXPECT_FALSE(isSaid(k_Coming)) << "behind his back";
     EXPECT_EQ(m_Fails, 0);
+}
+
+TEST_F(Hallway, APatrolIsSaidToBeComingJustWhereHisRingWouldPassOverTheFeetOfOneWhoStandsStill) {
+    // Across the middle of the first beat, on the near side just inside the band that his ring sweeps, and on the far
+    // side a step outside it.
+    for (const float side : {-1.f, 1.f}) {
+        const bool isInside = side < 0;
+        if (!isInside) {
+            ASSERT_TRUE(relaunch());
+        }
+        start();
+        m_Fails = 0;
+        // Alone with the officer: the minder, following him there, would cross the beat and turn the officer aside.
+        Scene::Find<CharacterAssassinInHallwayPlayerFollow>()->Object().SetActive(false);
+        const Officer& officer = firstPatrol();
+        float ring = 0;
+        for (const Ring& edge : rings())
+            if (edge.Person == &officer.Object()) ring = edge.Radius;
+        putAt({0, 0, officer.Object().Position().z + side * (isInside ? ring - 0.05f : ring + 0.15f)});
+        bool isWarned = false;
+        for (float t = 0; t < 9 && m_Fails == 0; t += 0.05f) {
+            m_Game.Run(0.05f);
+            isWarned |= isSaid(k_Coming);
+        }
+        EXPECT_EQ(isWarned, isInside) << side;
+        EXPECT_EQ(m_Fails, int(isInside)) << side;
+    }
+}
+
+/// A player new to the hallway: he walks the way between the chats that the rings leave open, and about the patrols
+/// does only what the line under the day says, as soon as he has read it: lets go while it says to wait, and backs
+/// off while it says one is coming.
+Routine heedTheLine(Finger& i_Finger) {
+    constexpr float k_Reading = 0.5f; ///< seconds to read the line, on top of the time to react
+    const Vec3 snitch = Scene::Find<CharacterAssassinInHallwayVictim>()->Object().Position();
+    const std::vector<Vec3> way{{0.9f, 0, 1.2f},  {0.9f, 0, 7.5f}, {-0.9f, 0, 9}, {-0.9f, 0, 15.4f},
+                                {0.9f, 0, 16.4f}, {0.9f, 0, 17.f}, snitch};
+    size_t next = 0;
+    std::string read;
+    while (Scene::Find<Mission>()->InputWorks()) {
+        const Vec3 at = Scene::Find<Mission>()->m_CharacterPlayer->Object().Position();
+        const std::string said = isSaid(k_Wait) ? k_Wait : isSaid(k_Coming) ? k_Coming : "";
+        if (said != std::exchange(read, said)) {
+            co_await i_Finger.React();
+            co_await RealSeconds{k_Reading};
+        }
+        if (said == k_Wait) {
+            co_await i_Finger.Release();
+            co_await NextFrame{};
+        } else if (said == k_Coming) {
+            co_await SteerAlong(i_Finger, -k_Forward);
+        } else {
+            if (next + 1 < way.size() && Distance(at, way[next]) < 0.3f) ++next;
+            co_await SteerAlong(i_Finger, way[next] - at);
+        }
+    }
+}
+
+/// How near the minder has come to each person of the hallway, from middle to middle, in metres.
+class MinderWatch final : public Component {
+public:
+    std::map<const SceneObject*, float> m_Nearest;
+
+protected:
+    void OnUpdate() override {
+        const Vec3 minder = Scene::Find<CharacterAssassinInHallwayPlayerFollow>()->Object().Position();
+        for (const auto* witness : Scene::FindAll<CharacterAssassinInHallwayBase>()) {
+            const Vec3 apart = witness->Object().Position() - minder;
+            const auto [nearest, isNew] = m_Nearest.try_emplace(&witness->Object(), 1e9f);
+            nearest->second = std::min(nearest->second, Length(Vec2(apart.x, apart.z)));
+        }
+    }
+};
+
+TEST_F(Hallway, AStrangerWhoHeedsTheLineGetsTheSnitchWheneverHeSetsOutAndHisMinderKeepsOutOfEveryRing) {
+    for (const float delay : {0.f, 2.5f, 5.f, 7.5f, 10.f}) {
+        if (delay > 0) {
+            ASSERT_TRUE(relaunch());
+        }
+        start();
+        m_Wins = m_Fails = 0;
+        const MinderWatch& watch = Scene::Create("Watch").Add<MinderWatch>();
+        m_Game.Run(delay);
+        ASSERT_TRUE(m_Game.Play(heedTheLine(m_Game.Touch()), 90)) << delay;
+        EXPECT_EQ(std::pair(m_Wins, m_Fails), std::pair(1, 0)) << "setting out after " << delay << " s";
+        for (const Ring& ring : rings()) {
+            const auto nearest = watch.m_Nearest.find(ring.Person);
+            if (nearest == watch.m_Nearest.end()) continue; // the snitch, whom he is there to see done
+            EXPECT_GT(nearest->second, ring.Radius) // his feet, as the player's, out of the red
+                << ring.Person->Name() << " at " << ring.Person->Position().z << ", setting out after " << delay;
+        }
+    }
 }
 
 TEST_F(Hallway, EveryPatrolKeepsCrossingTheMiddle) {

@@ -1,4 +1,5 @@
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/RectTransform.h"
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/markers/Marker.h"
 #include "minigames/chores/sortpocket/SortPocket.h"
@@ -87,6 +88,29 @@ TEST(ThePropertyRoom, LetsAPlayerWhoHeadsRoughlyForTheRingThroughTheGate) {
         const Vec3 at = level.m_PlayerDatas.CharacterPlayerRun->Object().Position();
         EXPECT_NE(level.StateProgression(), SortPocket::eStateProgression::GotoMarker)
             << miss << " degrees off, stuck at (" << at.x << ", " << at.z << ")";
+    }
+}
+
+TEST(ThePropertyRoom, ShowsTheDeskSignWhollyBelowTheHeadsUpDisplayOrNotAtAllAtEveryWindowShape) {
+    LevelCases(); // before the game starts
+    for (const IVec2& window : {IVec2(540, 960), IVec2(432, 1008), IVec2(720, 960)}) {
+        GameHarness game({.WindowSize = window});
+        LevelCase{GameConstants::eMiniGameType::SortPocket}.Launch(game);
+        Player player(game);
+        ASSERT_TRUE(player.ReachLevel());
+        const SceneObject& sign = *Scene::FindByName("DeskSign");
+        const auto check = [&](const char* i_When) {
+            const Rect seen = ScreenRectOf(sign);
+            const Rect dots = RectTransform::Of(*Scene::FindByName("DayRow")).ScreenRect();
+            EXPECT_TRUE(seen.Min.y >= ScreenAt(0, 1).y || seen.Max.y <= dots.Min.y)
+                << window.x << " x " << window.y << ", " << i_When << ": the sign reaches from " << seen.Min.y << " to "
+                << seen.Max.y << " and the day's row from " << dots.Min.y;
+        };
+        game.Run(1.5f);
+        check("start");
+        ASSERT_TRUE(player.PlayUntil([] { return Scene::Find<SortPocket>()->SortPocketInputWorks(); }));
+        game.Run(2);
+        check("sorting");
     }
 }
 

@@ -42,7 +42,7 @@ void AddPlayerBody(CharacterPlayerBase& io_Player) {
 PlayerMoveController& AddJoystickControl(CharacterPlayerRun& io_Player) {
     SceneObject& object = io_Player.Object();
     object.SetTag(eTags::Player);
-    io_Player.m_CapsuleMover = object.Add<CapsuleMover>();
+    io_Player.m_CapsuleMover = object.Add<CapsuleMover>(k_PlayerBody);
 
     auto& mover = object.Add<PlayerMoveController>();
     mover.m_CharacterController = io_Player;

@@ -29,6 +29,9 @@ struct Moving {
 void AddBody(CharacterController& io_Character, std::string_view i_Outfit);
 /// The body of a figure that wears whatever the player does.
 void AddPlayerBody(CharacterPlayerBase& io_Player);
+/// Metres: the radius of the player's capsule. A ring drawn for his feet is this much wider than the trigger that it
+/// stands for, which meets his capsule just as his middle crosses the ring.
+constexpr float k_PlayerBody = 0.3f;
 /// The player's capsule, tag and joystick control, which starts switched off.
 PlayerMoveController& AddJoystickControl(CharacterPlayerRun& io_Player);
 /// Lets a character walk authored paths, at metres a second.

@@ -138,7 +138,7 @@ void addCrowd(SceneObject& i_Root) {
     using namespace HallwayCast;
     using Outfits::k_Prisoners;
     AddBystander(i_Root, k_Prisoners[4], eChat::Laugh, {-1.65f, 0, 2.4f}, 115);
-    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.6f, 0, 2.8f}, 225);
+    AddBystander(i_Root, k_Prisoners[3], eChat::Boast, {-0.7f, 0, 2.8f}, 225);
     AddPatrol(i_Root, Outfits::k_GuardRookie, {1.2f, 0, 6.2f}, 0.42f);
     AddBystander(i_Root, k_Prisoners[2], eChat::Boast, {1.45f, 0, 10.9f}, 205);
     AddBystander(i_Root, k_Prisoners[5], eChat::Doubt, {0.5f, 0, 10.3f}, 110);
@@ -183,7 +183,10 @@ void BuildAssassinInHallway(SceneObject& i_Root) {
     CharacterPlayerAssassinInHallway& player = HallwayCast::AddAssassin(i_Root, k_Start);
     player.m_MiniGameAssassinInHallway = level;
     level.m_CharacterPlayer = player;
-    HallwayCast::AddMinder(i_Root, player.Object(), k_Start + Vec3(-0.6f, 0, -3.3f));
+    // Close at his heels, where the way that the player has found keeps him clear of the chats and the patrols too;
+    // further back, he would stand in the beat behind while the player waits for the next. A little aside, so that his
+    // head does not hide the player's feet.
+    HallwayCast::AddMinder(i_Root, player.Object(), k_Start + Vec3(-0.55f, 0, -1.1f));
     HallwayCast::AddSnitch(i_Root, k_Snitch, 235);
 }
 

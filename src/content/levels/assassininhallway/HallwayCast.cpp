@@ -30,7 +30,6 @@ using Mission = MiniGameAssassinInHallway;
 using Officer = CharacterAssassinInHallwayPolice;
 
 constexpr Color k_Warning = Color::Hex(0xff3b30);
-constexpr float k_PlayerBody = 0.3f; ///< metres: the radius of the player's capsule
 /// Metres from a person's middle to the edge of the ring drawn round him. It is where the player's middle, his feet, is
 /// caught, or gets the snitch: what touches him is the person's own trigger, that much less than the ring, meeting the
 /// player's capsule.

@@ -3,6 +3,7 @@
 #include "content/arcade/ArcadeCabinet.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Motions.h"
+#include "content/kit/People.h"
 #include "content/kit/Places.h"
 #include "content/kit/Props.h"
 #include "content/kit/Signals.h"
@@ -24,15 +25,15 @@ using namespace Palette;
 using eSpot = WelcomeRoomActiveObjects::eType;
 
 constexpr float k_TopBunk = 1.85f; ///< metres
-/// Metres. A spot counts once his body reaches its ring, and an overshoot at the speed of the cell still ends on it:
-/// the ring is seen round his feet, and not only behind him where he hides it.
-constexpr float k_RingRadius = 0.6f, k_SpotSide = 0.9f;
+/// Metres. A spot with a ring counts just where his feet are on it, which is what a player reads from the floor, and
+/// the ring is wide enough for a walk that stops when the finger lifts to end on it at the first go.
+constexpr float k_RingRadius = 0.6f;
 
 struct SpotPlan {
     eSpot Type;
     const char* Name;
-    Vec3 At; ///< the middle of its patch of floor
-    Vec2 Size; ///< metres
+    Vec3 At; ///< the middle of its patch of floor, or of its ring
+    Vec2 Size; ///< metres, of a patch of floor before a thing that glows; none for a spot drawn as a ring
     Vec3 Prompt; ///< where its button hangs
 };
 
@@ -52,7 +53,10 @@ protected:
 
 WelcomeRoomActiveObjects& addSpot(Room& io_Room, const SpotPlan& i_Plan, SceneObject& io_Glowing) {
     SceneObject& object = io_Room.Object().AddChild(i_Plan.Name, i_Plan.At);
-    object.Add<BoxCollider>(Vec3(i_Plan.Size.x, 1, i_Plan.Size.y), Vec3(0, 0.5f, 0)).SetTrigger();
+    if (i_Plan.Size == Vec2(0))
+        object.Add<CapsuleCollider>(k_RingRadius - k_PlayerBody, 2, Vec3(0, 1, 0)).SetTrigger();
+    else
+        object.Add<BoxCollider>(Vec3(i_Plan.Size.x, 1, i_Plan.Size.y), Vec3(0, 0.5f, 0)).SetTrigger();
     auto& glow = io_Glowing.Add<SimpleOutlineAnimationV2>();
     glow.m_Outline = io_Glowing.Add<Outline>();
     glow.m_Outline->m_Color = k_Reward;
@@ -78,15 +82,13 @@ void addSign(Room& io_Room, WelcomeRoomActiveObjects& io_Spot) {
 
 void addDoor(Room& io_Room, const Cell& i_Cell) {
     addSign(io_Room,
-            addSpot(io_Room, {eSpot::LevelDoor, "DoorSpot", {-0.1f, 0, -2.35f}, {1.2f, k_SpotSide}, {0, 0.2f, -3.2f}},
-                    i_Cell.Door));
+            addSpot(io_Room, {eSpot::LevelDoor, "DoorSpot", {-0.1f, 0, -2.35f}, {}, {0, 0.2f, -3.2f}}, i_Cell.Door));
     io_Room.m_MiniGameSequenceData.PlayerPosition = AddPoint(io_Room.Object(), "Arrival", {-0.2f, 0, -1.2f}, 170);
 }
 
 /// He has the top bunk, and jumps down from it.
 void addBed(Room& io_Room, const Cell& i_Cell) {
-    auto& spot =
-        addSpot(io_Room, {eSpot::Bed, "BedSpot", Cell::k_Bedside, {k_SpotSide, 1.2f}, {-1.5f, 2, 1.2f}}, i_Cell.Bunk);
+    auto& spot = addSpot(io_Room, {eSpot::Bed, "BedSpot", Cell::k_Bedside, {}, {-1.5f, 2, 1.2f}}, i_Cell.Bunk);
     spot.IsWork = false;
     addSign(io_Room, spot);
 
@@ -171,7 +173,7 @@ void addSmokingCorner(Room& io_Room) {
     SceneObject& packet = model.Build(offer, "Packet", crate - place + Vec3(0.1f, 0.68f, 0));
     packet.Add<Wobble>().m_Bob = {0, 0.05f, 0};
 
-    addSpot(io_Room, {eSpot::Smoke, "SmokeSpot", place, Vec2(k_SpotSide), {0.45f, 0, 0.85f}}, packet).IsWork = false;
+    addSpot(io_Room, {eSpot::Smoke, "SmokeSpot", place, {}, {0.45f, 0, 0.85f}}, packet).IsWork = false;
     io_Room.m_SmokeData = {offer, AddPoint(root, "SmokingPlace", place, 175),
                            AddPoint(root, "InAshtray", crate + Vec3(0.1f, 0.58f, 0), -120), 0.35f};
     io_Room.m_CamerasData.Smoke = AddCameraPose(

@@ -67,7 +67,6 @@ void suitcase(Model i_Model, Color i_Color) {
 }
 
 void dressWalls(Model i_Room) {
-    Props::Sign(i_Room.At({0, 2.42f, k_Far}), "PROPERTY DESK", k_GuardDark, 0.38f); // just over the cartons
     Props::Clock(i_Room.At({2.4f, 2.75f, k_Far}));
     Props::SecurityCamera(i_Room.At({-2.5f, 3.2f, k_Far}));
     Props::WallPipe(i_Room.At({0, 3.7f, k_Far}), 2 * k_Side);
@@ -112,6 +111,10 @@ void PropertyRoom::Build(SceneObject& i_Root) {
     addConfiscated(room);
     addWaitingArea(room);
     room.Build(i_Root, "PropertyRoom");
+    // Over the cartons, and high enough to keep out of the view of the desk at any window shape, where a sliver of it
+    // would show under the day's row.
+    AddProp(i_Root, "DeskSign", [](Model i_Sign) { Props::Sign(i_Sign, "PROPERTY DESK", k_GuardDark, 0.38f); },
+            {0, 2.76f, k_Far});
     AddExtra(i_Root, Outfits::k_Prisoners[2], {2.4f, 0, -2.1f}, -90).Graph().SetDefault("Sit", 1);
 }
 

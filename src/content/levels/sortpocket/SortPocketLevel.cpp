@@ -165,9 +165,9 @@ void BuildSortPocket(SceneObject& i_Root) {
     addActing(level);
 
     level.m_CamerasData = {
-        // It keeps the sign on the far wall clear of the day's dots at the top of the screen.
+        // It keeps the sign, high on the far wall, clear of the day's dots at the top of the screen.
         .Start = AddCameraPose(i_Root, "Start",
-                               {.At = PropertyRoom::k_Entrance, .Pitch = 40, .Distance = 9.5f, .Lift = 1.4f}),
+                               {.At = PropertyRoom::k_Entrance, .Pitch = 40, .Distance = 9.5f, .Lift = 1.65f}),
         // Its sign comes just below the day's row at the top of the screen.
         .MissionBriefing = AddCameraPose(i_Root, "MissionBriefing",
                                          {.At = {0, 0.6f, 0.5f}, .Pitch = 40, .Distance = 5.6f, .Lift = -0.9f}),

@@ -4,6 +4,7 @@
 #include "content/kit/Palette.h"
 #include "content/screens/LevelScreenKit.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/CapsuleMover.h"
 #include "minigames/stealth/assassininhallway/CharacterAssassinInHallwayPolice.h"
 #include "minigames/stealth/assassininhallway/CharacterPlayerAssassinInHallway.h"
 #include "minigames/stealth/assassininhallway/MiniGameAssassinInHallway.h"
@@ -25,10 +26,11 @@ class WaitHint final : public Component {
 public:
     Ref<SceneObject> m_Line;
     Ref<HintCall> m_Call;
-    float m_Nearest = 1.6f, m_Farthest = 3.2f; ///< metres ahead of the player to a patrol's beat, to wait at
-    float m_Lane = 1.25f; ///< metres either side of a beat in which an officer walks into whoever stands there
+    float m_Nearest = 1.1f, m_Farthest = 4.2f; ///< metres ahead of the player to a patrol's beat, to wait at
+    /// Metres beyond the ring drawn round an officer that still count as in his way: no more than its rim, so that
+    /// where the line says he is coming is where his ring would pass over the player's feet.
+    float m_Rim = 0.08f;
     float m_Coming = 2.6f; ///< metres across from an officer who heads for the player
-    float m_Reach = 1; ///< metres across from an officer at which he catches the player's feet, and a little more
     float m_Turn = 0.5f; ///< metres short of his beat's end where an officer turns
     float m_Spare = 2.5f; ///< seconds to spare once the player is past the beat for "go" to be said, to look twice
 
@@ -58,30 +60,37 @@ private:
 
     eSay sayFor(const CharacterPlayerAssassinInHallway& i_Player) const {
         const Vec3 at = i_Player.Object().Position();
+        const float body = i_Player.CharacterController().Radius();
         const Officer* ahead = nullptr;
+        float aheadReach = 0;
         for (const Ref<Officer>& officer : m_Officers) {
             if (!officer || !officer->m_IsCanMove) continue;
-            if (isComing(*officer, at)) return eSay::OutOfHisWay;
+            // What catches is his trigger meeting the player's capsule, as his ring meets the player's feet.
+            const float reach = officer->Object().Get<CapsuleCollider>()->Radius() + body + m_Rim;
+            if (isComing(*officer, at, reach)) return eSay::OutOfHisWay;
             const float beat = officer->Object().Position().z - at.z;
-            if (beat > m_Nearest && beat < m_Farthest) ahead = officer;
+            if (beat > m_Nearest && beat < m_Farthest) {
+                ahead = officer.Get();
+                aheadReach = reach;
+            }
         }
         if (!ahead) return eSay::Nothing;
-        return isGoing(*ahead, at, i_Player.Velocity()) ? eSay::Go : eSay::Wait;
+        return isGoing(*ahead, at, i_Player.Velocity(), aheadReach) ? eSay::Go : eSay::Wait;
     }
-    bool isComing(const Officer& i_Officer, Vec3 i_Player) const {
+    bool isComing(const Officer& i_Officer, Vec3 i_Player, float i_Reach) const {
         const Vec3 at = i_Officer.Object().Position();
         const float across = i_Player.x - at.x;
-        return std::abs(i_Player.z - at.z) < m_Lane && std::abs(across) < m_Coming &&
+        return std::abs(i_Player.z - at.z) < i_Reach && std::abs(across) < m_Coming &&
                i_Officer.m_Agent->Velocity().x * across > 0;
     }
     /// Whether he walks away from the player's side, and will not be back there before the player has crossed.
-    bool isGoing(const Officer& i_Officer, Vec3 i_Player, float i_Speed) const {
+    bool isGoing(const Officer& i_Officer, Vec3 i_Player, float i_Speed, float i_Reach) const {
         const Vec3 at = i_Officer.Object().Position();
         const float heading = i_Officer.m_Agent->Velocity().x;
         if (std::abs(heading) < 0.1f || heading * (i_Player.x - at.x) > 0 || i_Speed <= 0) return false;
         const float turn = i_Officer.m_Agent->Destination().x - Sign(heading) * m_Turn;
-        const float back = std::abs(turn - at.x) + std::abs(turn - i_Player.x) - m_Reach;
-        const float dash = (at.z - i_Player.z + m_Lane) / i_Speed;
+        const float back = std::abs(turn - at.x) + std::abs(turn - i_Player.x) - i_Reach;
+        const float dash = (at.z - i_Player.z + i_Reach) / i_Speed;
         return back / std::abs(heading) > dash + m_Spare;
     }
 
