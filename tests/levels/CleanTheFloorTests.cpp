@@ -1,8 +1,10 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
+#include "framework/services/SoundManager.h"
 #include "hub/freerun/FreeRunV2.h"
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/PlayerMoveController.h"
@@ -181,6 +183,34 @@ TEST_F(FloorCleaning, TheThirdBumpLosesOnceAndTheRetrySkipsTheHints) {
     EXPECT_EQ(screen().Health(), 3);
     EXPECT_EQ(litter().size(), 8u);
     EXPECT_TRUE(m_Player.WinLevel());
+}
+
+// A bump that counts is seen and heard at once, not only in the grey of a heart.
+TEST_F(FloorCleaning, ABumpFlashesTheScreenBurstsTheLostHeartAndBonks) {
+    launch();
+    reachPlay();
+    m_Game.Run(1);
+    const AudioSource& sounds = *SoundManager::Instance().SFXGameAudioSource;
+    ASSERT_FALSE(sounds.IsPlaying());
+    const Image& flash = screen().Object().FindDescendant("BumpFlash")->Require<Image>();
+    const auto burstOf = [](int i_Pip) -> SceneObject& {
+        return screen().m_HealthIndicators[size_t(i_Pip)]->Object().Child(2);
+    };
+    EXPECT_LT(flash.Color().a, 0.01f);
+
+    CleanFloorAvoidObject::OnTriggered.Raise();
+    m_Game.Step(2);
+    EXPECT_TRUE(sounds.IsPlaying());
+    EXPECT_GT(flash.Color().a, 0.2f);
+    EXPECT_TRUE(burstOf(2).IsActiveSelf()) << "the heart on the right goes first";
+    EXPECT_FALSE(burstOf(1).IsActiveSelf());
+    m_Game.Run(1);
+    EXPECT_LT(flash.Color().a, 0.01f);
+    EXPECT_FALSE(burstOf(2).IsActiveSelf());
+
+    CleanFloorAvoidObject::OnTriggered.Raise();
+    m_Game.Step(2);
+    EXPECT_TRUE(burstOf(1).IsActiveSelf());
 }
 
 TEST_F(FloorCleaning, FromAYellowMarkerARandomRoomIsSweptAndTheWinLeadsBackToTheJail) {
