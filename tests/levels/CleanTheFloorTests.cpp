@@ -1,5 +1,7 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
@@ -239,6 +241,57 @@ TEST_F(FloorCleaning, AGreenMarkersLossFailsTheMissionAfterItsDelay) {
     for (int bump = 0; bump < 3; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
     EXPECT_EQ(level().StateProgression(), eStep::Lose);
     EXPECT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Fail; }, 1.5f));
+}
+
+// What bumps is what is seen: each thing's bump covers all that is drawn of it, and whoever sits or lies on it, as
+// they sway, and leaves no strip of bare floor round it that bumps all the same.
+TEST_F(FloorCleaning, InEitherRoomEachBumpIsTheShapeOfWhatIsDrawn) {
+    constexpr float k_Beyond = 0.15f; ///< metres that a bump may reach past what is drawn
+    constexpr float k_Short = 0.08f; ///< metres that it may fall short: a figure is drawn in a box of its whole reach
+    launch(eGameLoadType::GreenMarker);
+    reachPlay();
+    const auto flat = [](const Bounds& i_Bounds) {
+        return Rect{{i_Bounds.Min.x, i_Bounds.Min.z}, {i_Bounds.Max.x, i_Bounds.Max.z}};
+    };
+    const auto grow = [](Rect& io_Rect, const Rect& i_By) {
+        io_Rect = {glm::min(io_Rect.Min, i_By.Min), glm::max(io_Rect.Max, i_By.Max)};
+    };
+    for (size_t room = 0; room < level().m_Rooms.size(); ++room) {
+        for (size_t other = 0; other < level().m_Rooms.size(); ++other)
+            level().m_Rooms[other]->SetActive(other == room);
+        m_Game.Step(2);
+        const std::vector<CleanFloorAvoidObject*> bumps = level().Object().GetAllInChildren<CleanFloorAvoidObject>();
+        const std::vector<Collider*> solids = level().m_Rooms[room]->GetAllInChildren<Collider>();
+        std::vector<Rect> drawn(bumps.size(), Rect{Vec2(1e9f), Vec2(-1e9f)});
+        for (int moment = 0; moment < 6; ++moment) {
+            m_Game.Run(0.6f);
+            for (size_t i = 0; i < bumps.size(); ++i) {
+                const SceneObject& thing = *bumps[i]->Object().Parent();
+                for (const MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>()) {
+                    const Bounds bounds = renderer->WorldBounds();
+                    if (renderer->Object().IsActiveInHierarchy() && bounds.Max.y > 0.05f) grow(drawn[i], flat(bounds));
+                }
+                // A piece of the set's own model is drawn by the set, which stands it on solid blocks of its shape.
+                const Bounds bump = bumps[i]->Object().Require<BoxCollider>().WorldBounds();
+                for (const Collider* solid : solids) {
+                    const Bounds bounds = solid->WorldBounds();
+                    const bool isPiece = bounds.Min.y > -0.01f && bounds.Max.y < 1.5f && bounds.Size().x < 3 &&
+                                         bounds.Size().z < 3; // no floor, and no wall
+                    if (!solid->IsTrigger() && isPiece && bump.Contains(bounds.Center())) grow(drawn[i], flat(bounds));
+                }
+            }
+        }
+        for (size_t i = 0; i < bumps.size(); ++i) {
+            SCOPED_TRACE(fmt::format("room {}, {}", room, bumps[i]->Object().Parent()->Name()));
+            const Rect bump = flat(bumps[i]->Object().Require<BoxCollider>().WorldBounds());
+            for (int axis = 0; axis < 2; ++axis) {
+                EXPECT_LE(bump.Min[axis], drawn[i].Min[axis] + k_Short) << "axis " << axis;
+                EXPECT_GE(bump.Max[axis], drawn[i].Max[axis] - k_Short) << "axis " << axis;
+                EXPECT_GE(bump.Min[axis], drawn[i].Min[axis] - k_Beyond) << "axis " << axis;
+                EXPECT_LE(bump.Max[axis], drawn[i].Max[axis] + k_Beyond) << "axis " << axis;
+            }
+        }
+    }
 }
 
 // A marker's launch may sweep either room; in each, whichever way he is steered, the walls keep him on its floor.

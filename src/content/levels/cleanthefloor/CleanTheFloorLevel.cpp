@@ -128,8 +128,9 @@ void prepareForSweeping(const SweepRoom& i_Room) {
         SceneObject& bump = obstacle.Object.AddChild("Bump");
         bump.SetTag(eTags::CleanFloorAvoidObject);
         bump.SetLayer(Layers::k_IgnoreRays);
+        if (obstacle.IsAlongRoom) bump.SetRotation(i_Room.Root.Rotation());
         bump.Add<BoxCollider>(obstacle.Size + Vec3(2 * k_BumpMargin, 0, 2 * k_BumpMargin),
-                              Vec3(0, obstacle.Size.y / 2, 0))
+                              obstacle.Offset + Vec3(0, obstacle.Size.y / 2, 0))
             .SetTrigger();
         auto& avoid = bump.Add<CleanFloorAvoidObject>();
         if (obstacle.IsShaken) avoid.m_AnimateObjects = {obstacle.Object};
@@ -168,7 +169,7 @@ SceneObject& addBroom(SceneObject& i_Parent) {
     broom.Add<NewParentAnimation>();
     SceneObject& head = broom.AddChild("BroomHead");
     head.SetLayer(Layers::k_IgnoreRays);
-    head.Add<BoxCollider>(Vec3(0.62f, 0.5f, 0.36f), Vec3(0, 0.15f, 0)).SetTrigger();
+    head.Add<BoxCollider>(Vec3(0.66f, 0.5f, 0.2f), Vec3(0, 0.15f, 0)).SetTrigger();
     head.Add<CleanTheFloorCleanTrigger>();
     return broom;
 }
