@@ -1,6 +1,7 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -115,6 +116,9 @@ TEST_F(FloorCleaning, TheLastPieceWinsOnlyOnceItsPuffIsOverAndItCountsOnce) {
     EXPECT_LT((broom.Rotation() * Vec3(0, 1, 0)).y, 0.3f)
         << "both his hands go up to cheer, so the broom's handle lies on the floor rather than stand in the air";
     EXPECT_LT(broom.Position().y, 0.05f);
+    const Vec3 chest = level().m_PlayerMoveController->Object().Position() + Vec3(0, 1, 0);
+    EXPECT_LT(Camera::Main()->WorldToViewportPoint(chest).y, 0.3f)
+        << "he cheers low in the picture, below the middle that the completed screen fills";
     m_Game.Run(2.5f);
     EXPECT_NE(level().State(), eState::Completed);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Completed; }, 1));
@@ -134,6 +138,47 @@ TEST_F(FloorCleaning, TheLineCountsTheLitterLeft) {
     pieces.front()->Cleaned();
     m_Game.Run(0.5f);
     EXPECT_THAT(line(), testing::HasSubstr(fmt::format("{} left", pieces.size() - 1)));
+}
+
+// The last few pieces are easily missed among the furniture: each has an arrow over it, and chevrons lead to the
+// nearest.
+TEST_F(FloorCleaning, TheLastThreePiecesArePointedOut) {
+    launch();
+    reachPlay();
+    const auto arrowOf = [](const CleanFloorDebrisElement* i_Piece) -> SceneObject& {
+        return *i_Piece->Object().FindChild("GuideArrow");
+    };
+    const auto pointed = [&] {
+        int count = 0;
+        for (const CleanFloorDebrisElement* piece : level().Object().GetAllInChildren<CleanFloorDebrisElement>())
+            count += arrowOf(piece).IsActiveInHierarchy();
+        return count;
+    };
+    const SceneObject& chevrons = *level().Object().FindChild("FloorArrow");
+    std::vector<CleanFloorDebrisElement*> pieces = litter();
+    for (size_t i = 0; i + 4 < pieces.size(); ++i) pieces[i]->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_EQ(pointed(), 0) << "four left";
+    EXPECT_FALSE(chevrons.IsActiveSelf());
+
+    pieces[pieces.size() - 4]->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_EQ(pointed(), 3);
+    for (size_t i = pieces.size() - 3; i < pieces.size(); ++i) EXPECT_TRUE(arrowOf(pieces[i]).IsActiveInHierarchy());
+    ASSERT_TRUE(chevrons.IsActiveSelf());
+    const Vec3 feet = level().m_PlayerMoveController->Object().Position();
+    const CleanFloorDebrisElement* nearest =
+        *std::ranges::min_element(pieces.end() - 3, pieces.end(), {},
+                                  [&](const auto* i_Piece) { return Distance(i_Piece->Object().Position(), feet); });
+    EXPECT_GT(Dot(chevrons.Forward(), Normalized(WithY(nearest->Object().Position() - feet, 0))), 0.99f);
+
+    pieces[pieces.size() - 3]->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_EQ(pointed(), 2) << "a swept piece's arrow goes with it";
+    for (int bump = 0; bump < 3; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
+    m_Game.Step(2);
+    EXPECT_EQ(pointed(), 0) << "nor once the play is lost";
+    EXPECT_FALSE(chevrons.IsActiveSelf());
 }
 
 TEST_F(FloorCleaning, LitterSweptDuringTheHintsCountsButWinsOnlyInPlay) {
@@ -167,6 +212,9 @@ TEST_F(FloorCleaning, TheThirdBumpLosesOnceAndTheRetrySkipsTheHints) {
     EXPECT_EQ(level().StateProgression(), eStep::Lose);
     EXPECT_TRUE(isLive(level().m_MinigameCamera));
     m_Game.Run(0.8f);
+    const Vec3 sweeper = level().m_PlayerMoveController->Object().Position() + Vec3(0, 1, 0);
+    EXPECT_LT(Camera::Main()->WorldToViewportPoint(sweeper).y, 0.3f)
+        << "he hangs his head low in the picture, below the middle that the failed screen covers";
     EXPECT_EQ(level().State(), eState::Playing);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Fail; }, 0.5f));
 

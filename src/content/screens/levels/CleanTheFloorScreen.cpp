@@ -80,15 +80,15 @@ private:
         if (left == m_Left) return;
         const bool isNews = m_Left >= 0 && left < m_Left;
         m_Left = left;
-        Say(fmt::format("Sweep it all up: {} left. Don't bump anyone!", left), Palette::k_Ink, isNews);
+        Say(fmt::format("{} left. Mind the broom!", left), Palette::k_Ink, isNews);
     }
 
     int m_Left = -1;
 };
 
-/// A line that stays while the broom is in the player's hands.
+/// A line that stays while the broom is in the player's hands, under the hearts, where it hides no floor that he walks.
 void addReminder(SceneObject& i_Root) {
-    Label& text = AddHintLine(i_Root, "Sweep it all up. Don't bump anyone!", At::Bottom(240));
+    Label& text = AddHintLine(i_Root, "Mind the broom!", At::Top(410));
     AddHintCall<LitterCall>(text);
     SceneObject& line = *text.Object().Parent();
     line.SetActive(false);
@@ -112,9 +112,9 @@ void BuildCleanTheFloorScreen(SceneObject& i_Object) {
     screen.m_HealthIndicators = addHealth(root, screen);
     addReminder(root);
     screen.m_InfoScreenData = {
-        AddInfoPanel(root, "🧹", "Sweep up every crumb, peel, paper ball and puddle!"),
-        AddInfoPanel(root, "⚠️", "Don't bump into people or furniture.\nThree bumps and you're out!"),
-        AddInfoPanel(root, "👆", "Drag anywhere to walk with the broom", eHandGesture::Joystick),
+        AddInfoPanel(root, "🧹", "Push the broom's head over every crumb, peel, paper ball and puddle!"),
+        AddInfoPanel(root, "⚠️", "Keep the broom off people and furniture.\nThree bumps and you're out!"),
+        AddInfoPanel(root, "👆", "Drag anywhere to walk, pushing the broom ahead", eHandGesture::Joystick),
     };
 }
 
