@@ -342,6 +342,22 @@ TEST_F(FloorCleaning, InEitherRoomEachBumpIsTheShapeOfWhatIsDrawn) {
     }
 }
 
+// The lanes between the furniture are little wider than the broom, and each touch sets him off straight ahead before
+// he turns: he sweeps at a careful pace, slower than he walks elsewhere.
+TEST_F(FloorCleaning, HeSweepsAtACarefulPace) {
+    launch();
+    reachPlay();
+    SceneObject& sweeper = level().m_PlayerMoveController->Object();
+    screen().SetHealth(3);
+    const Vec3 start = sweeper.Position();
+    ASSERT_TRUE(m_Game.Play(SteerAlong(m_Game.Touch(), k_Forward)));
+    m_Game.Run(1);
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+    const float covered = Length(WithY(sweeper.Position() - start, 0));
+    EXPECT_GT(covered, 1.6f);
+    EXPECT_LT(covered, 2.3f) << "the walk elsewhere covers 3 m a second";
+}
+
 // A marker's launch may sweep either room; in each, whichever way he is steered, the walls keep him on its floor.
 TEST_F(FloorCleaning, InEitherRoomTheWallsKeepTheSweeperOnItsFloor) {
     launch(eGameLoadType::GreenMarker);

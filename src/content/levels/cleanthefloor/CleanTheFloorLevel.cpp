@@ -52,6 +52,7 @@ constexpr Shot k_Stick{.At = SweepRoom::k_Start, .Pitch = 40, .Yaw = 60, .Distan
 // The win's view and the loss's keep him low in the picture, below what the screens that follow put in its middle.
 constexpr Shot k_Cheer{.At = SweepRoom::k_Start, .Pitch = 20, .Distance = 8, .Lift = 4.2f, .Time = 1};
 constexpr float k_LossLift = 3.3f; ///< metres by which the view of the play rises at a loss
+constexpr float k_SweepSpeed = 2; ///< metres a second
 constexpr int k_FewLeft = 3; ///< pieces of litter that are pointed out once no more are left
 
 /// One look of litter of a kind, about a metre across at most.
@@ -277,6 +278,9 @@ void BuildCleanTheFloor(SceneObject& i_Root) {
 
     const auto player = AddPlayer<CharacterCleanTheFloorPlayer>(i_Root, SweepRoom::k_Start);
     CharacterCleanTheFloorPlayer& sweeper = player.Character;
+    // Slower than a walk elsewhere: at every touch he sets off straight ahead before he turns, and a lane between the
+    // furniture is little wider than the broom.
+    sweeper.m_Velocity = k_SweepSpeed;
     SceneObject& broom = addBroom(sweeper.Object());
     sweeper.m_Brush = broom;
     sweeper.m_NewParentBrushAnimation = broom.Require<NewParentAnimation>();
