@@ -123,7 +123,6 @@ void decorateDayRoom(const Model& i_Set) {
     Props::Window(north.At({-1.2f, 2.4f, 0}), {1, 0.7f});
     Props::Poster(i_Set.At({k_West, 1.9f, 7}, -90), "📺", "TV TIL 9", k_Sky);
     Props::Poster(i_Set.At({k_East, 1.9f, 5.5f}, 90), "🃏", "NO BETTING", k_Reward);
-    Props::WaterCooler(i_Set.At({k_East - 0.35f, 0, 1.2f}, -90));
 }
 
 } // namespace
@@ -148,6 +147,7 @@ SweepRoom BuildDayRoom(SceneObject& i_Parent) {
     const int nap = room.Add("NapBench", napBench, {3.5f, 0, 8.6f}, 90, {2.35f, 1, 1.25f}, {0.22f, 0, 0});
     room.Seat(people[1], ePose::Lying, nap, {0, 0, 0}, -90);
     room.Seat(people[5], ePose::Standing, -1, {-4.1f, 0, 3.9f}, 120);
+    room.Add("WaterCooler", Props::WaterCooler, {k_East - 0.35f, 0, 1.2f}, -90, {0.46f, 1, 0.5f}, {0, 0, -0.03f});
     room.Add("Plant", Props::PottedPlant, {k_West + 0.55f, 0, 11.4f}, 0, {0.7f, 1, 0.7f});
 
     room.Litter({{{0.8f, 0, 2.2f}, 0},

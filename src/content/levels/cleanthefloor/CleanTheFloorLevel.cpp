@@ -43,9 +43,9 @@ constexpr float k_LitterRadius = 0.38f; ///< metres of floor that a piece of lit
 constexpr float k_LitterScale = 1.5f; ///< larger than life, to be seen from the camera's height
 constexpr Color k_Crumb = Color::Hex(0xd9a441), k_Peel = Color::Hex(0xffd93b), k_Soup = Color::Hex(0xc9843a);
 
-// The player is followed from behind and high above, to see the gaps ahead; the views of the hints show the room, what
-// not to touch, and him from the side, with the broom that he pushes ahead.
-constexpr Shot k_Follow{.At = SweepRoom::k_Start, .Pitch = 66, .Distance = 10, .Lift = 0.8f, .Time = 0.9f};
+// The player is followed from behind and above, no higher than the walls hide what lies beyond them; the views of the
+// hints show the room, what not to touch, and him from the side, with the broom that he pushes ahead.
+constexpr Shot k_Follow{.At = SweepRoom::k_Start, .Pitch = 56, .Distance = 9.5f, .Lift = 0.8f, .Time = 0.9f};
 constexpr Shot k_Litter{.At = {0, 0, 6.4f}, .Pitch = 60, .Distance = 18, .Lift = 0.6f, .Time = 1.1f};
 constexpr Shot k_Furniture{.At = {-2.2f, 0, 4.8f}, .Pitch = 56, .Distance = 8, .Lift = 0.6f, .Time = 1.1f};
 constexpr Shot k_Stick{.At = SweepRoom::k_Start, .Pitch = 40, .Yaw = 60, .Distance = 6, .Lift = -0.6f, .Time = 0.9f};
