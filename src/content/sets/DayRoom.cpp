@@ -142,7 +142,8 @@ SweepRoom BuildDayRoom(SceneObject& i_Parent) {
     const int cards = room.Add("CardTable", cardTable, {-2.8f, 0, 5.6f}, 0, {2.35f, 1, 1.35f}, {0.08f, 0, 0});
     room.Seat(people[0], ePose::Sitting, cards, {-0.45f, 0, 0}, 90);
     room.Seat(people[3], ePose::Sitting, cards, {0.45f, 0, 0}, -90);
-    const int reading = room.Add("ReadingTable", readingTable, {2.9f, 0, 3}, 0, {1.2f, 1, 1.35f}, {0, 0, -0.27f});
+    // Well to the right of where he comes in, so that his first steps after the crumbs there do not end at the reader.
+    const int reading = room.Add("ReadingTable", readingTable, {3.3f, 0, 3}, 0, {1.2f, 1, 1.35f}, {0, 0, -0.27f});
     room.Seat(people[2], ePose::Sitting, reading, {0, 0, -0.35f}, 0);
     const int nap = room.Add("NapBench", napBench, {3.5f, 0, 8.6f}, 90, {2.35f, 1, 1.25f}, {0.22f, 0, 0});
     room.Seat(people[1], ePose::Lying, nap, {0, 0, 0}, -90);
