@@ -1,7 +1,9 @@
 #include "content/kit/Model.h"
+#include "content/kit/Props.h"
 #include "content/sets/Cell.h"
 #include "content/sets/CellBlock.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/Harness.h"
@@ -24,6 +26,36 @@ TEST(Models, ASolidShapesColliderFollowsItsFrameAndItsTurn) {
     const auto reach = [](Vec3 i_From) { return Physics::Raycast({i_From, k_Right}).value().Point.x; };
     EXPECT_NEAR(reach({0, 0, 3.9f}), 11, 0.02f);
     EXPECT_NEAR(reach({0, 10, 0}), 10 - 0.2f * std::sqrt(2.f), 0.02f);
+}
+
+// What stands on a floor to be walked round is as solid as it is drawn, so that the player neither walks into its
+// legs nor stops short of them.
+TEST(Models, APropOnTheFloorIsSolidOverAllItsFootprint) {
+    Harness game;
+    const std::pair<const char*, void (*)(Model)> props[] = {{"WetFloorSign", Props::WetFloorSign},
+                                                             {"MopBucket", Props::MopBucket},
+                                                             {"Bin", Props::Bin},
+                                                             {"TrafficCone", Props::TrafficCone},
+                                                             {"Bucket", [](Model i_Model) { Props::Bucket(i_Model); }}};
+    for (const auto& [name, prop] : props) {
+        SCOPED_TRACE(name);
+        const Model model;
+        prop(model);
+        SceneObject& object = model.Build(Scene::Create("Root"), name);
+        Bounds drawn{Vec3(1e9f), Vec3(-1e9f)}, solid = drawn;
+        for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+            drawn.Include(renderer->WorldBounds().Min);
+            drawn.Include(renderer->WorldBounds().Max);
+        }
+        for (const Collider* collider : object.GetAllInChildren<Collider>()) {
+            solid.Include(collider->WorldBounds().Min);
+            solid.Include(collider->WorldBounds().Max);
+        }
+        for (const int axis : {0, 2}) {
+            EXPECT_NEAR(solid.Min[axis], drawn.Min[axis], 0.03f) << "axis " << axis;
+            EXPECT_NEAR(solid.Max[axis], drawn.Max[axis], 0.03f) << "axis " << axis;
+        }
+    }
 }
 
 // A set's floor is drawn after what stands on it, so that the depth test spares the floor wherever it is hidden; glass

@@ -1,8 +1,13 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
+#include "framework/services/SoundManager.h"
 #include "hub/freerun/FreeRunV2.h"
 #include "minigame/cameras/CameraRoot.h"
 #include "minigame/characters/PlayerMoveController.h"
@@ -111,6 +116,9 @@ TEST_F(FloorCleaning, TheLastPieceWinsOnlyOnceItsPuffIsOverAndItCountsOnce) {
     EXPECT_LT((broom.Rotation() * Vec3(0, 1, 0)).y, 0.3f)
         << "both his hands go up to cheer, so the broom's handle lies on the floor rather than stand in the air";
     EXPECT_LT(broom.Position().y, 0.05f);
+    const Vec3 chest = level().m_PlayerMoveController->Object().Position() + Vec3(0, 1, 0);
+    EXPECT_LT(Camera::Main()->WorldToViewportPoint(chest).y, 0.3f)
+        << "he cheers low in the picture, below the middle that the completed screen fills";
     m_Game.Run(2.5f);
     EXPECT_NE(level().State(), eState::Completed);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Completed; }, 1));
@@ -130,6 +138,47 @@ TEST_F(FloorCleaning, TheLineCountsTheLitterLeft) {
     pieces.front()->Cleaned();
     m_Game.Run(0.5f);
     EXPECT_THAT(line(), testing::HasSubstr(fmt::format("{} left", pieces.size() - 1)));
+}
+
+// The last few pieces are easily missed among the furniture: each has an arrow over it, and chevrons lead to the
+// nearest.
+TEST_F(FloorCleaning, TheLastThreePiecesArePointedOut) {
+    launch();
+    reachPlay();
+    const auto arrowOf = [](const CleanFloorDebrisElement* i_Piece) -> SceneObject& {
+        return *i_Piece->Object().FindChild("GuideArrow");
+    };
+    const auto pointed = [&] {
+        int count = 0;
+        for (const CleanFloorDebrisElement* piece : level().Object().GetAllInChildren<CleanFloorDebrisElement>())
+            count += arrowOf(piece).IsActiveInHierarchy();
+        return count;
+    };
+    const SceneObject& chevrons = *level().Object().FindChild("FloorArrow");
+    std::vector<CleanFloorDebrisElement*> pieces = litter();
+    for (size_t i = 0; i + 4 < pieces.size(); ++i) pieces[i]->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_EQ(pointed(), 0) << "four left";
+    EXPECT_FALSE(chevrons.IsActiveSelf());
+
+    pieces[pieces.size() - 4]->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_EQ(pointed(), 3);
+    for (size_t i = pieces.size() - 3; i < pieces.size(); ++i) EXPECT_TRUE(arrowOf(pieces[i]).IsActiveInHierarchy());
+    ASSERT_TRUE(chevrons.IsActiveSelf());
+    const Vec3 feet = level().m_PlayerMoveController->Object().Position();
+    const CleanFloorDebrisElement* nearest =
+        *std::ranges::min_element(pieces.end() - 3, pieces.end(), {},
+                                  [&](const auto* i_Piece) { return Distance(i_Piece->Object().Position(), feet); });
+    EXPECT_GT(Dot(chevrons.Forward(), Normalized(WithY(nearest->Object().Position() - feet, 0))), 0.99f);
+
+    pieces[pieces.size() - 3]->Cleaned();
+    m_Game.Run(0.5f);
+    EXPECT_EQ(pointed(), 2) << "a swept piece's arrow goes with it";
+    for (int bump = 0; bump < 3; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
+    m_Game.Step(2);
+    EXPECT_EQ(pointed(), 0) << "nor once the play is lost";
+    EXPECT_FALSE(chevrons.IsActiveSelf());
 }
 
 TEST_F(FloorCleaning, LitterSweptDuringTheHintsCountsButWinsOnlyInPlay) {
@@ -163,6 +212,9 @@ TEST_F(FloorCleaning, TheThirdBumpLosesOnceAndTheRetrySkipsTheHints) {
     EXPECT_EQ(level().StateProgression(), eStep::Lose);
     EXPECT_TRUE(isLive(level().m_MinigameCamera));
     m_Game.Run(0.8f);
+    const Vec3 sweeper = level().m_PlayerMoveController->Object().Position() + Vec3(0, 1, 0);
+    EXPECT_LT(Camera::Main()->WorldToViewportPoint(sweeper).y, 0.3f)
+        << "he hangs his head low in the picture, below the middle that the failed screen covers";
     EXPECT_EQ(level().State(), eState::Playing);
     ASSERT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Fail; }, 0.5f));
 
@@ -181,6 +233,34 @@ TEST_F(FloorCleaning, TheThirdBumpLosesOnceAndTheRetrySkipsTheHints) {
     EXPECT_EQ(screen().Health(), 3);
     EXPECT_EQ(litter().size(), 8u);
     EXPECT_TRUE(m_Player.WinLevel());
+}
+
+// A bump that counts is seen and heard at once, not only in the grey of a heart.
+TEST_F(FloorCleaning, ABumpFlashesTheScreenBurstsTheLostHeartAndBonks) {
+    launch();
+    reachPlay();
+    m_Game.Run(1);
+    const AudioSource& sounds = *SoundManager::Instance().SFXGameAudioSource;
+    ASSERT_FALSE(sounds.IsPlaying());
+    const Image& flash = screen().Object().FindDescendant("BumpFlash")->Require<Image>();
+    const auto burstOf = [](int i_Pip) -> SceneObject& {
+        return screen().m_HealthIndicators[size_t(i_Pip)]->Object().Child(2);
+    };
+    EXPECT_LT(flash.Color().a, 0.01f);
+
+    CleanFloorAvoidObject::OnTriggered.Raise();
+    m_Game.Step(2);
+    EXPECT_TRUE(sounds.IsPlaying());
+    EXPECT_GT(flash.Color().a, 0.2f);
+    EXPECT_TRUE(burstOf(2).IsActiveSelf()) << "the heart on the right goes first";
+    EXPECT_FALSE(burstOf(1).IsActiveSelf());
+    m_Game.Run(1);
+    EXPECT_LT(flash.Color().a, 0.01f);
+    EXPECT_FALSE(burstOf(2).IsActiveSelf());
+
+    CleanFloorAvoidObject::OnTriggered.Raise();
+    m_Game.Step(2);
+    EXPECT_TRUE(burstOf(1).IsActiveSelf());
 }
 
 TEST_F(FloorCleaning, FromAYellowMarkerARandomRoomIsSweptAndTheWinLeadsBackToTheJail) {
@@ -209,6 +289,73 @@ TEST_F(FloorCleaning, AGreenMarkersLossFailsTheMissionAfterItsDelay) {
     for (int bump = 0; bump < 3; ++bump) CleanFloorAvoidObject::OnTriggered.Raise();
     EXPECT_EQ(level().StateProgression(), eStep::Lose);
     EXPECT_TRUE(m_Game.RunUntil([] { return level().State() == eState::Fail; }, 1.5f));
+}
+
+// What bumps is what is seen: each thing's bump covers all that is drawn of it, and whoever sits or lies on it, as
+// they sway, and leaves no strip of bare floor round it that bumps all the same.
+TEST_F(FloorCleaning, InEitherRoomEachBumpIsTheShapeOfWhatIsDrawn) {
+    constexpr float k_Beyond = 0.15f; ///< metres that a bump may reach past what is drawn
+    constexpr float k_Short = 0.08f; ///< metres that it may fall short: a figure is drawn in a box of its whole reach
+    launch(eGameLoadType::GreenMarker);
+    reachPlay();
+    const auto flat = [](const Bounds& i_Bounds) {
+        return Rect{{i_Bounds.Min.x, i_Bounds.Min.z}, {i_Bounds.Max.x, i_Bounds.Max.z}};
+    };
+    const auto grow = [](Rect& io_Rect, const Rect& i_By) {
+        io_Rect = {glm::min(io_Rect.Min, i_By.Min), glm::max(io_Rect.Max, i_By.Max)};
+    };
+    for (size_t room = 0; room < level().m_Rooms.size(); ++room) {
+        for (size_t other = 0; other < level().m_Rooms.size(); ++other)
+            level().m_Rooms[other]->SetActive(other == room);
+        m_Game.Step(2);
+        const std::vector<CleanFloorAvoidObject*> bumps = level().Object().GetAllInChildren<CleanFloorAvoidObject>();
+        const std::vector<Collider*> solids = level().m_Rooms[room]->GetAllInChildren<Collider>();
+        std::vector<Rect> drawn(bumps.size(), Rect{Vec2(1e9f), Vec2(-1e9f)});
+        for (int moment = 0; moment < 6; ++moment) {
+            m_Game.Run(0.6f);
+            for (size_t i = 0; i < bumps.size(); ++i) {
+                const SceneObject& thing = *bumps[i]->Object().Parent();
+                for (const MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>()) {
+                    const Bounds bounds = renderer->WorldBounds();
+                    if (renderer->Object().IsActiveInHierarchy() && bounds.Max.y > 0.05f) grow(drawn[i], flat(bounds));
+                }
+                // A piece of the set's own model is drawn by the set, which stands it on solid blocks of its shape.
+                const Bounds bump = bumps[i]->Object().Require<BoxCollider>().WorldBounds();
+                for (const Collider* solid : solids) {
+                    const Bounds bounds = solid->WorldBounds();
+                    const bool isPiece = bounds.Min.y > -0.01f && bounds.Max.y < 1.5f && bounds.Size().x < 3 &&
+                                         bounds.Size().z < 3; // no floor, and no wall
+                    if (!solid->IsTrigger() && isPiece && bump.Contains(bounds.Center())) grow(drawn[i], flat(bounds));
+                }
+            }
+        }
+        for (size_t i = 0; i < bumps.size(); ++i) {
+            SCOPED_TRACE(fmt::format("room {}, {}", room, bumps[i]->Object().Parent()->Name()));
+            const Rect bump = flat(bumps[i]->Object().Require<BoxCollider>().WorldBounds());
+            for (int axis = 0; axis < 2; ++axis) {
+                EXPECT_LE(bump.Min[axis], drawn[i].Min[axis] + k_Short) << "axis " << axis;
+                EXPECT_GE(bump.Max[axis], drawn[i].Max[axis] - k_Short) << "axis " << axis;
+                EXPECT_GE(bump.Min[axis], drawn[i].Min[axis] - k_Beyond) << "axis " << axis;
+                EXPECT_LE(bump.Max[axis], drawn[i].Max[axis] + k_Beyond) << "axis " << axis;
+            }
+        }
+    }
+}
+
+// The lanes between the furniture are little wider than the broom, and each touch sets him off straight ahead before
+// he turns: he sweeps at a careful pace, slower than he walks elsewhere.
+TEST_F(FloorCleaning, HeSweepsAtACarefulPace) {
+    launch();
+    reachPlay();
+    SceneObject& sweeper = level().m_PlayerMoveController->Object();
+    screen().SetHealth(3);
+    const Vec3 start = sweeper.Position();
+    ASSERT_TRUE(m_Game.Play(SteerAlong(m_Game.Touch(), k_Forward)));
+    m_Game.Run(1);
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
+    const float covered = Length(WithY(sweeper.Position() - start, 0));
+    EXPECT_GT(covered, 1.6f);
+    EXPECT_LT(covered, 2.3f) << "the walk elsewhere covers 3 m a second";
 }
 
 // A marker's launch may sweep either room; in each, whichever way he is steered, the walls keep him on its floor.

@@ -1,3 +1,5 @@
+#include "content/sets/CellBlock.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "minigame/cameras/UniversalMainCameraController.h"
 #include "minigame/characters/CharacterPlayerRun.h"
@@ -53,6 +55,9 @@ TEST_F(TheExam, ARetryStartsAtTheDeskWithTheExamsCamera) {
     m_Player.TriesToLose = true;
     ASSERT_TRUE(m_Player.LoseAndRetry());
     ASSERT_TRUE(m_Game.RunUntil([] { return Scene::Find<Day04GoodMannersExam>(); }));
+    m_Game.Step(2);
+    EXPECT_GT(Camera::Main()->Object().Position().z, CellBlock::k_GuardRoom.Min.y)
+        << "the view by the desk is from inside the classroom, not from the hallway behind it";
     EXPECT_FALSE(level().m_GoodMannersExamData.Marker->Object().IsActiveSelf());
     EXPECT_FALSE(level().m_PlayerData.PlayerMoveController->InputWorks());
     ASSERT_TRUE(m_Game.RunUntil([] { return level().StateProgression() == eStep::MiniGame; }, 1)) << "with no walk";
@@ -62,6 +67,30 @@ TEST_F(TheExam, ARetryStartsAtTheDeskWithTheExamsCamera) {
     EXPECT_FALSE(walking->Get<Screen_SimpleMove>()->IsOpen()) << "no walk, so no stick and no \"Drag to move\"";
     m_Player.TriesToLose = false;
     ASSERT_TRUE(m_Player.WinLevel());
+}
+
+// The view at the desk sees only the classroom, to the bottom of a tall screen, and him in it on a common one.
+TEST(TheExamsView, AtTheDeskShowsNoHallwayBelowTheRoomAndHimAboveTheBottom) {
+    for (const IVec2& window : {IVec2(432, 1008), IVec2(540, 960)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+        GameHarness game({.WindowSize = window});
+        LevelCase{GameConstants::eMiniGameType::Day04GoodMannersExam}.Launch(game);
+        Player player(game);
+        ASSERT_TRUE(player.ReachLevel());
+        const auto& level = *Scene::Find<Day04GoodMannersExam>();
+        const Exam& exam = *level.m_GoodMannersExamData.Exam;
+        ASSERT_TRUE(player.PlayUntil([&] { return exam.StateProgression() == Exam::eStateProgression::MiniGame; }));
+        game.Run(1.5f);
+        const Camera& camera = *Camera::Main();
+        for (const float x : {0.f, 1.f}) {
+            const Ray ray = camera.ScreenPointToRay({x * float(window.x), 0});
+            ASSERT_LT(ray.Direction.y, 0);
+            const float floorZ = (ray.Origin - ray.Direction * (ray.Origin.y / ray.Direction.y)).z;
+            EXPECT_GT(floorZ, CellBlock::k_GuardRoom.Min.y) << "the bottom of the picture is the classroom's floor";
+        }
+        const Vec3 head = level.m_PlayerData.CharacterPlayerRun->Object().Position() + Vec3(0, 1.3f, 0);
+        EXPECT_GT(camera.WorldToViewportPoint(head).y, 0.12f) << "above the banner at the bottom";
+    }
 }
 
 TEST_F(TheExam, TheLineWarnsOfEachPassOfHerGazeWellBeforeItReachesHim) {

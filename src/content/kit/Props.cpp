@@ -156,7 +156,8 @@ void Barrel(Model i_Model, Color i_Color) {
 
 void Bin(Model i_Model) {
     i_Model.Cone({0, 0.32f, 0}, 0.23f, 0.29f, 0.64f, k_Leaf).Solid();
-    i_Model.Lathe({0, 0.62f, 0}, {{0, 0}, {0.32f, 0}, {0.32f, 0.06f}, {0.2f, 0.14f}, {0, 0.16f}}, Shade(k_Leaf, 0.75f));
+    i_Model.Lathe({0, 0.62f, 0}, {{0, 0}, {0.32f, 0}, {0.32f, 0.06f}, {0.2f, 0.14f}, {0, 0.16f}}, Shade(k_Leaf, 0.75f))
+        .Solid();
     i_Model.Torus({0, 0.77f, 0}, 0.08f, 0.019f, k_Chrome, 180).Turn({0, 0, 90}).Turn({0, 90, 0});
 }
 
@@ -188,12 +189,13 @@ void WetFloorSign(Model i_Model) {
         leaf.Panel({0, -0.39f, -0.047f}, {0.035f, 0.11f}, k_White);
         leaf.Panel({0, -0.49f, -0.047f}, {0.035f, 0.035f}, k_White);
     }
-    i_Model.Block({0, 0.38f, 0}, {0.46f, 0.76f, 0.4f});
+    i_Model.Block({0, 0.38f, 0}, {0.46f, 0.76f, 0.5f}); // the leaves' feet, spread apart
 }
 
 void TrafficCone(Model i_Model) {
     i_Model.Box({0, 0.025f, 0}, {0.44f, 0.05f, 0.44f}, k_Prisoner);
-    i_Model.Cone({0, 0.33f, 0}, 0.17f, 0.04f, 0.58f, k_Prisoner).Solid();
+    i_Model.Cone({0, 0.33f, 0}, 0.17f, 0.04f, 0.58f, k_Prisoner);
+    i_Model.Block({0, 0.3f, 0}, {0.44f, 0.6f, 0.44f}); // as wide as its foot, so that no one steps onto it
     i_Model.Cone({0, 0.36f, 0}, 0.12f, 0.09f, 0.14f, k_White).Sides(16);
 }
 

@@ -138,4 +138,24 @@ std::shared_ptr<const AudioClip> PuffSound() {
     return clip;
 }
 
+std::shared_ptr<const AudioClip> BonkSound() {
+    constexpr float k_Length = 0.32f; // seconds
+
+    auto clip = std::make_shared<AudioClip>();
+    clip->Samples.resize(std::size_t(k_Length * AudioClip::k_SampleRate));
+    Hiss hiss;
+    float phase = 0, time = 0;
+    for (float& sample : clip->Samples) {
+        // A tone that drops an octave as it dies, over a knock of noise at its start.
+        const float pitch = 190 + 230 * std::exp(-time / 0.04f); // hertz
+        phase += 2 * k_Pi * pitch * k_SampleTime;
+        const float tone = (std::sin(phase) + 0.3f * std::sin(2 * phase)) * std::exp(-time / 0.09f);
+        const float knock = hiss.Next() * std::exp(-time / 0.006f);
+        const float envelope = Clamp01(time / 0.002f) * std::pow(1 - time / k_Length, 2.f);
+        sample = 0.55f * envelope * (tone + 0.5f * knock);
+        time += k_SampleTime;
+    }
+    return clip;
+}
+
 } // namespace Cellblock

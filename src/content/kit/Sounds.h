@@ -15,4 +15,7 @@ std::shared_ptr<const AudioClip> MusicLoop();
 /// A cartoon puff, for something that bursts apart.
 std::shared_ptr<const AudioClip> PuffSound();
 
+/// A hollow cartoon bonk, for walking into something.
+std::shared_ptr<const AudioClip> BonkSound();
+
 } // namespace Cellblock

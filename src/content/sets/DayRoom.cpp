@@ -35,8 +35,9 @@ class Furnisher {
 public:
     explicit Furnisher(SceneObject& i_Root) : m_Room{.Root = i_Root} {}
 
-    int Add(const char* i_Name, const std::function<void(Model)>& i_Prop, Vec3 i_At, float i_Yaw, Vec3 i_Size) {
-        m_Room.Obstacles.push_back({AddProp(m_Room.Root, i_Name, i_Prop, i_At, i_Yaw), i_Size, true});
+    int Add(const char* i_Name, const std::function<void(Model)>& i_Prop, Vec3 i_At, float i_Yaw, Vec3 i_Size,
+            Vec3 i_Offset = {}) {
+        m_Room.Obstacles.push_back({AddProp(m_Room.Root, i_Name, i_Prop, i_At, i_Yaw), i_Size, true, i_Offset});
         return int(m_Room.Obstacles.size()) - 1;
     }
 
@@ -46,15 +47,15 @@ public:
         Animator& figure = AddExtra(parent, i_Outfit, i_At, i_Yaw);
         if (i_Pose == ePose::Sitting) figure.Graph().SetDefault("Sit", 1);
         if (i_Obstacle < 0) {
-            m_Room.Obstacles.push_back({figure.Object(), {0.7f, 1.8f, 0.7f}, false});
+            m_Room.Obstacles.push_back({figure.Object(), {1.1f, 1.8f, 1.1f}, false, {}, true});
             i_Obstacle = int(m_Room.Obstacles.size()) - 1;
         }
         m_Room.Occupants.push_back({figure.Object(), i_Pose, i_Obstacle});
     }
 
     /// Something that is part of the set's own model, held by an empty object at its place.
-    int Add(const char* i_Name, Vec3 i_At, Vec3 i_Size) {
-        m_Room.Obstacles.push_back({m_Room.Root.AddChild(i_Name, i_At), i_Size, false});
+    int Add(const char* i_Name, Vec3 i_At, Vec3 i_Size, Vec3 i_Offset = {}) {
+        m_Room.Obstacles.push_back({m_Room.Root.AddChild(i_Name, i_At), i_Size, false, i_Offset});
         return int(m_Room.Obstacles.size()) - 1;
     }
 
@@ -122,7 +123,6 @@ void decorateDayRoom(const Model& i_Set) {
     Props::Window(north.At({-1.2f, 2.4f, 0}), {1, 0.7f});
     Props::Poster(i_Set.At({k_West, 1.9f, 7}, -90), "📺", "TV TIL 9", k_Sky);
     Props::Poster(i_Set.At({k_East, 1.9f, 5.5f}, 90), "🃏", "NO BETTING", k_Reward);
-    Props::WaterCooler(i_Set.At({k_East - 0.35f, 0, 1.2f}, -90));
 }
 
 } // namespace
@@ -134,18 +134,21 @@ SweepRoom BuildDayRoom(SceneObject& i_Parent) {
     Furnisher room(set.Build(i_Parent, "DayRoom"));
     const auto& people = Outfits::k_Prisoners;
 
-    room.Add("Television", television, {0, 0, 11.55f}, 0, {1.7f, 1, 0.6f});
-    const int couch = room.Add("Sofa", sofa, {0, 0, 9.4f}, 0, {1.7f, 1, 1.2f});
+    // Each footprint is that of the piece with whoever is on it, from the chair's back to the sleeper's hands.
+    room.Add("Television", television, {0, 0, 11.55f}, 0, {1.6f, 1, 0.5f});
+    const int couch = room.Add("Sofa", sofa, {0, 0, 9.4f}, 0, {1.8f, 1, 0.9f}, {0, 0, 0.03f});
     room.Seat(people[4], ePose::Sitting, couch, {0.33f, 0, 0.3f}, 0);
     room.Add("VendingMachine", Props::VendingMachine, {4.2f, 0, 11.5f}, 0, {1.2f, 2, 0.8f});
-    const int cards = room.Add("CardTable", cardTable, {-2.8f, 0, 5.6f}, 0, {2.1f, 1, 1.2f});
+    const int cards = room.Add("CardTable", cardTable, {-2.8f, 0, 5.6f}, 0, {2.35f, 1, 1.35f}, {0.08f, 0, 0});
     room.Seat(people[0], ePose::Sitting, cards, {-0.45f, 0, 0}, 90);
     room.Seat(people[3], ePose::Sitting, cards, {0.45f, 0, 0}, -90);
-    const int reading = room.Add("ReadingTable", readingTable, {2.9f, 0, 3}, 0, {1.3f, 1, 1.9f});
+    // Well to the right of where he comes in, so that his first steps after the crumbs there do not end at the reader.
+    const int reading = room.Add("ReadingTable", readingTable, {3.3f, 0, 3}, 0, {1.2f, 1, 1.35f}, {0, 0, -0.27f});
     room.Seat(people[2], ePose::Sitting, reading, {0, 0, -0.35f}, 0);
-    const int nap = room.Add("NapBench", napBench, {3.5f, 0, 8.6f}, 90, {2.1f, 1, 0.6f});
+    const int nap = room.Add("NapBench", napBench, {3.5f, 0, 8.6f}, 90, {2.35f, 1, 1.25f}, {0.22f, 0, 0});
     room.Seat(people[1], ePose::Lying, nap, {0, 0, 0}, -90);
     room.Seat(people[5], ePose::Standing, -1, {-4.1f, 0, 3.9f}, 120);
+    room.Add("WaterCooler", Props::WaterCooler, {k_East - 0.35f, 0, 1.2f}, -90, {0.46f, 1, 0.5f}, {0, 0, -0.03f});
     room.Add("Plant", Props::PottedPlant, {k_West + 0.55f, 0, 11.4f}, 0, {0.7f, 1, 0.7f});
 
     room.Litter({{{0.8f, 0, 2.2f}, 0},
@@ -173,18 +176,21 @@ SweepRoom BuildDiningRoom(SceneObject& i_Parent) {
     doors.Build(root, "ShutDoors");
     Furnisher room(root);
     const auto& people = Outfits::k_Prisoners;
-    const Vec3 table = Vec3(2.4f, 1, 2) + Vec3(0.1f, 0, 0.1f);
+    // A table with its benches, and the backs of those who sit on them.
+    const auto table = [](float i_Depth) { return Vec3(2.4f, 1, i_Depth); };
 
     // The tables are part of the hall; a bump shakes no table, only the nerves of who sits there.
-    const int west = room.Add("SouthWestTable", Canteen::k_Tables[0], table);
+    const int west = room.Add("SouthWestTable", Canteen::k_Tables[0], table(2.42f), {0, 0, 0.08f});
     room.Seat(people[0], ePose::Sitting, west, {-0.5f, 0, -0.5f}, 0);
     room.Seat(people[3], ePose::Sitting, west, {0.6f, 0, 0.5f}, 180);
-    const int northWest = room.Add("NorthWestTable", Canteen::k_Tables[1], table);
+    const int northWest = room.Add("NorthWestTable", Canteen::k_Tables[1], table(2.1f), {0, 0, 0.04f});
     room.Seat(people[2], ePose::Sitting, northWest, {0.3f, 0, 0.5f}, 180);
-    const int middle = room.Add("MiddleTable", Canteen::k_Tables[2], table);
+    const int middle = room.Add("MiddleTable", Canteen::k_Tables[2], table(2.43f), {0, 0, 0.2f});
     room.Seat(people[4], ePose::Lying, middle, {-0.4f, 0, 0.8f}, -90);
-    room.Add("SouthEastTable", Canteen::k_Tables[3], table);
-    const int tonys = room.Add("NorthEastTable", Canteen::k_TonysTable, table);
+    room.Add("SouthEastTable", Canteen::k_Tables[3], table(2.02f));
+    const int tonys = room.Add("NorthEastTable", Canteen::k_TonysTable, table(2.14f), {0, 0, -0.06f});
+    // The ends of the middle table's and Big Tony's benches leave too narrow a gap to pass; a sign stands in it.
+    room.Add("WetFloorSign", Props::WetFloorSign, Vec3(1.45f, 0, 6.2f) - k_Shift, 0, {0.5f, 1, 0.5f});
     room.Seat(people[1], ePose::Sitting, tonys, {0.5f, 0, -0.5f}, 0);
     room.Seat(people[5], ePose::Standing, -1, Vec3(-5.4f, 0, 5.4f) - k_Shift, 90);
 

@@ -20,11 +20,14 @@ struct SweepRoom {
 
     enum class ePose { Sitting, Lying, Standing };
 
-    /// Something not to be bumped into, as an object of its own, with its footprint about the object's origin.
+    /// Something not to be bumped into, as an object of its own, with the footprint of all that is drawn of it,
+    /// whoever sits or lies on it included.
     struct Obstacle {
         SceneObject& Object;
         Vec3 Size; ///< metres, along the object's own axes
         bool IsShaken; ///< by a bump; not where the object is part of the set's own model
+        Vec3 Offset{}; ///< metres from the object's origin to the middle of the footprint, along its own axes
+        bool IsAlongRoom = false; ///< the footprint runs along the room's axes whichever way it faces: a person's
     };
     struct Occupant {
         SceneObject& Figure;

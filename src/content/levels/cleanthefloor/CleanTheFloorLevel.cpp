@@ -8,6 +8,7 @@
 #include "content/kit/Markers.h"
 #include "content/kit/Model.h"
 #include "content/kit/People.h"
+#include "content/kit/Signals.h"
 #include "content/levels/cleanthefloor/CleanTheFloorClips.h"
 #include "content/sets/DayRoom.h"
 #include "engine/cameras/VirtualCamera.h"
@@ -42,12 +43,17 @@ constexpr float k_LitterRadius = 0.38f; ///< metres of floor that a piece of lit
 constexpr float k_LitterScale = 1.5f; ///< larger than life, to be seen from the camera's height
 constexpr Color k_Crumb = Color::Hex(0xd9a441), k_Peel = Color::Hex(0xffd93b), k_Soup = Color::Hex(0xc9843a);
 
-// The player is followed from behind and above; the views of the hints show the room, what not to touch, and him.
+// The player is followed from behind and above, no higher than the walls hide what lies beyond them; the views of the
+// hints show the room, what not to touch, and him from the side, with the broom that he pushes ahead.
 constexpr Shot k_Follow{.At = SweepRoom::k_Start, .Pitch = 56, .Distance = 9.5f, .Lift = 0.8f, .Time = 0.9f};
 constexpr Shot k_Litter{.At = {0, 0, 6.4f}, .Pitch = 60, .Distance = 18, .Lift = 0.6f, .Time = 1.1f};
 constexpr Shot k_Furniture{.At = {-2.2f, 0, 4.8f}, .Pitch = 56, .Distance = 8, .Lift = 0.6f, .Time = 1.1f};
-constexpr Shot k_Stick{.At = SweepRoom::k_Start, .Pitch = 46, .Distance = 7, .Lift = -0.8f, .Time = 0.9f};
-constexpr Shot k_Cheer{.At = SweepRoom::k_Start, .Pitch = 24, .Distance = 5.5f, .Lift = 1, .Time = 1};
+constexpr Shot k_Stick{.At = SweepRoom::k_Start, .Pitch = 40, .Yaw = 60, .Distance = 6, .Lift = -0.6f, .Time = 0.9f};
+// The win's view and the loss's keep him low in the picture, below what the screens that follow put in its middle.
+constexpr Shot k_Cheer{.At = SweepRoom::k_Start, .Pitch = 20, .Distance = 8, .Lift = 4.2f, .Time = 1};
+constexpr float k_LossLift = 3.3f; ///< metres by which the view of the play rises at a loss
+constexpr float k_SweepSpeed = 2; ///< metres a second
+constexpr int k_FewLeft = 3; ///< pieces of litter that are pointed out once no more are left
 
 /// One look of litter of a kind, about a metre across at most.
 void litterLook(Model i_Model, int i_Kind, int i_Variant) {
@@ -110,7 +116,43 @@ void addLitter(SceneObject& i_Room, const SweepRoom::LitterSpot& i_Litter) {
     puff.Object().SetLocalScale(Vec3(0.55f));
     debris.m_CleanedParticles = puff;
     debris.m_AfterCleanedParticles = AddSparkleBurst(object, {0, 0.4f, 0}, k_Go);
+    AddGuideArrow(object, {0, 0.45f, 0}, k_Reward, 0.6f).SetActive(false);
 }
+
+/// Points out the last few pieces of litter, which are easily missed among the furniture: an arrow bounces over each,
+/// and chevrons on the floor before the player lead to the nearest.
+class LastLitterGuide final : public Component {
+public:
+    Ref<CleanTheFloor> m_Level;
+    Ref<SceneObject> m_Player;
+    Ref<SceneObject> m_Chevrons;
+
+protected:
+    void OnLateUpdate() override {
+        const bool isPlaying = m_Level->StateProgression() == CleanTheFloor::eStateProgression::MiniGame;
+        std::vector<CleanFloorDebrisElement*> left;
+        for (CleanFloorDebrisElement* piece : Object().GetAllInChildren<CleanFloorDebrisElement>()) {
+            if (piece->Object().IsActiveInHierarchy() && piece->IsActive())
+                left.push_back(piece);
+            else if (SceneObject* arrow = piece->Object().FindChild("GuideArrow"))
+                arrow->SetActive(false);
+        }
+        const bool isFew = isPlaying && !left.empty() && int(left.size()) <= k_FewLeft;
+        const Vec3 feet = m_Player->Position();
+        const CleanFloorDebrisElement* nearest = nullptr;
+        for (const CleanFloorDebrisElement* piece : left) {
+            piece->Object().FindChild("GuideArrow")->SetActive(isFew);
+            if (!nearest || Distance(piece->Object().Position(), feet) < Distance(nearest->Object().Position(), feet))
+                nearest = piece;
+        }
+        constexpr float k_Ahead = 1.5f; ///< metres from his feet to the chevrons, clear of the broom
+        const Vec3 way = nearest ? WithY(nearest->Object().Position() - feet, 0) : Vec3(0);
+        m_Chevrons->SetActive(isFew && Length(way) > 2 * k_Ahead);
+        if (!m_Chevrons->IsActiveSelf()) return;
+        m_Chevrons->SetPosition(feet + Normalized(way) * k_Ahead);
+        m_Chevrons->SetRotation(LookRotation(way));
+    }
+};
 
 eType typeOf(ePose i_Pose) {
     switch (i_Pose) {
@@ -128,8 +170,9 @@ void prepareForSweeping(const SweepRoom& i_Room) {
         SceneObject& bump = obstacle.Object.AddChild("Bump");
         bump.SetTag(eTags::CleanFloorAvoidObject);
         bump.SetLayer(Layers::k_IgnoreRays);
+        if (obstacle.IsAlongRoom) bump.SetRotation(i_Room.Root.Rotation());
         bump.Add<BoxCollider>(obstacle.Size + Vec3(2 * k_BumpMargin, 0, 2 * k_BumpMargin),
-                              Vec3(0, obstacle.Size.y / 2, 0))
+                              obstacle.Offset + Vec3(0, obstacle.Size.y / 2, 0))
             .SetTrigger();
         auto& avoid = bump.Add<CleanFloorAvoidObject>();
         if (obstacle.IsShaken) avoid.m_AnimateObjects = {obstacle.Object};
@@ -168,7 +211,7 @@ SceneObject& addBroom(SceneObject& i_Parent) {
     broom.Add<NewParentAnimation>();
     SceneObject& head = broom.AddChild("BroomHead");
     head.SetLayer(Layers::k_IgnoreRays);
-    head.Add<BoxCollider>(Vec3(0.62f, 0.5f, 0.36f), Vec3(0, 0.15f, 0)).SetTrigger();
+    head.Add<BoxCollider>(Vec3(0.66f, 0.5f, 0.2f), Vec3(0, 0.15f, 0)).SetTrigger();
     head.Add<CleanTheFloorCleanTrigger>();
     return broom;
 }
@@ -205,10 +248,15 @@ void addEndings(CharacterCleanTheFloorPlayer& io_Player) {
         }
     });
     CleanTheFloor::OnStateProgressionUpdated.Subscribe(
-        io_Player, [&io_Player, &weights](CleanTheFloor&, CleanTheFloor::eStateProgression i_State) {
+        io_Player, [&io_Player, &weights](CleanTheFloor& i_Level, CleanTheFloor::eStateProgression i_State) {
             if (i_State != CleanTheFloor::eStateProgression::Lose) return;
             weights.SetWeight(1, 0, 0.2f);
             io_Player.Animator().SetBool("Sulk", true);
+            // The same view, raised so that he hangs his head below the middle of the failed screen.
+            if (VirtualCamera* view = i_Level.m_MinigameCamera.Get())
+                Tweens::Field(*view, view->m_FollowOffset, view->m_FollowOffset + view->Object().Up() * k_LossLift,
+                              0.8f)
+                    .Ease(eEase::InOutSine);
         });
     ParticleSystem& confetti = AddConfetti(io_Player.Object(), {0, 2.2f, 0});
     CleanTheFloor::OnFloorCleaned.Subscribe(confetti, [&confetti] { confetti.Play(); });
@@ -230,6 +278,9 @@ void BuildCleanTheFloor(SceneObject& i_Root) {
 
     const auto player = AddPlayer<CharacterCleanTheFloorPlayer>(i_Root, SweepRoom::k_Start);
     CharacterCleanTheFloorPlayer& sweeper = player.Character;
+    // Slower than a walk elsewhere: at every touch he sets off straight ahead before he turns, and a lane between the
+    // furniture is little wider than the broom.
+    sweeper.m_Velocity = k_SweepSpeed;
     SceneObject& broom = addBroom(sweeper.Object());
     sweeper.m_Brush = broom;
     sweeper.m_NewParentBrushAnimation = broom.Require<NewParentAnimation>();
@@ -247,6 +298,12 @@ void BuildCleanTheFloor(SceneObject& i_Root) {
     level.m_WinCamera = addFollowCamera(cameras, "Win", k_Cheer);
     level.m_WinCamera->m_Follow = sweeper.Object();
     i_Root.Add<CameraEnableZero>();
+
+    auto& guide = i_Root.Add<LastLitterGuide>();
+    guide.m_Level = level;
+    guide.m_Player = sweeper.Object();
+    guide.m_Chevrons = AddFloorArrow(i_Root, {}, 0, k_Reward);
+    guide.m_Chevrons->SetActive(false);
 
     auto& yellow = i_Root.Add<MiniGameYellowCompletedController>();
     yellow.m_ExitPath = AddPath(i_Root, "WayOut", {{0, 0, -1.5f}, {0, 0, -6}});

@@ -27,6 +27,17 @@ constexpr float k_EyeHeight = 1.55f; ///< metres: the gaze sweeps at it, so that
 constexpr float k_HeadHeight = 1.62f; ///< metres from the floor to his head's anchor, roughly
 constexpr float k_InsideBackWall = CellBlock::k_GuardRoom.Min.y + 0.3f; ///< metres along z
 
+/// The view from the eye through a point, held at a place on the floor: a rig that follows the player from that place
+/// keeps the eye where it is while he stands there, and only moves it with him.
+Shot heldAt(Vec3 i_Eye, Vec3 i_Through, Vec3 i_At, float i_Time = 0.8f) {
+    Shot shot = Shot::From(i_Eye, i_Through, i_Time);
+    const Vec3 arm = Inverse(Euler(shot.Pitch, shot.Yaw, 0)) * (i_Eye - i_At);
+    shot.At = i_At;
+    shot.Distance = -arm.z;
+    shot.Lift = arm.y;
+    return shot;
+}
+
 /// Bent over the paper, pen in hand.
 FigurePose writing() {
     return Seated()
@@ -148,10 +159,11 @@ void BuildDay04GoodMannersExam(SceneObject& i_Root) {
                                  .Target = AddPoint(i_Root, "Seat", seat),
                                  .TimeToTarget = 0.45f,
                                  .DelayToTarget = 0.1f};
-    // From high over the player's back, inside the room: from the hallway, its end wall and floor filled the
-    // bottom of the picture.
+    // From over the player's back, inside the room: from the hallway, its end wall and floor filled the bottom of
+    // the picture. It looks no steeper than the bottom of a tall screen's picture can take without looking back over
+    // the wall behind him, into the hallway.
     exam.m_CamerasData.MiniGame =
-        AddCameraPose(i_Root, "AtDesk", Shot::From({0, 8.6f, k_InsideBackWall}, seat + Vec3(0, 0.5f, 2.3f), 0.9f));
+        AddCameraPose(i_Root, "AtDesk", Shot::From({0, 5.2f, k_InsideBackWall}, {0, 0.5f, 28.4f}, 0.9f));
     exam.m_DelayToCompletedV1 = exam.m_DelayToFailV1 = 0.6f;
 
     const int outfits[] = {1, 3};
@@ -172,8 +184,10 @@ void BuildDay04GoodMannersExam(SceneObject& i_Root) {
 
     UniversalMainCameraController& zones = block.Zones;
     const Rect classroom = CellBlock::k_GuardRoom;
-    // From inside the room too, steep enough to see him in the doorway: from the hallway its wall hid him there.
-    AddCameraZone(zones, "Exam", Shot::From({0, 8.6f, k_InsideBackWall}, {0, 0, 29.4f}),
+    // From inside the room too, steep enough to see him in the doorway: from the hallway its wall hid him there. A
+    // retry follows him with it from where he stands by the desk, so it is held there: held at the room's far end, it
+    // put the eye out in the hallway.
+    AddCameraZone(zones, "Exam", heldAt({0, 8.6f, k_InsideBackWall}, {0, 0, 29.4f}, {0, 0, aisle.z}),
                   AddTriggerBox(i_Root, "ExamZone", {0, 0, (classroom.Min.y + classroom.Max.y) / 2},
                                 {classroom.Max.x - classroom.Min.x, 2, classroom.Max.y - classroom.Min.y}));
 

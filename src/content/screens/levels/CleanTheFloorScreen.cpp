@@ -1,9 +1,12 @@
 #include "content/screens/levels/CleanTheFloorScreen.h"
 
 #include "content/kit/HintHand.h"
+#include "content/kit/Sounds.h"
 #include "content/screens/LevelScreenKit.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/services/SoundManager.h"
 #include "minigames/chores/cleanthefloor/CleanFloorAvoidObject.h"
 #include "minigames/chores/cleanthefloor/CleanFloorDebrisElement.h"
 #include "minigames/chores/cleanthefloor/Screen_CleanTheFloor.h"
@@ -15,9 +18,10 @@ namespace {
 constexpr float k_PipSide = 96; ///< units
 
 /// The three hearts under the HUD, the first on the left.
-std::vector<Ref<HealthIndicatorUI>> addHealth(SceneObject& i_Root) {
+std::vector<Ref<HealthIndicatorUI>> addHealth(SceneObject& i_Root, Screen_CleanTheFloor& i_Screen) {
     SceneObject& row = AddRow(i_Root, "Health", At::Top(290).Sized(3 * k_PipSide + 60, k_PipSide), 30).Object();
     std::vector<Ref<HealthIndicatorUI>> pips;
+    std::vector<Ref<Image>> bursts;
     for (int i = 0; i < Screen_CleanTheFloor::k_MaxHealth; ++i) {
         SceneObject& pip = AddGroup(row, "Pip", At::Centre().Sized(k_PipSide)).Object();
         auto& indicator = pip.Add<HealthIndicatorUI>();
@@ -25,12 +29,40 @@ std::vector<Ref<HealthIndicatorUI>> addHealth(SceneObject& i_Root) {
         full.SetColor(Palette::k_Danger);
         Image& empty = AddIcon(pip, "heart", At::Fill());
         empty.SetColor(Palette::k_Ink.WithAlpha(0.35f));
+        Image& burst = AddIcon(pip, "heart", At::Fill());
+        burst.SetColor(Palette::k_Danger);
+        burst.SetRaycastTarget(false);
+        burst.Object().SetActive(false);
         indicator.m_Active = full.Object();
         indicator.m_Inactive = empty.Object();
         pips.emplace_back(indicator);
+        bursts.emplace_back(burst);
     }
-    // Each bump that counts jolts the hearts, so that it is felt even when the loss of one is missed.
-    CleanFloorAvoidObject::OnTriggered.Subscribe(row, [&row] { Tweens::PunchScale(row, Vec3(0.3f), 0.4f, 8); });
+    Image& flash = AddImage(i_Root, "BumpFlash", {}, At::Fill(), Palette::k_Danger.WithAlpha(0));
+    flash.SetRaycastTarget(false);
+    // A bump that counts is seen and heard at once: the screen flashes red, the heart that is lost bursts out of its
+    // place and the hearts jolt, with a bonk.
+    CleanFloorAvoidObject::OnTriggered.Subscribe(row, [&row, &flash, &i_Screen, bursts] {
+        SoundManager::Instance().PlaySFX(BonkSound());
+        Tweens::KillTarget(flash);
+        flash.SetColor(Palette::k_Danger.WithAlpha(0.4f));
+        Tweens::Fade(flash, 0, 0.45f).Ease(eEase::OutQuad);
+        Tweens::KillTarget(row);
+        row.SetLocalScale(Vec3(1));
+        Tweens::PunchScale(row, Vec3(0.3f), 0.4f, 8);
+        // The screen takes the heart away in the same call, before or after this one.
+        Tweens::After(row, 0, [&i_Screen, bursts] {
+            const int lost = std::clamp(i_Screen.Health(), 0, int(bursts.size()) - 1);
+            Image& burst = *bursts[size_t(lost)];
+            Tweens::KillTarget(burst);
+            Tweens::KillTarget(burst.Object());
+            burst.Object().SetActive(true);
+            burst.Object().SetLocalScale(Vec3(1));
+            burst.SetColor(Palette::k_Danger);
+            Tweens::Scale(burst.Object(), 2.2f, 0.5f).Ease(eEase::OutQuad);
+            Tweens::Fade(burst, 0, 0.5f).Ease(eEase::InQuad).OnComplete([&burst] { burst.Object().SetActive(false); });
+        });
+    });
     return pips;
 }
 
@@ -48,15 +80,15 @@ private:
         if (left == m_Left) return;
         const bool isNews = m_Left >= 0 && left < m_Left;
         m_Left = left;
-        Say(fmt::format("Sweep it all up: {} left. Don't bump anyone!", left), Palette::k_Ink, isNews);
+        Say(fmt::format("{} left. Mind the broom!", left), Palette::k_Ink, isNews);
     }
 
     int m_Left = -1;
 };
 
-/// A line that stays while the broom is in the player's hands.
+/// A line that stays while the broom is in the player's hands, under the hearts, where it hides no floor that he walks.
 void addReminder(SceneObject& i_Root) {
-    Label& text = AddHintLine(i_Root, "Sweep it all up. Don't bump anyone!", At::Bottom(240));
+    Label& text = AddHintLine(i_Root, "Mind the broom!", At::Top(410));
     AddHintCall<LitterCall>(text);
     SceneObject& line = *text.Object().Parent();
     line.SetActive(false);
@@ -77,12 +109,12 @@ void BuildCleanTheFloorScreen(SceneObject& i_Object) {
     auto& screen = AddLevelScreen<Screen_CleanTheFloor>(i_Object, {GameConstants::eMiniGameType::CleanTheFloor});
     SceneObject& root = *screen.m_Root;
     screen.m_InputJoystick = AddJoystick(root).Object();
-    screen.m_HealthIndicators = addHealth(root);
+    screen.m_HealthIndicators = addHealth(root, screen);
     addReminder(root);
     screen.m_InfoScreenData = {
-        AddInfoPanel(root, "🧹", "Sweep up every crumb, peel, paper ball and puddle!"),
-        AddInfoPanel(root, "⚠️", "Don't bump into people or furniture.\nThree bumps and you're out!"),
-        AddInfoPanel(root, "👆", "Drag anywhere to walk with the broom", eHandGesture::Joystick),
+        AddInfoPanel(root, "🧹", "Push the broom's head over every crumb, peel, paper ball and puddle!"),
+        AddInfoPanel(root, "⚠️", "Keep the broom off people and furniture.\nThree bumps and you're out!"),
+        AddInfoPanel(root, "👆", "Drag anywhere to walk, pushing the broom ahead", eHandGesture::Joystick),
     };
 }
 
