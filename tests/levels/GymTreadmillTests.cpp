@@ -2,6 +2,7 @@
 #include "content/sets/Gym.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Avatar.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "framework/storage/StorageManager.h"
@@ -121,6 +122,25 @@ TEST_F(InTheGym, OnePlayGrowsThreeLevelsUpToTheTopAndTheMarkerCountsOnce) {
     EXPECT_EQ(sequences, 1);
     EXPECT_EQ(buff(), GameConfig::Instance().Settings.Buff.LevelCount);
     EXPECT_EQ(level().m_CharacterPlayerGymTreadmill->Animator().GetInteger("BarbellIndex"), GymBarbell::k_NoStep);
+}
+
+/// The runner on the speed bar stands at its fill's tip: short of the green zone while he is slow, in it while his
+/// speed is good.
+TEST_F(InTheGym, TheSpeedBarsRunnerFallsShortOfTheGreenWhenSlowAndStandsInItAtAGoodSpeed) {
+    ASSERT_TRUE(
+        m_Player.PlayUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::MiniGame; }));
+    const auto runnerX = [] { return RectTransform::Of(*Scene::FindByName("Runner")).ScreenRect().Center().x; };
+    const auto green = [] { return RectTransform::Of(*Scene::FindByName("GoodRange")).ScreenRect(); };
+    m_Game.Run(0.5f);
+    ASSERT_FALSE(treadmill().IsGoodVelocity());
+    EXPECT_LT(runnerX(), green().Min.x);
+    Finger& finger = m_Game.Touch();
+    ASSERT_TRUE(m_Game.Play(finger.Press(ScreenAt(0.5f, 0.6f))));
+    ASSERT_TRUE(m_Game.RunUntil([] { return treadmill().IsGoodVelocity(); }));
+    m_Game.Step();
+    EXPECT_GE(runnerX(), green().Min.x - 2);
+    EXPECT_LE(runnerX(), green().Max.x + 2);
+    ASSERT_TRUE(m_Game.Play(finger.Release()));
 }
 
 /// Through the lifts the bar lies across his chest, through both fists, and never over his face.
