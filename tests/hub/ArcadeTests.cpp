@@ -1,5 +1,6 @@
 #include "engine/core/Display.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/WorldLabel.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/LevelsVariablesEditor.h"
@@ -85,6 +86,29 @@ TEST(Arcade, CanBePlayedWellOnSlowUnevenFramesAndAnyShapeOfScreen) {
         ASSERT_TRUE(game.Play(BrawlUntil(game.Touch(), 20)));
         EXPECT_GE(machine().Score(), 20);
         EXPECT_TRUE(game.Play(LeaveArcade(game.Touch())));
+    }
+}
+
+/// As the commercial fades, what shows through it is the game it bought, never the menu it was bought from.
+TEST(Arcade, AWatchedVideoFadesOntoItsGame) {
+    for (const float frameTime : {1 / 60.f, 1 / 20.f}) {
+        ArcadeGame game(0, {.FrameTime = frameTime});
+        ASSERT_TRUE(game.Play(GoToArcade(game.Touch())));
+        ASSERT_TRUE(game.Play(TapArcadeButton(game.Touch(), "ArcadePlayVideo")));
+        const auto breaks = Scene::FindAll<CanvasGroup>();
+        const auto found =
+            std::ranges::find(breaks, "CommercialBreak", [](CanvasGroup* i_Group) { return i_Group->Object().Name(); });
+        ASSERT_NE(found, breaks.end());
+        const CanvasGroup& commercial = **found;
+        int fadingFrames = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            if (!Visible("CommercialBreak") || commercial.Alpha() >= 1) return !Visible("CommercialBreak");
+            ++fadingFrames;
+            EXPECT_FALSE(Visible("ArcadeMenu")) << "at " << commercial.Alpha() << ", a frame every " << frameTime;
+            return false;
+        }));
+        EXPECT_GT(fadingFrames, 2);
+        EXPECT_EQ(machine().State(), eState::Game);
     }
 }
 

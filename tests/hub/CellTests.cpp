@@ -65,21 +65,27 @@ TEST_F(InTheCell, ADayBeginsInBedAndTheDoorStartsItsFirstMission) {
     EXPECT_FALSE(Visible("IdlePanel"));
 }
 
-TEST_F(InTheCell, TheDragHintKeepsOffHimWhereverHeStandsStill) {
+TEST_F(InTheCell, TheDragHintKeepsOffHimAndTheBunkWhereverHeStandsStill) {
     Game.OpenAt(CellGame::k_Morning);
     ASSERT_TRUE(Game.WaitFor(RestInBed));
     Game.TapFloor();
     ASSERT_TRUE(Game.WaitFor(Idle));
+    const auto overlaps = [](const Rect& i_A, const Rect& i_B) {
+        return i_A.Min.x < i_B.Max.x && i_B.Min.x < i_A.Max.x && i_A.Min.y < i_B.Max.y && i_B.Min.y < i_A.Max.y;
+    };
+    const Rect bunk = ScreenRectOf(*Scene::FindByName("Bunk"));
     for (const eSpot spot : {eSpot::LevelDoor, eSpot::Stash, eSpot::Bed, eSpot::LevelDoor}) {
         ASSERT_TRUE(Game.Play(SteerTo(Game.Touch(), Game.Cell().FindSpot(spot)->Object().Position())));
         Game.Run(2.5f);
-        SceneObject* line = Scene::FindByName("DragHint")->FindDescendant("HintLine", eSearch::ActiveOnly);
+        const SceneObject& hint = *Scene::FindByName("DragHint");
+        SceneObject* line = hint.FindDescendant("HintLine", eSearch::ActiveOnly);
         ASSERT_TRUE(line) << "spot " << int(spot);
         const Rect words = RectTransform::Of(*line).ScreenRect();
         const Rect him = ScreenRectOf(Game.Cell().m_CharacterPlayerWelcomeRoom->Object());
-        const bool overlaps =
-            words.Min.x < him.Max.x && him.Min.x < words.Max.x && words.Min.y < him.Max.y && him.Min.y < words.Max.y;
-        EXPECT_FALSE(overlaps) << "at spot " << int(spot);
+        EXPECT_FALSE(overlaps(words, him)) << "at spot " << int(spot);
+        EXPECT_FALSE(overlaps(words, bunk)) << "at spot " << int(spot);
+        const Rect hand = RectTransform::Of(*hint.FindDescendant("Hand", eSearch::ActiveOnly)).ScreenRect();
+        EXPECT_FALSE(overlaps(hand, him) || overlaps(hand, bunk)) << "at spot " << int(spot);
     }
 }
 

@@ -1,5 +1,8 @@
+#include "content/kit/FigureRig.h"
 #include "content/sets/Gym.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Avatar.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "framework/storage/StorageManager.h"
@@ -7,6 +10,7 @@
 #include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
 #include "minigames/yard/gym/CharacterPlayerGymTreadmill.h"
+#include "minigames/yard/gym/GymBarbell.h"
 #include "minigames/yard/gym/GymScreens.h"
 #include "minigames/yard/gym/Kettlebell.h"
 #include "minigames/yard/gym/MiniGameGym.h"
@@ -118,6 +122,52 @@ TEST_F(InTheGym, OnePlayGrowsThreeLevelsUpToTheTopAndTheMarkerCountsOnce) {
     EXPECT_EQ(sequences, 1);
     EXPECT_EQ(buff(), GameConfig::Instance().Settings.Buff.LevelCount);
     EXPECT_EQ(level().m_CharacterPlayerGymTreadmill->Animator().GetInteger("BarbellIndex"), GymBarbell::k_NoStep);
+}
+
+/// The runner on the speed bar stands at its fill's tip: short of the green zone while he is slow, in it while his
+/// speed is good.
+TEST_F(InTheGym, TheSpeedBarsRunnerFallsShortOfTheGreenWhenSlowAndStandsInItAtAGoodSpeed) {
+    ASSERT_TRUE(
+        m_Player.PlayUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::MiniGame; }));
+    const auto runnerX = [] { return RectTransform::Of(*Scene::FindByName("Runner")).ScreenRect().Center().x; };
+    const auto green = [] { return RectTransform::Of(*Scene::FindByName("GoodRange")).ScreenRect(); };
+    m_Game.Run(0.5f);
+    ASSERT_FALSE(treadmill().IsGoodVelocity());
+    EXPECT_LT(runnerX(), green().Min.x);
+    Finger& finger = m_Game.Touch();
+    ASSERT_TRUE(m_Game.Play(finger.Press(ScreenAt(0.5f, 0.6f))));
+    ASSERT_TRUE(m_Game.RunUntil([] { return treadmill().IsGoodVelocity(); }));
+    m_Game.Step();
+    EXPECT_GE(runnerX(), green().Min.x - 2);
+    EXPECT_LE(runnerX(), green().Max.x + 2);
+    ASSERT_TRUE(m_Game.Play(finger.Release()));
+}
+
+/// Through the lifts the bar lies across his chest, through both fists, and never over his face.
+TEST_F(InTheGym, TheBarIsPressedFromTheChestInBothFists) {
+    const GymBarbell& barbell = *level().m_GymBarbell;
+    ASSERT_TRUE(
+        m_Player.PlayUntil([&] { return barbell.StateProgression() == GymBarbell::eStateProgression::MiniGame; }));
+    const Animator& body = level().m_CharacterPlayerGymTreadmill->Animator();
+    const SceneObject& bar = *Scene::FindByName("Bar");
+    const SceneObject& hands = *level().m_CharacterPlayerGymTreadmill->Skin()->Barbell;
+    ASSERT_TRUE(m_Player.PlayUntil([&] { return bar.Parent() == &hands; }));
+    const auto offBar = [&](Vec3 i_Point) { // metres from the bar's axis
+        const Vec3 along = bar.Forward() * Dot(i_Point - bar.Position(), bar.Forward());
+        return Length(i_Point - bar.Position() - along);
+    };
+    for (int look = 0; look < 6; ++look) {
+        const float then = Time::Now() + 0.3f;
+        ASSERT_TRUE(m_Player.PlayUntil([&] { return Time::Now() >= then; }));
+        const Vec3 hips = body.Bone(eBone::Hips)->Position(), neck = body.Bone(eBone::Head)->Position();
+        const Vec3 spine = Normalized(WithY(neck - hips, 0));
+        EXPECT_LT(std::abs(Dot(bar.Forward(), spine)), 0.1f) << "the bar runs across him";
+        const float ahead = Dot(WithY(bar.Position() - hips, 0), spine) / Length(WithY(neck - hips, 0));
+        EXPECT_GT(ahead, 0.2f) << "over his chest, not his belly";
+        EXPECT_LT(ahead, 0.8f) << "over his chest, not his face";
+        for (const eBone hand : {eBone::LeftHand, eBone::RightHand})
+            EXPECT_LT(offBar(body.Bone(hand)->Position()), FigureRig::k_HandRadius * 1.6f) << "in each fist";
+    }
 }
 
 // The opening view shows the lockers' side of the gym; wherever else he walks, the camera goes with him.

@@ -33,7 +33,9 @@ void addAnchors(SkinBase& i_Skin, const Avatar& i_Skeleton) {
     i_Skin.CigaretteHand = held(eBone::RightHand, "CigaretteHand", {0, 0.03f, 0.07f});
     i_Skin.CigaretteHandV2 = held(eBone::RightHand, "CigaretteHandV2", {0, 0.03f, 0.07f});
     i_Skin.CigaretteFinger = held(eBone::RightHand, "CigaretteFinger", {0, 0.03f, 0.07f});
-    i_Skin.Barbell = held(eBone::RightHand, "BarbellAnchor", {-0.38f, 0, 0});
+    // The bar runs along its z, from one fist to the other through their middles.
+    i_Skin.Barbell = held(eBone::RightHand, "BarbellAnchor", {-0.38f, 0.12f, 0});
+    i_Skin.Barbell->SetLocalRotation(i_Skin.Barbell->LocalRotation() * Euler({0, 90, 0}));
     i_Skin.Kettlebell = held(eBone::RightHand, "KettlebellAnchor", {-0.08f, 0, 0});
     i_Skin.HandLeftSimpleEquip = held(eBone::LeftHand, "HandLeftSimpleEquip");
     i_Skin.TakeObjectLeft = held(eBone::LeftHand, "TakeObjectLeft");

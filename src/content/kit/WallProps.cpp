@@ -1,5 +1,7 @@
 #include "content/kit/WallProps.h"
 
+#include "engine/ui/Utf8.h"
+
 namespace Cellblock::Props {
 namespace {
 
@@ -30,7 +32,7 @@ void Window(Model i_Model, Vec2 i_Size) {
 }
 
 void Sign(Model i_Model, std::string i_Text, Color i_Color, float i_FontSize) {
-    const Vec2 size = Vec2(0.64f * float(i_Text.size()) + 0.9f, 1.55f) * i_FontSize;
+    const Vec2 size = Vec2(0.64f * float(Utf8::Length(i_Text)) + 0.9f, 1.55f) * i_FontSize;
     const bool isPale = i_Color.r * 0.3f + i_Color.g * 0.6f + i_Color.b * 0.1f > 0.65f;
     const Color ink = isPale ? k_Ink : k_Paper;
     i_Model.Box({0, 0, -0.015f}, {size + 0.07f, 0.03f}, ink).NoShadow();

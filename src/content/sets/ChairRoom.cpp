@@ -105,9 +105,10 @@ void hangingLamp(const Model& i_Set) {
 void dressWalls(const Model& i_Set) {
     const float back = Set::k_Area.Max.y, west = Set::k_Area.Min.x, east = Set::k_Area.Max.x;
     const Model north = i_Set.At({0, 0, back});
-    // Both aside from the middle of the views, where the countdown hangs: the box's up to the west, over the top of its
-    // close-up, and the chair's over the viewing window.
-    Props::Sign(north.At({Set::k_PowerBox.x - 0.5f, 3.15f, 0}), "⚡ HIGH VOLTAGE ⚡", k_Danger, 0.24f);
+    // Both aside from the middle of the views, where the countdown hangs: the box's as a plate on the wall just over
+    // it, no wider than the box, so that its close-up shows all of it below the line that says to tap it, at any shape
+    // of screen; and the chair's over the viewing window.
+    Props::Sign(north.At({Set::k_PowerBox.x, 2.32f, 0}), "⚡ HIGH VOLTAGE ⚡", k_Danger, 0.095f);
     Props::Sign(north.At({2.35f, 2.85f, 0}), "HIGH VOLTAGE", k_Ink, 0.3f);
     viewingWindow(north.At({2.35f, 1.75f, 0}));
     Props::Clock(north.At({Set::k_Chair.x, 2.65f, 0}));

@@ -95,7 +95,7 @@ void addMirrors(const Model& i_Set) {
         mirror.Panel({0, 0, -0.045f}, {2.48f, 1.78f}, k_Mirror).FadeDown(Shade(k_Mirror, 0.8f)).Glow(0.5f);
         mirror.Panel({-0.5f, 0.2f, -0.05f}, {0.16f, 1.3f}, k_White.WithAlpha(0.45f)).Turn({0, 0, -25});
     }
-    Props::Sign(i_Set.At({0.9f, 2.8f, k_North}), "NO PAIN NO GAIN", k_Danger, 0.3f);
+    Props::Sign(i_Set.At({0.9f, 2.8f, k_North}), "NO PAIN NO GAIN", k_Danger, 0.25f);
     Props::Clock(i_Set.At({5.6f, 2.2f, k_North}));
     Props::Poster(i_Set.At({-5.2f, 3, k_North}), "💪", "FLEX", k_Reward);
     Props::Sign(i_Set.At({Gym::k_CellsDoor.x, 2.7f, k_North}), "CELLS", k_GuardDark, 0.24f);
@@ -218,7 +218,7 @@ SceneObject& addBench(SceneObject& i_Root) {
 
 UniversalMainCameraController& addZones(SceneObject& i_Root) {
     UniversalMainCameraController& zones = AddCameraZones(i_Root, Gym::k_Follow);
-    AddCameraZone(zones, "InCell", {.At = {-2.6f, 0, 1.6f}, .Pitch = 46, .Distance = 11, .Lift = 0.4f});
+    AddCameraZone(zones, "InCell", {.At = {-2.6f, 0, 2.3f}, .Pitch = 46, .Distance = 11, .Lift = 0.4f});
     AddCameraZone(zones, "Gym", Gym::k_Follow, nullptr, true);
     return zones;
 }

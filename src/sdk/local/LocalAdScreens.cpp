@@ -42,7 +42,10 @@ void LocalAdScreens::showBreak() {
         m_TimeLeft->SetFillAmount(playing->SecondsLeft / LocalAdNetwork::k_BreakLength);
         m_RewardNote->SetActive(playing->Format == eAdFormat::Rewarded);
         m_Break->Object().SetActive(true);
+        m_EndedFor = 0;
     } else if (m_Break->Object().IsActiveSelf()) {
+        m_EndedFor += Time::RealDelta();
+        if (m_EndedFor < m_HoldTime) return;
         m_Break->SetAlpha(std::max(0.f, m_Break->Alpha() - Time::RealDelta() / m_FadeTime));
         m_Break->Object().SetActive(m_Break->Alpha() > 0);
     }

@@ -24,6 +24,9 @@ public:
     Engine::Ref<Engine::SceneObject> m_RewardNote; ///< shown during a rewarded video
     /// Seconds. The break still takes presses as it fades, until the game has heard how it ended.
     float m_FadeTime = 0.35f;
+    /// Seconds of real time that an ended break stays whole before it fades: longer than the game takes to hear how
+    /// it ended and answer, so that the fade shows what the answer brought (a game begun) and not what it replaced.
+    float m_HoldTime = 0.25f;
 
     Engine::Ref<Engine::Image> m_Banner; ///< stretched across the canvas
 
@@ -39,6 +42,8 @@ private:
     void showBreak();
     void showBanner();
     void showDebugger();
+
+    float m_EndedFor = 0; ///< seconds of real time since the break ended
 };
 
 } // namespace Cellblock::Sdk

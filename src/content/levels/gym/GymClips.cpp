@@ -63,8 +63,8 @@ FigurePose reachingDown() {
     return gripping(0.32f, 0.35f).Feet({0.22f, 0, 0.02f}, 0, 20).Crouch(0.3f).Bend(48).Head(-24).Face(Faces::k_Focused);
 }
 
-// The lifter lies head to -z in his own space; the racked bar is 0.6 m beyond his hips and the held one over his
-// chest.
+// The lifter lies head to -z in his own space; the racked bar is 0.6 m beyond his hips, over his brow, and the held one
+// over his chest, a short way from his hips: his neck is only 0.55 m from them.
 constexpr float k_Seat = Gym::k_BenchHeight;
 
 FigurePose lying() {
@@ -83,12 +83,14 @@ FigurePose barRacked() {
     return onBar(1.08f, -0.62f);
 }
 
+constexpr float k_OverChest = -0.27f; ///< metres ahead of the hips
+
 FigurePose barHeld() {
-    return onBar(1.15f, -0.42f);
+    return onBar(1.15f, k_OverChest);
 }
 
 FigurePose barLowered() {
-    return onBar(0.86f, -0.36f).Face(Faces::k_Straining);
+    return onBar(0.86f, k_OverChest).Face(Faces::k_Straining);
 }
 
 FigurePose astride() {
@@ -149,7 +151,8 @@ ClipPtr BenchLieDown() {
 
 ClipPtr BenchHold() {
     static const ClipPtr s_Clip = FigureClip::Swaying(
-        1.4f, barHeld(), barHeld().Hand(k_Right, {0.38f, 1.12f, -0.42f}).Hand(k_Left, {-0.38f, 1.12f, -0.42f}));
+        1.4f, barHeld(),
+        barHeld().Hand(k_Right, {0.38f, 1.12f, k_OverChest}).Hand(k_Left, {-0.38f, 1.12f, k_OverChest}));
     return s_Clip;
 }
 

@@ -95,7 +95,7 @@ GymBarbell& addBarbell(SceneObject& i_Root, const Gym& i_Gym) {
     barbell.m_BarbellObject = prop;
     barbell.m_EnterPathes = {AddPath(i_Root, "ToBench", {k_OnBench + Vec3(-0.9f, 0, -0.9f), k_OnBench}, -90)};
     barbell.m_Camera = AddCameraPose(
-        i_Root, "BarbellCamera", {.At = Gym::k_Bench + Vec3(0.1f, 0.7f, 0), .Pitch = 32, .Yaw = -12, .Distance = 5.4f});
+        i_Root, "BarbellCamera", {.At = Gym::k_Bench + Vec3(0.1f, 0.7f, 0), .Pitch = 42, .Yaw = 36, .Distance = 4.2f});
     barbell.m_SuccessPartiels = {AddSparkleBurst(i_Root, Gym::k_Bench + Vec3(0.3f, 1.4f, 0))};
     barbell.m_HapticData.Tap.HapticType = eHaptic::LightImpact;
     barbell.m_HapticData.State.HapticType = eHaptic::MediumImpact;

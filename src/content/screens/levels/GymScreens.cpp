@@ -133,6 +133,21 @@ private:
     Ref<Treadmill> m_Treadmill;
 };
 
+/// Keeps the runner at the tip of the speed bar's fill, so that where he stands against the green zone says at a glance
+/// whether to hold on or let go.
+class RunnerAtTheTip final : public Component {
+public:
+    Ref<Image> m_Fill;
+    Ref<RectTransform> m_Runner;
+    Vec2 m_Span; ///< units along the bar from its left end to the empty fill's tip and to the full one's
+
+protected:
+    void OnLateUpdate() override {
+        const float x = glm::mix(m_Span.x, m_Span.y, m_Fill->FillAmount());
+        m_Runner->SetAnchoredPosition({x, m_Runner->AnchoredPosition().y});
+    }
+};
+
 void addSpeedBar(MenuObject& io_Game) {
     AddHintCall<SpeedCall>(AddHintLine(io_Game, "Hold to run faster!", At::Bottom(560)));
     AddBox(io_Game, "SpeedRim", At::Bottom(416).Sized(848, 112), k_Ink, 34);
@@ -141,12 +156,18 @@ void addSpeedBar(MenuObject& io_Game) {
     speed.m_ProgressBar = bar;
     RectTransform& band = AddGroup(bar, "Band");
     speed.m_VelocityRangeParent = band;
-    RectTransform& good = AddBox(band, "GoodRange", At::Left(0).Sized(100, 76), k_Go.WithAlpha(0.45f), 6).Rectangle();
+    RectTransform& good = AddBox(band, "GoodRange", At::Left(0).Sized(100, 76), k_Go.WithAlpha(0.7f), 6).Rectangle();
     good.SetPivot({0, 0.5f});
     speed.m_GoodRange = good;
     speed.m_VelocityRangeMin = addMark(band, "Min");
     speed.m_VelocityRangeMax = addMark(band, "Max");
-    AddIcon(bar, "🏃", At::Left(-40, 6).Sized(120));
+    auto& runner = bar.Object().Add<RunnerAtTheTip>();
+    runner.m_Fill = bar.m_ProgressImage;
+    Image& badge = AddImage(bar, "Runner", Sprite::Circle(), At::Left(8).Sized(112), k_Ink);
+    AddImage(badge, "Face", Sprite::Circle(), At::Fill(8, 8), k_White);
+    AddIcon(badge, "🏃", At::Centre(0, 4).Sized(84));
+    runner.m_Runner = badge.Rectangle();
+    runner.m_Span = {8, 812};
 }
 
 void addRunBar(MenuObject& io_Game) {

@@ -80,12 +80,12 @@ bool overlaps(const Rect& i_One, const Rect& i_Other) {
            i_Other.Min.y < i_One.Max.y;
 }
 
-/// Moves the drag hint up the screen while the player stands under it, as he does at the door, and back down once he
-/// stands clear of its usual place.
+/// Moves the drag hint off the player while he stands under it: to the first of its other places that is clear of him,
+/// and back to its usual place as soon as that is clear.
 class ClearOfThePlayer final : public Component {
 public:
     std::vector<Ref<RectTransform>> m_Parts; ///< the hand and the line
-    Vec2 m_Shift{0}; ///< units from its usual place to the other
+    std::vector<Vec2> m_Places{Vec2(0)}; ///< units from its usual place, the usual one first
 
 protected:
     void OnLateUpdate() override {
@@ -106,22 +106,24 @@ protected:
         }
         if (him.Min.x > him.Max.x) return;
 
-        const Vec2 toOther = (m_IsMoved ? -m_Shift : m_Shift) * canvas->ScaleFactor(); // pixels
-        bool isHere = false, isThere = false;
-        for (const Ref<RectTransform>& part : m_Parts) {
-            const Rect here = part->ScreenRect();
-            isHere |= overlaps(him, here);
-            isThere |= overlaps(him, {here.Min + toOther, here.Max + toOther});
-        }
-        // Back to its usual place as soon as that is clear; away from it only when he is under it.
-        if ((m_IsMoved && !isThere) || (!m_IsMoved && isHere && !isThere)) {
-            m_IsMoved = !m_IsMoved;
-            RectTransform::Of(Object()).SetAnchoredPosition(m_IsMoved ? m_Shift : Vec2(0));
-        }
+        const auto isClear = [&](size_t i_Place) {
+            const Vec2 toPlace = (m_Places[i_Place] - m_Places[m_Place]) * canvas->ScaleFactor(); // pixels
+            return std::ranges::none_of(m_Parts, [&](const Ref<RectTransform>& i_Part) {
+                const Rect here = i_Part->ScreenRect();
+                return overlaps(him, {here.Min + toPlace, here.Max + toPlace});
+            });
+        };
+        if (m_Place == 0 && isClear(0)) return;
+        for (size_t place = 0; place < m_Places.size(); ++place)
+            if (isClear(place)) {
+                if (place != m_Place) RectTransform::Of(Object()).SetAnchoredPosition(m_Places[place]);
+                m_Place = place;
+                return;
+            }
     }
 
 private:
-    bool m_IsMoved = false;
+    size_t m_Place = 0;
 };
 
 SceneObject& addDragHint(WidgetParent i_Panel) {
@@ -135,7 +137,9 @@ SceneObject& addDragHint(WidgetParent i_Panel) {
     line.SetFontSize(48);
     auto& clear = hint.m_RootHint->Object().Add<ClearOfThePlayer>();
     clear.m_Parts = {hand, RectTransform::Of(*line.Object().Parent())};
-    clear.m_Shift = {0, 760}; // over the middle of the floor
+    // Across the floor at the same height, which is clear of him wherever he stands but at the door in the middle;
+    // else over the rug, above the door. Higher up at the side lie the bunk and its prompt.
+    clear.m_Places = {Vec2(0), {-2.2f * k_Side, 0}, {-k_Side, 345}};
     return hint.Object();
 }
 
