@@ -1,3 +1,4 @@
+#include "content/kit/Widgets.h"
 #include "content/sets/Gym.h"
 #include "engine/animation/Animator.h"
 #include "framework/config/GameConfig.h"
@@ -76,6 +77,7 @@ TEST_F(InTheGym, TheTreadmillIsWonByPulsingNotByHoldingAndRaisesTheBuffOnce) {
     ASSERT_TRUE(
         m_Player.PlayUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::Tutorial; }));
     const int before = buff();
+    m_Game.Run(k_TimeToNotice); // the card takes no press until it has been seen
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.6f))));
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
     ASSERT_TRUE(

@@ -92,6 +92,7 @@ TEST_F(LevelScreens, InfoPanelsCloseOneAtATimeAndStartOverOnOpening) {
         m_Screen->ShowCurrentInfoScreen();
         EXPECT_FALSE(isShown(0) && panel != 0);
         EXPECT_EQ(isShown(1), panel == 1);
+        m_Game.Run(k_TimeToNotice);
         for (int tap = 0; tap < 2; ++tap) {
             Input::FeedPointer(1, ePointerPhase::Down, {270, 300});
             Input::FeedPointer(1, ePointerPhase::Up, {270, 300});

@@ -17,7 +17,9 @@ Screen_MiniGameBase::StartHintData addHint(WidgetParent i_Parent, std::string i_
     MenuObject& hint = AddPanel(i_Parent, "StartHint");
     AddTouchArea(hint, "Area");
     AddGestureHint(hint, "Gesture", std::move(i_Text), i_Gesture, At::Bottom(k_IsMove ? 430 : 370), i_Travel, k_IsMove);
-    return {hint, hint.Object().Add<ButtonType>()};
+    ButtonType& button = hint.Object().Add<ButtonType>();
+    button.m_TimeToNotice = k_TimeToNotice;
+    return {hint, button};
 }
 
 } // namespace
