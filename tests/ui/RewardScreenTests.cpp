@@ -24,7 +24,8 @@ protected:
         return m_Game.RunUntil([&] { return RewardGame::Level() == i_Level && !IsFlowScreenOpen(); }, 15);
     }
 
-    /// Taps just as the needle passes over that cell.
+    /// Presses just as the needle passes over that cell, and lifts the finger as slowly as a player does: the needle
+    /// stops where it was at the press.
     void stopNeedleAt(int i_Cell) {
         ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("StopNeedle"); }));
         m_Game.Run(1);
@@ -32,6 +33,7 @@ protected:
         ASSERT_TRUE(m_Game.RunUntil([&] { return meter.RewardIndex() != i_Cell; }));
         ASSERT_TRUE(m_Game.RunUntil([&] { return meter.RewardIndex() == i_Cell; }));
         Input::FeedPointer(1, ePointerPhase::Down, {50, 500});
+        m_Game.Run(0.3f);
         Input::FeedPointer(1, ePointerPhase::Up, {50, 500});
         m_Game.Run(0.5f);
         ASSERT_EQ(meter.RewardIndex(), i_Cell);
