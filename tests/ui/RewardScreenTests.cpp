@@ -73,6 +73,20 @@ TEST_F(Rewards, AFullPrizeCanBeLeftUnclaimedAndIsStoredUnclamped) {
     EXPECT_FALSE(RewardGame::Prize(Cigs).Claimed());
 }
 
+TEST_F(Rewards, AGrantedPrizeIsShownAsThePlayersOwnBeforeTheNextMission) {
+    m_Game.StartLevel(3);
+    RewardGame::Prize(Cigs).SetProgression(0.9f);
+    m_Game.Win();
+    m_Game.Tap("ClaimPlain");
+    m_Game.Tap("ClaimPrize");
+    ASSERT_TRUE(m_Game.RunUntil([] { return Visible("PrizeClaimed"); }));
+    EXPECT_TRUE(RewardGame::Prize(Cigs).Claimed());
+    m_Game.Run(1);
+    EXPECT_TRUE(Visible("PrizeClaimed")) << "the end of the video shows what it paid for";
+    EXPECT_EQ(RewardGame::Level(), 3);
+    EXPECT_TRUE(reaches(4));
+}
+
 TEST_F(Rewards, AClaimedPrizeIsNotShownAgain) {
     m_Game.StartLevel(2);
     RewardGame::Prize(Cigs).SetClaimed(true);
