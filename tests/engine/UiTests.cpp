@@ -165,6 +165,36 @@ TEST_F(Ui, AStrokeThatBeginsOnAButtonDoesNotClickIt) {
     EXPECT_EQ(clicks, 2) << "each press starts afresh";
 }
 
+TEST_F(Ui, AButtonTakesNoTapUntilItHasBeenUpLongEnoughToBeNoticed) {
+    SceneObject& object = AddRect(m_Canvas, "Button", Vec2(200)).Object();
+    object.Add<Image>();
+    auto& button = object.Add<Button>();
+    button.m_TimeToNotice = 0.3f;
+    int clicks = 0;
+    button.OnClick.Subscribe([&clicks] { ++clicks; });
+    object.SetActive(false);
+    object.SetActive(true);
+    const auto tapAfter = [&](float i_Seconds) {
+        m_Harness.Run(i_Seconds);
+        Input::FeedPointer(0, ePointerPhase::Down, k_Middle);
+        m_Harness.StepBy(0.02f);
+        Input::FeedPointer(0, ePointerPhase::Up, k_Middle);
+        m_Harness.StepBy(0.02f);
+    };
+    tapAfter(0.15f);
+    EXPECT_EQ(clicks, 0) << "a tap at once after it appeared";
+    tapAfter(0.2f);
+    EXPECT_EQ(clicks, 0) << "a finger that keeps tapping is kept out";
+    tapAfter(0.32f);
+    EXPECT_EQ(clicks, 1) << "a tap after a pause";
+    tapAfter(0.05f);
+    EXPECT_EQ(clicks, 2) << "once noticed, it takes quick taps";
+    object.SetActive(false);
+    object.SetActive(true);
+    tapAfter(0.1f);
+    EXPECT_EQ(clicks, 2) << "each appearance starts the wait again";
+}
+
 TEST_F(Ui, AWidgetThatGoesAwayMidPressHearsNoMore) {
     Spy& under = addSpy(m_Canvas);
     Spy& top = addSpy(m_Canvas);

@@ -14,6 +14,7 @@
 #include "play/Player.h"
 #include "play/RandomTouches.h"
 #include "play/Steering.h"
+#include "services/settings/GameSettings.h"
 #include "support/CellGame.h"
 #include "ui/screens/FollowUIToTransform.h"
 
@@ -198,6 +199,8 @@ TEST_F(InTheCell, ACallCanLeadStraightIntoTheNextMissionEvenWhenItGoesBadly) {
 }
 
 TEST_F(InTheCell, HeFallsIntoTheDreamUntouchedAndWakesFromItInBed) {
+    GameSettings::Instance()
+        .RateUs.RateUsLevels.clear(); // its pop-up would come up over the cell, whose floor is tapped
     Game.Own(eItem::Knife, true).OpenVisit({.PhoneBossD = {}, .IsToHitMaster = true});
     const auto isBlurred = [] { return Camera::Main()->Object().Get<ToHitMasterBlurEffect>() != nullptr; };
     ASSERT_TRUE(Game.RunUntil(isBlurred, 6));
@@ -206,6 +209,8 @@ TEST_F(InTheCell, HeFallsIntoTheDreamUntouchedAndWakesFromItInBed) {
     EXPECT_FALSE(isBlurred());
     EXPECT_EQ(Seen, States{Idle});
 
+    GameSettings::Instance()
+        .RateUs.RateUsLevels.clear(); // its pop-up would come up over the cell, whose floor is tapped
     Game.Prize(eItem::Knife).SetWasClaimAnimation(true);
     Game.CurrentMiniGame()->SetState(MiniGameBase::eState::Completed);
     ASSERT_TRUE(Player(Game).WinLevel());

@@ -1,4 +1,5 @@
 #include "content/kit/FigureRig.h"
+#include "content/kit/Widgets.h"
 #include "content/sets/Gym.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Avatar.h"
@@ -80,6 +81,7 @@ TEST_F(InTheGym, TheTreadmillIsWonByPulsingNotByHoldingAndRaisesTheBuffOnce) {
     ASSERT_TRUE(
         m_Player.PlayUntil([] { return treadmill().StateProgression() == Treadmill::eStateProgression::Tutorial; }));
     const int before = buff();
+    m_Game.Run(k_TimeToNotice); // the card takes no press until it has been seen
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Press(ScreenAt(0.5f, 0.6f))));
     ASSERT_TRUE(m_Game.Play(m_Game.Touch().Release()));
     ASSERT_TRUE(

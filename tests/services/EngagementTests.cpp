@@ -30,6 +30,9 @@ TEST(RateUs, ComesOnceForEachListedLevelUntilItIsRefused) {
     game.Start(5);
     EXPECT_FALSE(Visible("RateUs"));
     GameManager::Instance().LevelCompleted();
+    game.Run(1);
+    EXPECT_FALSE(Visible("RateUs")) << "it waits for the rewards";
+    GameManager::Instance().ResetGame();
     game.Tap("RateUsYes");
     EXPECT_TRUE(Visible("RateUs")) << "no star was picked";
     game.Tap("RateUsLater");

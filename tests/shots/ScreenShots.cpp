@@ -65,6 +65,9 @@ TEST_P(ScreenShots, MissionCompleted) {
     m_Game.Win();
     m_Game.Tap("ClaimPlain");
     save("mission_prize_full", 7);
+    m_Game.Tap("ClaimPrize");
+    save("mission_video", 3.15f);
+    save("mission_prize_claimed", 0.6f);
 }
 
 TEST_P(ScreenShots, DayCompleted) {

@@ -210,6 +210,16 @@ TEST_F(FlowScreens, APopUpThatOpensJustBeforeAResetStillComesUp) {
     EXPECT_EQ(Scene::FindByName("RateUsLater")->Parent()->LocalScale(), Vec3(1));
 }
 
+TEST_F(FlowScreens, TheRatingWaitsUntilTheRewardsOfTheLevelWonAreTaken) {
+    GameSettings::Instance().RateUs.RateUsLevels = {4};
+    m_Game.Win();
+    ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("ClaimVideo"); }));
+    m_Game.Run(1);
+    EXPECT_FALSE(Visible("RateUsLater")) << "it would cover the mission's rewards";
+    ASSERT_TRUE(m_Game.Play(ClaimMission(m_Game.Touch(), eVideos::Decline)));
+    EXPECT_TRUE(m_Game.RunUntil([] { return CanTap("RateUsLater"); }));
+}
+
 } // namespace
 
 } // namespace Cellblock

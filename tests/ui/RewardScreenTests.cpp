@@ -24,7 +24,8 @@ protected:
         return m_Game.RunUntil([&] { return RewardGame::Level() == i_Level && !IsFlowScreenOpen(); }, 15);
     }
 
-    /// Taps just as the needle passes over that cell.
+    /// Presses just as the needle passes over that cell, and lifts the finger as slowly as a player does: the needle
+    /// stops where it was at the press.
     void stopNeedleAt(int i_Cell) {
         ASSERT_TRUE(m_Game.RunUntil([] { return CanTap("StopNeedle"); }));
         m_Game.Run(1);
@@ -32,6 +33,7 @@ protected:
         ASSERT_TRUE(m_Game.RunUntil([&] { return meter.RewardIndex() != i_Cell; }));
         ASSERT_TRUE(m_Game.RunUntil([&] { return meter.RewardIndex() == i_Cell; }));
         Input::FeedPointer(1, ePointerPhase::Down, {50, 500});
+        m_Game.Run(0.3f);
         Input::FeedPointer(1, ePointerPhase::Up, {50, 500});
         m_Game.Run(0.5f);
         ASSERT_EQ(meter.RewardIndex(), i_Cell);
@@ -69,6 +71,20 @@ TEST_F(Rewards, AFullPrizeCanBeLeftUnclaimedAndIsStoredUnclamped) {
     ASSERT_TRUE(m_Game.Play(ClaimMission(m_Game.Touch(), eVideos::Decline)));
     EXPECT_FLOAT_EQ(RewardGame::Prize(Cigs).Progression(), 0.9f + 1 / 3.f);
     EXPECT_FALSE(RewardGame::Prize(Cigs).Claimed());
+}
+
+TEST_F(Rewards, AGrantedPrizeIsShownAsThePlayersOwnBeforeTheNextMission) {
+    m_Game.StartLevel(3);
+    RewardGame::Prize(Cigs).SetProgression(0.9f);
+    m_Game.Win();
+    m_Game.Tap("ClaimPlain");
+    m_Game.Tap("ClaimPrize");
+    ASSERT_TRUE(m_Game.RunUntil([] { return Visible("PrizeClaimed"); }));
+    EXPECT_TRUE(RewardGame::Prize(Cigs).Claimed());
+    m_Game.Run(1);
+    EXPECT_TRUE(Visible("PrizeClaimed")) << "the end of the video shows what it paid for";
+    EXPECT_EQ(RewardGame::Level(), 3);
+    EXPECT_TRUE(reaches(4));
 }
 
 TEST_F(Rewards, AClaimedPrizeIsNotShownAgain) {

@@ -1,5 +1,7 @@
 #include "content/kit/Transitions.h"
 #include "content/screens/LevelScreenKit.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/GameManager.h"
 #include "framework/screens/MenuManager.h"
@@ -79,6 +81,31 @@ TEST_F(LevelScreens, TheDragThatClosesTheMoveHintAlreadySteers) {
     EXPECT_NEAR(direction.x, 1, 0.01f);
 }
 
+TEST_F(LevelScreens, ACardCoversTheHudThoughTheHudsScreensComeAfterItsOwn) {
+    launch([](TrialScreen& i_Screen) {
+        i_Screen.m_InfoScreenData = {AddInfoPanel(*i_Screen.m_Root, "🔑", "One")};
+        i_Screen.Object().SetSiblingIndex(0); // as a level's screen is, under the HUD's
+    });
+    const SceneObject& gear = *Scene::FindByName("Gear");
+    const Vec2 point = *TapPointOf(&gear);
+    const auto brightness = [point] {
+        const Color32 pixel = Harness::Capture().AtScreenPoint(point);
+        return int(pixel.r) + pixel.g + pixel.b;
+    };
+    const int uncovered = brightness();
+
+    m_Screen->ShowCurrentInfoScreen();
+    m_Game.Run(0.5f);
+    EXPECT_LT(brightness(), uncovered * 0.95f) << "the gear is dimmed with the rest";
+    const SceneObject* pressed = PressTargetAt(point);
+    EXPECT_TRUE(pressed && pressed->IsWithin(m_Screen->m_InfoScreenData[0].Root->Object())) << "a tap there closes it";
+
+    m_Game.Tap("GotIt");
+    m_Game.Run(0.5f);
+    EXPECT_EQ(PressTargetAt(point), &gear);
+    EXPECT_EQ(brightness(), uncovered);
+}
+
 TEST_F(LevelScreens, InfoPanelsCloseOneAtATimeAndStartOverOnOpening) {
     launch([](TrialScreen& i_Screen) {
         for (const char* text : {"One", "Two"})
@@ -92,6 +119,7 @@ TEST_F(LevelScreens, InfoPanelsCloseOneAtATimeAndStartOverOnOpening) {
         m_Screen->ShowCurrentInfoScreen();
         EXPECT_FALSE(isShown(0) && panel != 0);
         EXPECT_EQ(isShown(1), panel == 1);
+        m_Game.Run(k_TimeToNotice);
         for (int tap = 0; tap < 2; ++tap) {
             Input::FeedPointer(1, ePointerPhase::Down, {270, 300});
             Input::FeedPointer(1, ePointerPhase::Up, {270, 300});

@@ -53,7 +53,8 @@ void AddHud(SceneObject& i_Root) {
     SceneObject& canvas = AddScreenCanvas(i_Root, "HUD", eCanvasOrder::Hud);
     auto& hud = canvas.Add<HUDManager>();
     hud.m_InputButton = addInputButton(canvas);
-    hud.m_LevelText = AddCaption(canvas, "", At::TopRight(135, 175).Sized(220, 50), 38);
+    // Tucked under the coins, so that the HUD keeps to one band that the sets can hang their signs below.
+    hud.m_LevelText = AddCaption(canvas, "", At::TopRight(135, 153).Sized(220, 40), 32);
     hud.m_LevelText->Object().SetName("Level ID");
 
     SceneObject& counters = AddScreenCanvas(i_Root, "Counters", eCanvasOrder::Counters);

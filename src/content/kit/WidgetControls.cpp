@@ -71,6 +71,7 @@ void DressButton(Button& i_Button, std::string i_Text, const Placement& i_Place,
     if (auto* extended = dynamic_cast<ExtendedButton*>(&i_Button)) extended->DesaturateWhenDisabled = true;
     i_Button.m_Colors.DisabledColor = k_White.Shaded(0.85f);
     i_Button.m_TargetGraphic = face;
+    i_Button.m_TimeToNotice = k_TimeToNotice;
     object.Add<ButtonClick>();
 
     if (i_Look == eButtonLook::Decline) {

@@ -75,7 +75,11 @@ enum class eButtonLook {
     Round, ///< a paper disc, usually 130 square, whose text is the name of its icon
 };
 
-/// Gives a button its place and its look; a pill is usually 600 x 160. AddButton calls this.
+/// Real seconds from a button's appearing to the first tap that it takes: sooner, the finger was still at what was
+/// there before. A tap that comes too soon starts the wait again.
+constexpr float k_TimeToNotice = 0.2f;
+
+/// Gives a button its place, its look and its `k_TimeToNotice`; a pill is usually 600 x 160. AddButton calls this.
 void DressButton(Button& i_Button, std::string i_Text, const Placement& i_Place, eButtonLook i_Look);
 
 /// Players' scripts find it by its name. T may be any kind of button.

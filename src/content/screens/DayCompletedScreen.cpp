@@ -12,6 +12,7 @@
 #include "ui/screens/FormattedText.h"
 #include "ui/screens/HudTexts.h"
 #include "ui/screens/MoneyReward.h"
+#include "ui/screens/PressThroughButton.h"
 #include "ui/screens/PrizeProgression.h"
 #include "ui/screens/Screen_DayCompleted.h"
 
@@ -95,7 +96,8 @@ Screen_DayCompleted::MoneyRewardData addMoneyReward(SceneObject& i_Root) {
 }
 
 Screen_DayCompleted::ItemRewardData addItemReward(SceneObject& i_Root) {
-    SceneObject& item = AddGroup(i_Root, "Item", At::Centre(0, k_RewardY + 10)).Object();
+    // High enough that a long name, and the top cell swelling under the needle, keep clear of each other.
+    SceneObject& item = AddGroup(i_Root, "Item", At::Centre(0, k_RewardY + 45)).Object();
     item.SetLocalScale(Vec3(0.74f));
     AddPopIn(item, 0.15f);
 
@@ -126,12 +128,15 @@ void BuildDayCompletedScreen(SceneObject& i_Object) {
     screen.m_ItemRewardData = addItemReward(root);
 
     const Placement main = At::Centre(0, -590).Sized(700, 160);
-    screen.m_TapToBonusButton = AddButton(root, "StopNeedle", "TAP TO STOP", main);
+    screen.m_TapToBonusButton = AddButton<PressButton>(root, "StopNeedle", "TAP TO STOP", main);
     TakeTapsAnywhere(*screen.m_TapToBonusButton);
     AddPopIn(screen.m_TapToBonusButton->Object(), 0.5f);
     screen.m_RVButton = AddButton(root, "ClaimBonus", "CLAIM", main, eButtonLook::Video);
     AddPopIn(screen.m_RVButton->Object());
-    screen.m_LooseItButton = AddButton(root, "SkipBonus", "Lose it", At::Centre(0, -735), eButtonLook::Decline);
+    // As plain as a decline is, but big enough to be read beside the video's button.
+    screen.m_LooseItButton =
+        AddButton(root, "SkipBonus", "Lose the bonus", At::Centre(0, -745).Sized(640, 140), eButtonLook::Decline);
+    LabelOf(*screen.m_LooseItButton).SetFontSize(68);
     AddPopIn(screen.m_LooseItButton->Object());
     AddConfetti(root);
 }

@@ -78,7 +78,9 @@ void BuildReviveScreen(SceneObject& i_Object) {
     object.SetActive(false);
     auto& screen = object.Add<Screen_LevelFailedwithRevive>();
 
-    Image& card = AddPopup(object, "Offer", "ONE MORE GO?", {880, 940}).Card;
+    const PopupParts popup = AddPopup(object, "Offer", "ONE MORE GO?", {880, 940});
+    CoverTheHud(popup.Root.Object());
+    Image& card = popup.Card;
     screen.m_RVCircle = AddDial(card, "RV Circle", At::Top(340).Sized(400), k_Prisoner);
     Image& heart = AddIcon(card, "heart", At::Top(345).Sized(190));
     heart.SetColor(k_Danger);

@@ -1,5 +1,6 @@
 #include "content/screens/LevelScreenKit.h"
 
+#include "content/screens/HudCover.h"
 #include "ui/screens/PressThroughButton.h"
 #include "ui/screens/ProgressBar.h"
 
@@ -17,7 +18,9 @@ Screen_MiniGameBase::StartHintData addHint(WidgetParent i_Parent, std::string i_
     MenuObject& hint = AddPanel(i_Parent, "StartHint");
     AddTouchArea(hint, "Area");
     AddGestureHint(hint, "Gesture", std::move(i_Text), i_Gesture, At::Bottom(k_IsMove ? 430 : 370), i_Travel, k_IsMove);
-    return {hint, hint.Object().Add<ButtonType>()};
+    ButtonType& button = hint.Object().Add<ButtonType>();
+    button.m_TimeToNotice = k_TimeToNotice;
+    return {hint, button};
 }
 
 } // namespace
@@ -56,7 +59,9 @@ Screen_MiniGameBase::StartHintData AddMoveHint(WidgetParent i_Parent, std::strin
 Screen_MiniGameBase::InfoScreenData AddInfoPanel(WidgetParent i_Parent, std::string_view i_Icon, std::string i_Text,
                                                  std::optional<eHandGesture> i_Gesture, Vec2 i_Travel) {
     MenuObject& panel = AddPanel(i_Parent, "InfoPanel");
-    AddDimmer(panel, 0.3f);
+    constexpr float k_Dim = 0.3f;
+    CoverTheHud(panel.Object(), k_Dim);
+    AddDimmer(panel, k_Dim);
 
     const float height = i_Gesture ? 720 : 380;
     Image& card = AddCard(panel, "Card", At::Bottom(290 + height / 2).Sized(940, height));
@@ -95,11 +100,16 @@ ProgressBar& AddJobBar(WidgetParent i_Parent, std::string i_Name, std::string_vi
 QuestionParts AddVideoQuestion(WidgetParent i_Parent, std::string_view i_Icon, std::string i_Text) {
     const PopupParts popup = AddPopup(i_Parent, "Question", "SIDE HUSTLE", {880, 940});
     popup.Root.Object().SetActive(false);
+    CoverTheHud(popup.Root.Object());
     AddWobble(AddIcon(popup.Card, i_Icon, At::Top(240).Sized(240)).Object());
     Label& text = AddText(popup.Card, std::move(i_Text), At::Top(470).Sized(760, 180), 66);
     Button& yes = AddButton(popup.Card, "Yes", "PLAY", At::Bottom(275), eButtonLook::Video);
     Button& no = AddButton(popup.Card, "No", "No thanks", At::Bottom(115), eButtonLook::Decline);
     return {{popup.Root, yes, no}, text};
+}
+
+void CoverTheHud(SceneObject& i_Popup, float i_Dim) {
+    i_Popup.Add<HudCover>().m_Dim = i_Dim;
 }
 
 void TakeTapsAnywhere(Button& i_Button) {

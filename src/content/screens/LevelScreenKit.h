@@ -72,6 +72,10 @@ struct QuestionParts {
 /// An inactive pop-up that offers something for a video, with the buttons "Yes" and "No".
 QuestionParts AddVideoQuestion(WidgetParent i_Parent, std::string_view i_Icon, std::string i_Text);
 
+/// Makes the HUD's rows, bars and arrows dim under a pop-up or a card, by the opacity of its dimmer, while it is up,
+/// whatever screen it is on.
+void CoverTheHud(SceneObject& i_Popup, float i_Dim = 0.65f);
+
 /// Lets a button take the presses of the whole screen.
 void TakeTapsAnywhere(Button& i_Button);
 

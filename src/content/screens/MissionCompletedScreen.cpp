@@ -41,6 +41,10 @@ void addPrizeOffer(Screen_MiniGameCompleted& i_Screen, SceneObject& i_Root) {
         AddTitle(*i_Screen.m_ClaimItemRV, "PRIZE UNLOCKED!", At::Centre(0, 210).Sized(900, 120), 88, Palette::k_Reward)
             .Object());
     i_Screen.m_LooseItem = AddButton(i_Root, "SkipPrize", "Maybe later", k_SecondButton, eButtonLook::Decline);
+    Label& claimed = AddTitle(i_Root, "IT'S YOURS!", At::Centre(0, -430).Sized(900, 140), 110, Palette::k_Go);
+    claimed.Object().SetName("PrizeClaimed");
+    AddPopIn(claimed.Object());
+    i_Screen.m_ClaimedMark = claimed.Object();
     for (Button* button : {i_Screen.m_TapToContinue, i_Screen.m_ClaimItemRV, i_Screen.m_LooseItem})
         AddPopIn(button->Object());
 }

@@ -22,6 +22,7 @@ void BuildAddCoinsScreen(SceneObject& i_Object) {
     auto& screen = AddOverlayScreen<Screen_AddCoinsRV>(i_Object);
     const PopupParts popup = AddPopup(*screen.m_Root, "Offer", "EASY MONEY", {880, 1060});
     popup.Root.Object().SetActive(true);
+    CoverTheHud(popup.Root.Object());
     screen.m_Title = AddText(popup.Card, "", At::Top(175).Sized(760, 150), 62);
     AddCoinHeap(popup.Card, At::Top(450)).SetLocalScale(Vec3(0.85f));
 
@@ -36,6 +37,7 @@ void BuildAddCoinsScreen(SceneObject& i_Object) {
 void BuildSideVictoryScreen(SceneObject& i_Object) {
     auto& screen = AddOverlayScreen<Screen_MiniGameYellowVictory>(i_Object);
     SceneObject& root = *screen.m_Root;
+    CoverTheHud(root); // it comes up over a level's screen
     AddRewardBackdrop(root, 60);
     AddRibbon(root, "NICE HUSTLE!", At::Centre(0, 540), Palette::k_Prisoner);
     SceneObject& heap = AddCoinHeap(root, At::Centre(0, 60));

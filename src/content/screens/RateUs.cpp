@@ -2,6 +2,7 @@
 
 #include "content/kit/Widgets.h"
 #include "engine/ui/SpritePainter.h"
+#include "framework/core/GameManager.h"
 #include "services/engagement/RateUsPopUp.h"
 #include "ui/screens/MenuObject.h"
 
@@ -22,10 +23,24 @@ Sprite starSprite(std::string_view i_Name, Color i_Color) {
     });
 }
 
+/// Keeps the rating out of sight while the level just won is paying out, whose screens it would cover: it comes up
+/// once the player has taken his rewards and the game moves on.
+class WaitsForTheRewards final : public Component {
+public:
+    Ref<SceneObject> m_Holder;
+
+protected:
+    void OnLateUpdate() override {
+        m_Holder->SetActive(GameManager::IsInstanceNull() || GameManager::Instance().GameState != eGameState::Finished);
+    }
+};
+
 } // namespace
 
 RateUsPopUp& AddRateUs(SceneObject& i_Canvas) {
-    const PopupParts popup = AddPopup(i_Canvas, "RateUs", "RATE US", {900, 1020});
+    SceneObject& holder = AddGroup(i_Canvas, "RateUsHolder").Object();
+    i_Canvas.Add<WaitsForTheRewards>().m_Holder = holder;
+    const PopupParts popup = AddPopup(holder, "RateUs", "RATE US", {900, 1020});
     auto& rateUs = i_Canvas.Add<RateUsPopUp>();
     rateUs.CanvasRoot = popup.Root.Object();
     rateUs.CanvasRoot->SetActive(false);

@@ -8,6 +8,7 @@
 #include "content/screens/DayRow.h"
 #include "content/screens/Fade.h"
 #include "content/screens/FailedScreens.h"
+#include "content/screens/HudCover.h"
 #include "content/screens/MissionCompletedScreen.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/PrizeSprites.h"
@@ -28,6 +29,7 @@
 #include "content/screens/levels/YardShopScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/MenuScreensRefs.h"
 #include "minigame/cameras/CameraUI.h"
@@ -39,6 +41,7 @@ namespace {
 struct ScreenRow {
     const char* Name; ///< the screen's class
     void (*Build)(SceneObject& i_Screen);
+    bool IsHud = false; ///< a row, bar or arrows of the HUD, which dims under the pop-ups of any screen
 };
 
 /// A later screen covers an earlier one.
@@ -54,13 +57,13 @@ const std::vector<ScreenRow> k_Screens = {
     {"Screen_Treadmill", BuildTreadmillScreen},
     {"Screen_Kettlebell", BuildKettlebellScreen},
     {"Screen_GymBarbell", BuildGymBarbellScreen},
-    {"Screen_GymStrength", BuildGymStrengthScreen},
+    {"Screen_GymStrength", BuildGymStrengthScreen, true},
     // The HUD
-    {"Screen_DayRow", BuildDayRowScreen},
-    {"Gear Holder", BuildGear},
+    {"Screen_DayRow", BuildDayRowScreen, true},
+    {"Gear Holder", BuildGear, true},
     // The free run's guide arrows, and the turn of its view from behind
-    {"Screen_FreeRun", BuildFreeRunScreen},
-    {"Screen_FreeRunBehindView", BuildFreeRunBehindViewScreen},
+    {"Screen_FreeRun", BuildFreeRunScreen, true},
+    {"Screen_FreeRunBehindView", BuildFreeRunBehindViewScreen, true},
     // The parts that the open yard's markers start
     {"Screen_YardBaseballV2", BuildYardBaseballV2Screen},
     {"Screen_Shell", BuildShellScreen},
@@ -114,7 +117,10 @@ void AddScreens(SceneObject& i_Root) {
     for (const ScreenRow& row : k_Input) AddScreen(screens, row.Name, row.Build);
     for (const LevelRow& level : LevelRows())
         if (level.BuildScreen) AddScreen(screens, level.Screen, level.BuildScreen);
-    for (const ScreenRow& row : k_Screens) AddScreen(screens, row.Name, row.Build);
+    for (const ScreenRow& row : k_Screens) {
+        SceneObject& screen = AddScreen(screens, row.Name, row.Build);
+        if (row.IsHud) screen.Add<GivesWayToCovers>().m_Group = screen.Add<CanvasGroup>();
+    }
     AddFade(i_Root);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Display.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -25,6 +26,9 @@ bool Button::IsInteractable() const {
 }
 
 void Button::OnPointerDown(const PointerEventData&) {
+    const float now = Time::RealNow();
+    m_IsPressNoticed = now - m_QuietSince >= m_TimeToNotice;
+    if (!m_IsPressNoticed) m_QuietSince = now;
     m_IsPressed = true;
     m_Wander = 0;
     refreshTint();
@@ -36,7 +40,7 @@ void Button::OnPointerUp(const PointerEventData&) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable() && m_Wander <= k_TapSlop * float(Display::Size().x)) OnClick.Raise();
+    if (IsInteractable() && m_IsPressNoticed && m_Wander <= k_TapSlop * float(Display::Size().x)) OnClick.Raise();
 }
 
 void Button::OnDrag(const PointerEventData& i_Event) {
@@ -44,6 +48,7 @@ void Button::OnDrag(const PointerEventData& i_Event) {
 }
 
 void Button::OnEnable() {
+    m_QuietSince = Time::RealNow();
     refreshTint();
 }
 

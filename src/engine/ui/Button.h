@@ -17,13 +17,17 @@ struct ColorBlock {
 };
 
 /// Clicks when it is pressed and released. One that is not interactable still takes the press, but does not click; nor
-/// does a press that wandered further than a tap does, which was a stroke or a swipe that happened to begin on it.
+/// does a press that wandered further than a tap does, which was a stroke or a swipe that happened to begin on it, nor
+/// one that came too soon after it appeared to be meant for it.
 class Button : public Component, public PointerHandler {
 public:
     Event<> OnClick;
 
     ColorBlock m_Colors;
     Ref<Graphic> m_TargetGraphic; ///< tinted by m_Colors; may be none
+    /// Real seconds from its appearing to the first press that may click it. A press that comes sooner starts the wait
+    /// again, so that a finger still tapping at what was there before is kept out until it pauses.
+    float m_TimeToNotice = 0;
 
     /// The button's own flag. Setting it only sets the flag and the tint.
     bool Interactable() const { return m_Interactable; }
@@ -32,6 +36,8 @@ public:
     bool IsInteractable() const;
     /// Whether a press that began on it is still down.
     bool IsPressed() const { return m_IsPressed; }
+    /// Whether the latest press came late enough after its appearing to click it.
+    bool IsPressNoticed() const { return m_IsPressNoticed; }
 
     /// The pointer's events, as the dispatcher delivers them: they press, release and click it.
     void OnPointerDown(const PointerEventData& i_Event) override;
@@ -48,6 +54,8 @@ private:
 
     bool m_Interactable = true;
     bool m_IsPressed = false;
+    bool m_IsPressNoticed = true;
+    float m_QuietSince = 0; ///< real seconds: when it appeared, or its latest press that came too soon
     float m_Wander = 0; ///< screen points, the furthest that the press went from where it began
 };
 

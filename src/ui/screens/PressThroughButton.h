@@ -16,4 +16,15 @@ public:
     void OnPointerClick(const PointerEventData&) override {}
 };
 
+/// Clicks as soon as it is pressed, for what must act on the moment of the touch rather than on the lift, such as a
+/// needle that a tap stops. The rest of the press is its own.
+class PressButton final : public Button {
+public:
+    void OnPointerDown(const PointerEventData& i_Event) override {
+        Button::OnPointerDown(i_Event);
+        if (IsInteractable() && IsPressNoticed()) OnClick.Raise();
+    }
+    void OnPointerClick(const PointerEventData&) override {}
+};
+
 } // namespace Cellblock

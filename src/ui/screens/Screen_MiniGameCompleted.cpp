@@ -48,6 +48,7 @@ void Screen_MiniGameCompleted::Open() {
     m_PrizeProgression->ProgressionRoot().SetActive(true);
     m_PrizeProgression->Object().SetActive(false);
     for (const Ref<Button>& button : {m_TapToContinue, m_ClaimItemRV, m_LooseItem}) button->Object().SetActive(false);
+    if (m_ClaimedMark) m_ClaimedMark->SetActive(false);
 
     m_ClaimMoneyWorks = m_TapToContinueWorks = m_ClaimItemWorks = true;
     m_GlowData.Image->SetColor(m_GlowData.Money);
@@ -110,14 +111,33 @@ void Screen_MiniGameCompleted::tapToContinueDown() {
 void Screen_MiniGameCompleted::claimItemRVDown() {
     if (!m_ClaimItemWorks || !AdsManager::Instance().IsRewardVideoLoaded()) return;
     m_ClaimItemWorks = false;
+    // The buttons go while the video plays, so that its end uncovers the prize rather than the offer just taken.
+    m_LateButton.Stop();
+    m_ClaimItemRV->Object().SetActive(false);
+    m_LooseItem->Object().SetActive(false);
     const Ref self(*this);
     AdsManager::Instance().ShowRewardVideo(GameConstants::eRVPlacement::LevelCompleted_ClaimPrizeRV,
                                            Bound(*this, &Screen_MiniGameCompleted::itemClaimedCallback),
-                                           [self] { self->m_ClaimItemWorks = true; });
+                                           Bound(*this, &Screen_MiniGameCompleted::itemNotClaimedCallback));
 }
 
+void Screen_MiniGameCompleted::itemNotClaimedCallback() {
+    m_ClaimItemWorks = true;
+    m_ClaimItemRV->Object().SetActive(true);
+    m_LooseItem->Object().SetActive(true);
+}
+
+// The prize is shown as the player's own before the next mission comes, so that the end of the video reveals what it
+// paid for rather than a screen that is already on its way out.
 void Screen_MiniGameCompleted::itemClaimedCallback() {
     reward().SetClaimed(true);
+    m_PrizeProgression->RewardName().Object().SetActive(true);
+    if (m_ClaimedMark) m_ClaimedMark->SetActive(true);
+    StartRoutine(showClaimedPrize());
+}
+
+Routine Screen_MiniGameCompleted::showClaimedPrize() {
+    co_await Seconds{m_TimeToSeeClaimedPrize};
     loadNextLevel();
 }
 

@@ -47,6 +47,8 @@ public:
     Ref<Button> m_TapToContinue;
     Ref<Button> m_ClaimItemRV;
     Ref<Button> m_LooseItem;
+    Ref<SceneObject> m_ClaimedMark; ///< shown over the prize once the video has granted it; may be none
+    float m_TimeToSeeClaimedPrize = 1.5f; ///< seconds from the granted prize to the next mission
     GlowData m_GlowData;
 
     void Open() override;
@@ -64,6 +66,8 @@ private:
     void tapToContinueDown();
     void claimItemRVDown();
     void itemClaimedCallback();
+    void itemNotClaimedCallback();
+    Routine showClaimedPrize();
     void looseItemDown();
     void loadNextLevel();
     void showLater(SceneObject& i_Object, float i_Seconds);

@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -17,12 +18,17 @@ void AdvertReel::OnEnable() {
     m_Slogan->SetText(advert.Slogan);
     m_Sticker->SetText(advert.Sticker);
     m_Time = 0;
+    m_Content->SetActive(true);
     pose();
 }
 
 void AdvertReel::OnUpdate() {
     m_Time += Time::RealDelta();
     pose();
+}
+
+void AdvertReel::OnLateUpdate() {
+    m_Content->SetActive(m_Fade->Alpha() >= 1);
 }
 
 void AdvertReel::pose() {

@@ -3,6 +3,7 @@
 #include "framework/Game.h"
 
 namespace Engine {
+class CanvasGroup;
 class Image;
 class Label;
 } // namespace Engine
@@ -25,10 +26,13 @@ public:
     Ref<Image> m_Backdrop, m_Screen, m_Product;
     Ref<Label> m_Name, m_Slogan, m_Sticker;
     Ref<SceneObject> m_Rays, m_Television, m_StickerRoot, m_SloganRoot;
+    Ref<CanvasGroup> m_Fade; ///< the break's, which fades it out when it ends
+    Ref<SceneObject> m_Content; ///< all but the backdrop, which alone fades: the screen behind never shows through text
 
 protected:
     void OnEnable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
     void pose();

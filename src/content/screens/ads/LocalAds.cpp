@@ -90,19 +90,22 @@ void addBreak(SceneObject& i_Canvas, Sdk::LocalAdScreens& io_Screens) {
     auto& reel = root.Add<AdvertReel>();
     reel.m_Adverts = adverts();
     reel.m_Backdrop = backdrop;
-    reel.m_Rays = AddImage(root, "Rays", sunburstSprite(), At::Centre(0, 150).Sized(2800), {1, 1, 1, 0.3f}).Object();
-    addTelevision(root, reel);
-    reel.m_Name = AddTitle(root, "", At::Centre(0, -340), 116);
-    Image& slogan = AddCard(root, "Slogan", At::Centre(0, -550).Sized(860, 230));
+    reel.m_Fade = io_Screens.m_Break;
+    SceneObject& content = AddGroup(root, "Reel").Object();
+    reel.m_Content = content;
+    reel.m_Rays = AddImage(content, "Rays", sunburstSprite(), At::Centre(0, 150).Sized(2800), {1, 1, 1, 0.3f}).Object();
+    addTelevision(content, reel);
+    reel.m_Name = AddTitle(content, "", At::Centre(0, -340), 116);
+    Image& slogan = AddCard(content, "Slogan", At::Centre(0, -550).Sized(860, 230));
     reel.m_SloganRoot = slogan.Object();
     reel.m_Slogan = AddText(slogan, "", At::Centre(0, 6).Sized(780, 170), 62);
 
-    AddCaption(root, "COMMERCIAL BREAK", At::Top(130).Sized(640, 90), 58);
-    io_Screens.m_TimeLeft = AddDial(root, "TimeLeft", At::TopLeft(120, 130).Sized(150), k_Reward);
-    io_Screens.m_Countdown = AddTitle(root, "", At::TopLeft(120, 130).Sized(120), 76);
-    io_Screens.m_CloseBreak = AddButton(root, "CloseAd", "cross", At::TopRight(120, 130), eButtonLook::Round);
+    AddCaption(content, "COMMERCIAL BREAK", At::Top(130).Sized(640, 90), 58);
+    io_Screens.m_TimeLeft = AddDial(content, "TimeLeft", At::TopLeft(120, 130).Sized(150), k_Reward);
+    io_Screens.m_Countdown = AddTitle(content, "", At::TopLeft(120, 130).Sized(120), 76);
+    io_Screens.m_CloseBreak = AddButton(content, "CloseAd", "cross", At::TopRight(120, 130), eButtonLook::Round);
     io_Screens.m_RewardNote =
-        AddChip(root, "RewardNote", "🎁", "Watch to the end for your reward", At::Bottom(140).Sized(900, 104))
+        AddChip(content, "RewardNote", "🎁", "Watch to the end for your reward", At::Bottom(140).Sized(900, 104))
             .Object()
             .Parent();
 }

@@ -54,14 +54,13 @@ protected:
         m_Set = 1;
         Say(setText("Tap in the zones!"), k_Ink, false);
         Listen(KettlebellInput::OnGood, &SwingCall::goodCallback);
-        Listen(KettlebellInput::OnFail, [this] { Say(setText("Missed! The set starts over"), k_Danger); });
+        Listen(KettlebellInput::OnFail,
+               [this] { Say(fmt::format("Missed! Redo set {}/{}", m_Set, sets()), k_Danger); });
     }
 
 private:
-    std::string setText(std::string_view i_Call) const {
-        const auto sets = GameConfig::Instance().MiniGames.Gym.Kettlebell.KettlebellTapDatas.size();
-        return fmt::format("{} (set {}/{})", i_Call, m_Set, sets);
-    }
+    static std::size_t sets() { return GameConfig::Instance().MiniGames.Gym.Kettlebell.KettlebellTapDatas.size(); }
+    std::string setText(std::string_view i_Call) const { return fmt::format("{} (set {}/{})", i_Call, m_Set, sets()); }
     void goodCallback(int i_ZoneFreeCount, int i_ZoneCount, float, bool i_IsCompleted) {
         if (i_IsCompleted) return Say("All sets done!", k_Go);
         if (i_ZoneFreeCount == i_ZoneCount) {
