@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
 #include "minigame/world/ButtonGO.h"
 #include "minigames/stealth/stealpackage/ConveyorController.h"
 #include "minigames/stealth/stealpackage/ConveyorLine.h"
@@ -196,6 +197,34 @@ TEST_F(ClawGame, TheClawStartsOverABelt) {
         return std::abs(i_Line->Object().Position().z - z) < k_PackageSideHalf;
     };
     EXPECT_TRUE(std::ranges::any_of(conveyor().m_Lines, over));
+}
+
+// A grab that comes up empty says so; one that takes a box does not.
+TEST_F(ClawGame, AnEmptyGrabSaysItMissed) {
+    reachTutorial();
+    m_Game.Tap("GotIt");
+    const auto saysMissed = [] {
+        for (const Label* label : Scene::FindAll<Label>())
+            if (label->Text() == "Missed!" && label->Object().IsActiveInHierarchy()) return true;
+        return false;
+    };
+    const Vec2 button = ScreenPointOf(m_Part->m_Input->m_GrabButton->Object().Position());
+    m_Carriage->m_RootMove->SetLocalPosition({0, 0, 0}); // between the belts
+    m_Game.Tap(button);
+    m_Game.Run(1);
+    EXPECT_TRUE(saysMissed());
+    m_Game.Run(1.5f);
+    EXPECT_FALSE(saysMissed());
+
+    // A grab as the carriage makes it, over a box.
+    parkOverTheFloor();
+    packageAtClaw(false);
+    m_Game.Step();
+    claw().StartGrab();
+    m_Game.Run(m_Carriage->m_TimeGrab);
+    claw().StopGrab();
+    m_Game.Run(0.5f);
+    EXPECT_FALSE(saysMissed());
 }
 
 TEST_F(ClawGame, TheBeltsHandOutNoMoreGreenBoxesThanAreStillNeeded) {

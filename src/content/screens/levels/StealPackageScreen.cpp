@@ -2,11 +2,14 @@
 
 #include "content/screens/LevelScreenKit.h"
 #include "engine/core/Input.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "minigame/world/Scaler.h"
 #include "minigames/stealth/stealpackage/JoystickGO.h"
 #include "minigames/stealth/stealpackage/Screen_StealPackage.h"
 #include "minigames/stealth/stealpackage/StealPackageMiniGame.h"
+#include "minigames/stealth/stealpackage/StealPackageObject.h"
+#include "minigames/stealth/stealpackage/WarehouseGrabMachineGrabTube.h"
 #include "minigames/stealth/stealpackage/WarehouseMachineInput.h"
 #include "minigames/yard/RoundProgression.h"
 #include "ui/screens/FollowUIToTransform.h"
@@ -72,6 +75,45 @@ private:
     bool m_IsLeverUsed = false;
 };
 
+/// A word when the claw comes up empty, which a first grab beside every box otherwise passes in silence.
+class ClawMissCall final : public Component {
+public:
+    Ref<SceneObject> m_Word;
+
+protected:
+    void OnEnable() override {
+        Listen(StealPackageMiniGame::OnStateProgressionUpdated,
+               [this](StealPackageMiniGame& i_Part, StealPackageMiniGame::eStateProgression) {
+                   m_Claw = i_Part.m_WarehouseGrabMachineGrabTube;
+               });
+    }
+    void OnLateUpdate() override {
+        if (!m_Claw) return;
+        // The claw stops looking once it has taken a box or risen; only in the first case does it hold one.
+        const bool isLooking = m_Claw->m_IsCanGrab;
+        if (std::exchange(m_IsLooking, isLooking) && !isLooking && !isHolding()) {
+            m_Word->SetActive(true);
+            m_Shown.Kill();
+            m_Shown = Tweens::After(*this, k_MissTime, [word = m_Word] {
+                if (word) word->SetActive(false);
+            });
+        }
+    }
+
+private:
+    static constexpr float k_MissTime = 1.2f; ///< real seconds
+
+    bool isHolding() const {
+        for (const SceneObject* child : m_Claw->Object().Children())
+            if (child->IsActiveSelf() && child->Get<StealPackageObject>()) return true;
+        return false;
+    }
+
+    Ref<WarehouseGrabMachineGrabTube> m_Claw;
+    bool m_IsLooking = false;
+    Tween m_Shown;
+};
+
 } // namespace
 
 void BuildStealPackageScreen(SceneObject& i_Object) {
@@ -90,6 +132,11 @@ void BuildStealPackageScreen(SceneObject& i_Object) {
     auto& reminder = root.Add<ClawReminder>();
     reminder.m_Hint = AddPanel(root, "Reminder").Object();
     AddHintLine(*reminder.m_Hint, "Lever to aim, green button to grab", At::Top(460));
+
+    auto& miss = root.Add<ClawMissCall>();
+    miss.m_Word = AddTitle(root, "Missed!", At::Centre(0, 200), 110, k_Danger).Object();
+    miss.m_Word->SetActive(false);
+    AddPopIn(*miss.m_Word);
     RectTransform& spot = AddGroup(*reminder.m_Hint, "Spot", At::Centre());
     reminder.m_HandSpot = spot.Object().Add<FollowUIToTransform>();
     reminder.m_Hand = AddHand(spot, eHandGesture::Drag, At::Centre(0, 40), {0, 220}).Object();
