@@ -110,6 +110,27 @@ TEST_F(ShellTable, ATieWinsTheMission) {
     EXPECT_TRUE(m_Player.WinLevel());
 }
 
+// Rounds played for coins at the table's own marker are no rounds of the mission: its row starts empty after them.
+TEST_F(ShellTable, TheMissionsRowStartsEmptyAfterRoundsPlayedForCoins) {
+    StorageManager::Instance().SetCoinsAmount(30);
+    launch();
+    sitDownToPlay();
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap(bidButton(0)->m_Simple->Object())));
+    pick(false);
+    ASSERT_TRUE(m_Game.RunUntil([] { return step() == eStep::Bid && CanTap("BetCoins"); }, 10));
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap(bidButton(0)->m_Simple->Object())));
+    pick(true);
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("ClaimPlain")));
+    ASSERT_TRUE(m_Game.RunUntil([] { return step() == eStep::Bid && CanTap("Leave"); }, 10));
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("Leave")));
+
+    ASSERT_TRUE(playUntil(eStep::QuestionGreen));
+    EXPECT_EQ(icons(), (std::vector{eIcon::Empty, eIcon::Empty, eIcon::Empty}));
+    ASSERT_TRUE(m_Game.Play(m_Game.Touch().Tap("Begin")));
+    pick(true);
+    EXPECT_EQ(icons(), (std::vector{eIcon::Win, eIcon::Empty, eIcon::Empty}));
+}
+
 TEST_F(ShellTable, AFreeBidIsTakenOnceEvenIfPressedTwiceALossKeepsItAndAWinPaysDouble) {
     StorageManager::Instance().SetCoinsAmount(30);
     launch();

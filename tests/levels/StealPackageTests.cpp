@@ -1,6 +1,8 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
 #include "minigame/world/ButtonGO.h"
 #include "minigames/stealth/stealpackage/ConveyorController.h"
+#include "minigames/stealth/stealpackage/ConveyorLine.h"
 #include "minigames/stealth/stealpackage/JoystickGO.h"
 #include "minigames/stealth/stealpackage/Screen_StealPackage.h"
 #include "minigames/stealth/stealpackage/StealPackage.h"
@@ -18,6 +20,8 @@ namespace Cellblock {
 namespace {
 
 using eStep = StealPackageMiniGame::eStateProgression;
+
+constexpr float k_PackageSideHalf = 0.27f; ///< metres: a box is over a belt within this of its middle line
 
 /// The warehouse mission, played alone, brought to the claw game by the scripted player.
 class ClawGame : public testing::Test {
@@ -161,6 +165,66 @@ TEST_F(ClawGame, TheLeverDrivesTheCarriageWithinItsRailsAndLetsGoWhereverTheFing
     EXPECT_EQ(m_Carriage->m_State, WarehouseGrabMachine::eState::Move);
     EXPECT_LE(m_Carriage->m_RootMove->LocalPosition().x, m_Carriage->m_MoveSidesData.MaxX);
     EXPECT_NEAR(std::remainder(lever.m_Root->LocalEuler().z, 360.f), 0, 0.5f) << "the lever eases back upright";
+}
+
+// The belts bring green boxes into the claw's reach on each belt often enough, the far one as well as the near one.
+TEST_F(ClawGame, EachBeltBringsAGreenBoxWithinReachEveryFewSeconds) {
+    reachTutorial();
+    const float reach = m_Carriage->m_MoveSidesData.MaxX;
+    const std::vector<Ref<ConveyorLine>>& lines = conveyor().m_Lines;
+    std::vector<float> since(lines.size()), longest(lines.size());
+    for (float time = 0; time < 120; time += 0.1f) {
+        m_Game.StepBy(0.1f);
+        for (size_t belt = 0; belt < lines.size(); ++belt) {
+            const SceneObject& moving = *lines[belt]->m_RootMove;
+            bool isInReach = false;
+            for (const SceneObject* child : moving.Children()) {
+                const auto* package = child->Get<StealPackageObject>();
+                if (package && package->IsGood() && std::abs(child->Position().x) <= reach) isInReach = true;
+            }
+            since[belt] = isInReach ? 0 : since[belt] + 0.1f;
+            longest[belt] = std::max(longest[belt], since[belt]);
+        }
+    }
+    for (size_t belt = 0; belt < lines.size(); ++belt) EXPECT_LT(longest[belt], 15) << "belt " << belt;
+}
+
+// The ring under the claw starts over a belt, so that the first press of the button takes a box.
+TEST_F(ClawGame, TheClawStartsOverABelt) {
+    reachTutorial();
+    const float z = m_Carriage->m_RootMove->Position().z;
+    const auto over = [z](const Ref<ConveyorLine>& i_Line) {
+        return std::abs(i_Line->Object().Position().z - z) < k_PackageSideHalf;
+    };
+    EXPECT_TRUE(std::ranges::any_of(conveyor().m_Lines, over));
+}
+
+// A grab that comes up empty says so; one that takes a box does not.
+TEST_F(ClawGame, AnEmptyGrabSaysItMissed) {
+    reachTutorial();
+    m_Game.Tap("GotIt");
+    const auto saysMissed = [] {
+        for (const Label* label : Scene::FindAll<Label>())
+            if (label->Text() == "Missed!" && label->Object().IsActiveInHierarchy()) return true;
+        return false;
+    };
+    const Vec2 button = ScreenPointOf(m_Part->m_Input->m_GrabButton->Object().Position());
+    m_Carriage->m_RootMove->SetLocalPosition({0, 0, 0}); // between the belts
+    m_Game.Tap(button);
+    m_Game.Run(1);
+    EXPECT_TRUE(saysMissed());
+    m_Game.Run(1.5f);
+    EXPECT_FALSE(saysMissed());
+
+    // A grab as the carriage makes it, over a box.
+    parkOverTheFloor();
+    packageAtClaw(false);
+    m_Game.Step();
+    claw().StartGrab();
+    m_Game.Run(m_Carriage->m_TimeGrab);
+    claw().StopGrab();
+    m_Game.Run(0.5f);
+    EXPECT_FALSE(saysMissed());
 }
 
 TEST_F(ClawGame, TheBeltsHandOutNoMoreGreenBoxesThanAreStillNeeded) {

@@ -1,7 +1,10 @@
+#include "content/kit/HintHand.h"
 #include "content/levels/storage/StorageLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "minigame/characters/CharacterBase.h"
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/markers/Marker.h"
@@ -28,6 +31,14 @@ using ePin = StoragePinCode::eState;
 using ePart = StoragePartBase::eState;
 
 constexpr float k_Blink = 0.3f + 3 * (0.2f + 0.2f); ///< seconds of a blink with the default timings
+
+/// The level's hint hands whose glove shows.
+std::vector<const HintHand*> shownGloves() {
+    std::vector<const HintHand*> gloves;
+    for (const HintHand* hand : Scene::FindByName("Hints")->GetAllInChildren<HintHand>())
+        if (hand->m_Glove->Object().IsActiveInHierarchy()) gloves.push_back(hand);
+    return gloves;
+}
 
 /// The storage mission, played alone, brought to the keypad by the scripted player.
 class StorageKeypad : public testing::Test {
@@ -76,6 +87,19 @@ TEST_F(StorageKeypad, ThePinIsDrawnFromTheKeysLabelsAndShownOnTheComputerFromThe
     EXPECT_TRUE(m_Part->m_PC->m_PinCodeRoot->IsActiveSelf());
     EXPECT_FALSE(m_Part->m_PC->m_LoginRoot->IsActiveSelf());
     EXPECT_EQ(m_Part->m_PC->m_PincodeText->Text()->Text(), pin);
+}
+
+// The glove that shows where to type covers none of the keys, and goes once he has pressed one.
+TEST_F(StorageKeypad, TheTypingHandCoversNoKeyAndGoesAfterTheFirstPress) {
+    reachKeypad();
+    const std::vector<const HintHand*> gloves = shownGloves();
+    ASSERT_EQ(gloves.size(), 1u);
+    const Rect glove = gloves[0]->m_Glove->Object().Require<RectTransform>().ScreenRect();
+    for (const Ref<StoragePinCodeButton>& key : keypad().m_Numbers)
+        EXPECT_FALSE(glove.Contains(ScreenPointOf(key->Object().Position()))) << "key " << key->Text();
+    press(keypad().PinCode()[0]);
+    m_Game.Run(0.2f);
+    EXPECT_TRUE(shownGloves().empty());
 }
 
 TEST_F(StorageKeypad, EachWrongEntryCostsAnAttemptAfterItsBlinkAndTheThirdCallsTheCop) {
@@ -191,6 +215,32 @@ TEST_F(StorageGuard, WalkingIntoHisSightBeforeTheBlowLandsFailsAtOnceAndThenNoth
     EXPECT_EQ(keypad().StateTemp(), ePin::Idle);
     m_Game.Run(3);
     EXPECT_EQ(GameHarness::CurrentMiniGame()->State(), MiniGameBase::eState::Fail);
+}
+
+// The player is taken to the guard's back as soon as his body touches the yellow ring, where one who sees his feet on
+// it stops, rather than once his middle crosses it.
+TEST_F(StorageGuard, HisBodyTouchingTheYellowRingTakesHimToTheGuardsBack) {
+    constexpr float k_Ring = 0.55f, k_Body = 0.28f; // metres: the ring's and a figure's capsule
+    ASSERT_TRUE(m_Player.PlayUntil([&] { return knockOut().m_HitMarker->Object().IsActiveInHierarchy(); }));
+    m_Game.Run(0.5f);
+    mover().Object().SetPosition(knockOut().m_HitMarker->Object().Position() + Vec3(0, 0, -(k_Ring + k_Body - 0.05f)));
+    m_Game.Run(0.3f);
+    EXPECT_TRUE(knockOut().WasHit());
+    EXPECT_FALSE(m_Part->IsFinished()) << "the ring's edge lies out of his sight";
+}
+
+// The hand points the way to the yellow ring, but not once he is close to it, where it would hide him and the ring.
+TEST_F(StorageGuard, TheRingsHandGoesAsHeComesCloseToIt) {
+    ASSERT_TRUE(m_Player.PlayUntil([&] { return knockOut().m_HitMarker->Object().IsActiveInHierarchy(); }));
+    m_Game.Run(0.5f);
+    const Vec3 ring = knockOut().m_HitMarker->Object().Position();
+    mover().Object().SetPosition(ring + Vec3(0, 0, -4));
+    m_Game.Run(0.2f);
+    EXPECT_EQ(shownGloves().size(), 1u);
+    mover().Object().SetPosition(ring + Vec3(0, 0, -1.2f));
+    m_Game.Run(0.2f);
+    EXPECT_FALSE(knockOut().WasHit());
+    EXPECT_TRUE(shownGloves().empty());
 }
 
 TEST_F(StorageGuard, TheBlowPutsHimToSleepAndHisSightOffAndASecondStepOnTheMarkerDoesNothing) {

@@ -1,6 +1,7 @@
 #include "content/kit/Widgets.h"
 #include "engine/core/Display.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/WorldLabel.h"
 #include "framework/config/GameConfig.h"
 #include "framework/screens/MenuManager.h"
 #include "framework/storage/StorageManager.h"
@@ -22,6 +23,8 @@
 #include "play/Player.h"
 #include "play/Steering.h"
 #include "ui/screens/Screen_AddCoinsRV.h"
+
+#include <gmock/gmock.h>
 
 namespace Cellblock {
 namespace {
@@ -117,6 +120,25 @@ TEST_F(GangStall, TheMissionTopsUpTheCoinsAndEndsWithItsThirdPurchaseWhichJumpsT
     EXPECT_EQ(shop().m_YardShopItems.size(), 2u);
 
     ASSERT_TRUE(m_Player.WinLevel());
+}
+
+// Each of the goods shows its name over its price, and the line says how many he is sent for.
+TEST_F(GangStall, TheGoodsAreNamedAndTheLineSaysHowManyToBuy) {
+    StorageManager::Instance().SetCoinsAmount(100);
+    startMission();
+    m_Game.Run(1);
+    for (const Ref<YardShopItem>& item : shop().m_YardShopItems) {
+        std::vector<std::string> shown;
+        for (const WorldLabel* label : item->Object().GetAllInChildren<WorldLabel>())
+            if (!label->Text().starts_with("$")) shown.push_back(label->Text());
+        const auto look =
+            std::ranges::find_if(item->m_Skins, [](const Ref<SceneObject>& i_Skin) { return i_Skin->IsActiveSelf(); });
+        ASSERT_NE(look, item->m_Skins.end());
+        EXPECT_EQ(shown, std::vector{(*look)->Name()});
+    }
+    const SceneObject* hint = Scene::FindByName("ChooseHint");
+    ASSERT_TRUE(hint && hint->IsActiveInHierarchy());
+    EXPECT_THAT(hint->GetInChildren<Label>()->Text(), testing::HasSubstr("Buy 3 goods"));
 }
 
 TEST_F(GangStall, ABillWorthMoreThanIsOwedComesBackWhileOnTheSmallerStackItBreaksIntoChange) {

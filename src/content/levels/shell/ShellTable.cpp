@@ -35,10 +35,10 @@ constexpr Vec3 k_Seat{-0.42f, 0, -0.9f}; ///< where the player stands to play, f
 constexpr Vec3 k_Dealer{0, 0, 0.7f}; ///< on his crate, facing -z
 constexpr Vec3 k_FreePlay{-1.5f, 0, -1.6f}; ///< the table's own marker
 
-/// The cup lifts and tips back towards the dealer, to show the table under it.
+/// The cup lifts and tips back towards the dealer, clear of the ball in the player's view.
 ClipPtr cupOpen() {
     static const ClipPtr s_Clip = AnimationClip(0.25f)
-                                      .Position("Model", {{0, {}}, {0.25f, {0.08f, 0.3f, 0}, eEase::OutBack}})
+                                      .Position("Model", {{0, {}}, {0.25f, {-0.2f, 0.3f, 0}, eEase::OutBack}})
                                       .Rotation("Model", {{0, {}}, {0.25f, {0, 0, -40}, eEase::OutBack}});
     return s_Clip;
 }

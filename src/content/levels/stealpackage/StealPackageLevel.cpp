@@ -77,14 +77,14 @@ Template<StealPackageObject> packageTemplate(std::string i_Name, bool i_IsGood) 
             }};
 }
 
-ConveyorLine& addBelt(SceneObject& i_Root, ConveyorController& io_Controller, float i_Z) {
+ConveyorLine& addBelt(SceneObject& i_Root, ConveyorController& io_Controller, float i_Z, float i_Spacing) {
     const float top = Warehouse::k_BeltHeight, end = Warehouse::k_BeltEnd;
     SceneObject& belt = i_Root.AddChild("Belt", {0, top, i_Z});
     auto& line = belt.Add<ConveyorLine>();
     line.m_RootMove = belt.AddChild("Moving", {}, {0, 90, 0});
     line.m_Start = belt.AddChild("Start", {-end, 0, 0}, {0, 90, 0});
     line.m_Finish = belt.AddChild("Finish", {end, 0, 0}, {0, 90, 0});
-    line.m_DeltaSpawn = 1.6f;
+    line.m_DeltaSpawn = i_Spacing;
     line.m_Velocity = 0.7f;
     line.m_ConveyorController = io_Controller;
     SceneObject& finish = belt.AddChild("FinishTrigger", {end + 0.2f, 0.3f, 0});
@@ -114,7 +114,10 @@ Machine addMachine(SceneObject& i_Root) {
                                 [](Model i_Model) { i_Model.Disc({}, 0.36f, k_Reward, 0.27f).Glow(0.5f).NoShadow(); },
                                 {0, Warehouse::k_BeltHeight + 0.012f - Warehouse::k_RailHeight, 0});
     spot.SetLayer(Layers::k_IgnoreRays);
-    carriage.m_MoveSidesData = {.MinX = -3.2f, .MaxX = 3.2f, .MinZ = -0.75f, .MaxZ = 0.75f};
+    // Along the belts only as far as the machine's view goes, so that the ring never leaves the picture.
+    carriage.m_MoveSidesData = {.MinX = -2.4f, .MaxX = 2.4f, .MinZ = -0.75f, .MaxZ = 0.75f};
+    // It starts over the near belt, so that a first press of the button, before the lever is touched, takes a box.
+    carriage.m_RootMove->SetLocalPosition({0, 0, Warehouse::k_BeltZ[0] - Warehouse::k_Gantry.z});
     carriage.m_Velocity = 2.6f;
 
     SceneObject& claw = AddProp(*carriage.m_RootMove, "Claw",
@@ -247,8 +250,11 @@ void BuildStealPackage(SceneObject& i_Root) {
     conveyor.m_Prefabs = {.GoodPackage = packageTemplate("GreenPackage", true),
                           .BadPackage = packageTemplate("Package", false)};
     conveyor.m_GoodPackageInitChance = ChanceValue(0.25f);
-    conveyor.m_GoodPackageNewChance = ChanceValue(0.3f);
-    for (const float z : Warehouse::k_BeltZ) addBelt(machine, conveyor, z);
+    conveyor.m_GoodPackageNewChance = ChanceValue(0.5f);
+    // The belts' boxes are spaced apart unlike, so that their new boxes come at different times, and the far belt is
+    // not always the second to be offered a green one.
+    addBelt(machine, conveyor, Warehouse::k_BeltZ[0], 1.6f);
+    addBelt(machine, conveyor, Warehouse::k_BeltZ[1], 1.3f);
 
     level.m_MarkerMiniGame = AddMarker(i_Root, "ConsoleMarker", Warehouse::k_AtConsole + Vec3(0, 0, -0.6f), 0);
     level.m_MarkerMiniGame->m_Target = AddPoint(i_Root, "AtConsole", Warehouse::k_AtConsole, 0);

@@ -41,6 +41,7 @@ using Room = StorageRoom;
 // The guard's watched area: the whole north-east of the room, from in front of his chair to the door.
 constexpr Vec3 k_WatchedAt{2.25f, 0, 2.3f}, k_WatchedSize{3.5f, 2.2f, 3.2f};
 constexpr Vec3 k_HitMarker{-1.3f, 0, Room::k_Chair.z}; ///< behind his back
+constexpr float k_HitMarkerRadius = 0.55f; ///< metres
 constexpr Vec3 k_HitSpot{-0.95f, 0, Room::k_Chair.z}; ///< where the player stands to strike
 constexpr Vec3 k_ScreamAt{0.1f, 0, 1.9f}; ///< where he jumps up to shout
 
@@ -277,7 +278,8 @@ void BuildStorage(SceneObject& i_Root) {
     auto& knockOut = player.Object().Add<StoragePlayerV2>();
     knockOut.m_PlayerMoveController = level.m_PlayerMoveController;
     knockOut.m_PlayerController = player;
-    knockOut.m_HitMarker = AddMarker(i_Root, "HitMarker", k_HitMarker, 90, eMarkerLook::Yellow, 0.55f);
+    knockOut.m_HitMarker = AddMarker(i_Root, "HitMarker", k_HitMarker, 90, eMarkerLook::Yellow, k_HitMarkerRadius);
+    TakeOnTouch(*knockOut.m_HitMarker, k_HitMarkerRadius);
     knockOut.m_HitMarker->m_Target = AddPoint(i_Root, "HitSpot", k_HitSpot, 90);
     knockOut.m_Cop = cop;
     i_Root.Add<HitMarkerShow>().m_KnockOut = knockOut;

@@ -87,6 +87,10 @@ void buildItem(SceneObject& i_Item) {
     auto& item = i_Item.Add<YardShopItem>();
     for (const std::string& name : k_Looks) {
         SceneObject& look = AddProp(i_Item, name, [&name](Model i_Model) { modelGoods(i_Model, name); });
+        // Its name over its price tag, shown with the look.
+        SceneObject& label = look.AddChild("Name", {0, 0.68f, -0.05f});
+        label.Add<FaceCamera>();
+        AddWorldCaption(label, name, {}, 0.075f);
         item.m_Skins.emplace_back(look);
     }
     i_Item.Add<BoxCollider>(Vec3(0.4f, 0.5f, 0.4f), Vec3(0, 0.2f, 0));

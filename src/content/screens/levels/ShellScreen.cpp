@@ -34,7 +34,7 @@ void buildBidButton(SceneObject& i_Object) {
 
 void buildBids(SceneObject& i_Root, Screen_Shell& io_Screen) {
     MenuObject& panel = AddPanel(i_Root, "Bids");
-    AddHintLine(panel, "Place your bet: win double!", At::Bottom(660));
+    AddHintLine(panel, "Place your bet: win double!", At::Bottom(830));
     io_Screen.m_BidData = {
         .Root = panel,
         .BidParent = AddRow(panel, "BidRow", At::Bottom(440).Sized(1000, k_BidCard.y), 40).Object(),

@@ -2,11 +2,14 @@
 
 #include "content/screens/LevelScreenKit.h"
 #include "engine/core/Input.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "minigame/world/Scaler.h"
 #include "minigames/stealth/stealpackage/JoystickGO.h"
 #include "minigames/stealth/stealpackage/Screen_StealPackage.h"
 #include "minigames/stealth/stealpackage/StealPackageMiniGame.h"
+#include "minigames/stealth/stealpackage/StealPackageObject.h"
+#include "minigames/stealth/stealpackage/WarehouseGrabMachineGrabTube.h"
 #include "minigames/stealth/stealpackage/WarehouseMachineInput.h"
 #include "minigames/yard/RoundProgression.h"
 #include "ui/screens/FollowUIToTransform.h"
@@ -39,7 +42,7 @@ Template<ShellGreenMissionProgressionIcon> iconTemplate() {
 }
 
 /// The reminder of what to do while green boxes are still wanted, and the hand on the lever while no finger is on the
-/// screen.
+/// screen, until the lever has been worked.
 class ClawReminder final : public Component {
 public:
     Ref<SceneObject> m_Hint;
@@ -51,20 +54,64 @@ protected:
         Listen(StealPackageMiniGame::OnStateProgressionUpdated,
                [this](StealPackageMiniGame& i_Part, StealPackageMiniGame::eStateProgression i_State) {
                    m_State = i_State;
-                   if (i_State == StealPackageMiniGame::eStateProgression::Tutorial) m_IsDone = false;
-                   m_HandSpot->SetTarget(i_Part.m_Input->m_JoystickGO->m_Root);
+                   if (i_State == StealPackageMiniGame::eStateProgression::Tutorial) m_IsDone = m_IsLeverUsed = false;
+                   m_Lever = i_Part.m_Input->m_JoystickGO;
+                   m_HandSpot->SetTarget(m_Lever->m_Root);
                });
         Listen(StealPackageMiniGame::OnGreenBoxAmountUpdated,
                [this](StealPackageMiniGame&, int i_Amount, int i_AmountMax) { m_IsDone = i_Amount >= i_AmountMax; });
     }
     void OnLateUpdate() override {
         m_Hint->SetActive(m_State == StealPackageMiniGame::eStateProgression::Play && !m_IsDone);
-        m_Hand->SetActive(!Input::IsPointerDown());
+        // Once he has worked the lever the hand is not shown again, so that it hides neither the lever nor the button.
+        if (m_Lever && m_Lever->m_IsWork) m_IsLeverUsed = true;
+        m_Hand->SetActive(!Input::IsPointerDown() && !m_IsLeverUsed);
     }
 
 private:
     StealPackageMiniGame::eStateProgression m_State{};
+    Ref<JoystickGO> m_Lever;
     bool m_IsDone = false;
+    bool m_IsLeverUsed = false;
+};
+
+/// A word when the claw comes up empty, which a first grab beside every box otherwise passes in silence.
+class ClawMissCall final : public Component {
+public:
+    Ref<SceneObject> m_Word;
+
+protected:
+    void OnEnable() override {
+        Listen(StealPackageMiniGame::OnStateProgressionUpdated,
+               [this](StealPackageMiniGame& i_Part, StealPackageMiniGame::eStateProgression) {
+                   m_Claw = i_Part.m_WarehouseGrabMachineGrabTube;
+               });
+    }
+    void OnLateUpdate() override {
+        if (!m_Claw) return;
+        // The claw stops looking once it has taken a box or risen; only in the first case does it hold one.
+        const bool isLooking = m_Claw->m_IsCanGrab;
+        if (std::exchange(m_IsLooking, isLooking) && !isLooking && !isHolding()) {
+            m_Word->SetActive(true);
+            m_Shown.Kill();
+            m_Shown = Tweens::After(*this, k_MissTime, [word = m_Word] {
+                if (word) word->SetActive(false);
+            });
+        }
+    }
+
+private:
+    static constexpr float k_MissTime = 1.2f; ///< real seconds
+
+    bool isHolding() const {
+        for (const SceneObject* child : m_Claw->Object().Children())
+            if (child->IsActiveSelf() && child->Get<StealPackageObject>()) return true;
+        return false;
+    }
+
+    Ref<WarehouseGrabMachineGrabTube> m_Claw;
+    bool m_IsLooking = false;
+    Tween m_Shown;
 };
 
 } // namespace
@@ -76,14 +123,20 @@ void BuildStealPackageScreen(SceneObject& i_Object) {
     screen.m_IconPrefab = iconTemplate();
     screen.m_IconsParent = AddRow(root, "Boxes", At::Top(300).Sized(600, 130), 24).Object();
 
-    screen.m_Tutorial = AddInfoPanel(
-        root, "🕹️", "Drag the lever to move the claw, press the green button to grab. Catch 3 green boxes!",
-        eHandGesture::Drag, {300, 0});
+    screen.m_Tutorial = AddInfoPanel(root, "🕹️",
+                                     "Drag the lever to put the ring over a green box, then press the green button to "
+                                     "grab it. Catch 3!",
+                                     eHandGesture::Drag, {0, 140});
     screen.m_Congrats = AddBeginPanel(root, "You got the gang's club card!", "Great");
 
     auto& reminder = root.Add<ClawReminder>();
     reminder.m_Hint = AddPanel(root, "Reminder").Object();
-    AddHintLine(*reminder.m_Hint, "Lever to aim, green button to grab", At::Bottom(230));
+    AddHintLine(*reminder.m_Hint, "Lever to aim, green button to grab", At::Top(460));
+
+    auto& miss = root.Add<ClawMissCall>();
+    miss.m_Word = AddTitle(root, "Missed!", At::Centre(0, 200), 110, k_Danger).Object();
+    miss.m_Word->SetActive(false);
+    AddPopIn(*miss.m_Word);
     RectTransform& spot = AddGroup(*reminder.m_Hint, "Spot", At::Centre());
     reminder.m_HandSpot = spot.Object().Add<FollowUIToTransform>();
     reminder.m_Hand = AddHand(spot, eHandGesture::Drag, At::Centre(0, 40), {0, 220}).Object();

@@ -18,6 +18,8 @@ namespace {
 
 enum class eHint { KnockOut, GotoKeypad, TypePin, None };
 
+constexpr float k_NearRing = 2.2f; ///< metres from a ring within which its hand is not shown
+
 /// Shows the line and the hand of what the player has to do next, over the thing to do it to.
 class StorageHints final : public Component {
 public:
@@ -31,7 +33,10 @@ protected:
         const eHint hint = current();
         for (std::size_t i = 0; i < m_Hints.size(); ++i) m_Hints[i]->SetActive(std::size_t(hint) == i);
         if (hint == eHint::None) return;
-        m_Hands[std::size_t(hint)]->SetTarget(targetOf(hint));
+        SceneObject* target = targetOf(hint);
+        FollowUIToTransform& hand = *m_Hands[std::size_t(hint)];
+        hand.Object().SetActive(isHandWanted(hint, *target));
+        hand.SetTarget(target);
     }
 
 private:
@@ -50,11 +55,20 @@ private:
         return m_KnockOut && !m_KnockOut->WasHit() ? eHint::KnockOut : eHint::None;
     }
 
+    /// The hand shows the way to a ring until he is close to it, where it would hide him and the ring, and the first
+    /// key to press until he has pressed one.
+    bool isHandWanted(eHint i_Hint, const SceneObject& i_Target) const {
+        if (i_Hint == eHint::TypePin) return m_Part->m_StoragePinCode->Entry().empty();
+        if (!m_KnockOut) return true;
+        const Vec3 away = i_Target.Position() - m_KnockOut->Object().Position();
+        return Length(Vec2(away.x, away.z)) > k_NearRing;
+    }
+
     SceneObject* targetOf(eHint i_Hint) const {
         switch (i_Hint) {
         case eHint::KnockOut: return &m_KnockOut->m_HitMarker->Object();
         case eHint::GotoKeypad: return &m_Part->m_TriggerPin->Object();
-        // The lowest key, so that the glove hangs below the keypad rather than over it.
+        // The lowest key, under which the glove hangs, below the keypad rather than over it.
         case eHint::TypePin: return &m_Part->m_StoragePinCode->m_Numbers.back()->Object();
         case eHint::None: break;
         }
@@ -74,15 +88,16 @@ void BuildStorageScreen(SceneObject& i_Object) {
     struct Step {
         const char* Text;
         Placement Line;
+        float HandDrop; ///< points of the fingertip below the target
     };
-    const std::array<Step, 3> steps{{{"Sneak up behind the guard. Keep out of the red!", At::Top(330)},
-                                     {"He is out! Walk to the keypad", At::Top(330)},
-                                     {"Type the PIN from the computer", At::Bottom(560)}}};
+    const std::array<Step, 3> steps{{{"Sneak up behind the guard. Keep out of the red!", At::Top(330), 0},
+                                     {"He is out! Walk to the keypad", At::Top(330), 0},
+                                     {"Type the PIN from the computer", At::Top(330), 120}}};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SceneObject& hint = AddGroup(hints.Object(), "Hint").Object();
         AddHintLine(hint, steps[i].Text, steps[i].Line);
         RectTransform& spot = AddGroup(hint, "Spot", At::Centre());
-        AddHand(spot, eHandGesture::Tap, At::Centre(), {});
+        AddHand(spot, eHandGesture::Tap, At::Centre(0, -steps[i].HandDrop), {});
         hints.m_Hands[i] = spot.Object().Add<FollowUIToTransform>();
         hint.SetActive(false);
         hints.m_Hints[i] = hint;

@@ -2,8 +2,10 @@
 
 #include "content/screens/LevelScreenKit.h"
 #include "content/screens/levels/ShellScreen.h"
+#include "engine/ui/Label.h"
 #include "minigames/yard/RoundProgression.h"
 #include "minigames/yard/yardshop/Screen_YardShop.h"
+#include "minigames/yard/yardshop/YardShop.h"
 #include "ui/screens/MenuObject.h"
 
 namespace Cellblock {
@@ -21,7 +23,17 @@ void BuildYardShopScreen(SceneObject& i_Object) {
     screen.m_MiniGameRoundProgression = rounds;
 
     MenuObject& prompt = AddPanel(root, "ChooseAnItem");
-    AddGestureHint(prompt, "ChooseHint", "Tap what you want to buy", eHandGesture::Tap, At::Bottom(600), {0, 0}, true);
+    RectTransform& choose = AddGestureHint(prompt, "ChooseHint", "Tap what you want to buy", eHandGesture::Tap,
+                                           At::Bottom(600), {0, 0}, true);
+    // On the gang's errand the line says how many goods he is sent for, one a circle of the row.
+    Label& line = *choose.Object().GetInChildren<Label>(eSearch::IncludeInactive);
+    YardShop::OnStateProgressionUpdated.Subscribe(
+        line.Object(), [&line](YardShop& i_Shop, YardShop::eStateProgression i_Step) {
+            if (i_Step != YardShop::eStateProgression::Init) return;
+            const MiniGameRoundData& errand = i_Shop.GreenMission();
+            line.SetText(errand.IsWork ? "Buy " + std::to_string(errand.RoundAmount) + " goods: tap one"
+                                       : "Tap what you want to buy");
+        });
     screen.m_SelectItemRoot = prompt;
     screen.m_CloseButton = AddButton(root, "CloseShop", "Done shopping", At::Bottom(200), eButtonLook::Decline);
 }

@@ -55,13 +55,15 @@ void Screen_Shell::hideIfActive(const Ref<MenuObject>& i_Object) const {
     if (i_Object && i_Object->Object().IsActiveSelf()) i_Object->StartHideAnimationAndDisable();
 }
 
-void Screen_Shell::stateProgressionUpdatedCallback(ShellMiniGame&, ShellMiniGame::eStateProgression i_State) {
+void Screen_Shell::stateProgressionUpdatedCallback(ShellMiniGame& i_Shell, ShellMiniGame::eStateProgression i_State) {
     switch (i_State) {
     case Question: Open(); break;
     case QuestionGreen:
         Open();
         setActive(m_QuestionData.Root, false);
         setActive(m_QuestionGreenMarker.Root, true);
+        // The row counts this mission's rounds only, whatever was played for coins at the table before it.
+        m_GreenMissionProgression->Init(i_Shell.m_GreenMissionData.RoundAmount);
         m_GreenMissionProgression->Object().SetActive(true);
         break;
     case AnimationToPrepare:
@@ -156,7 +158,8 @@ void Screen_Shell::greenMissionInitCallback(int i_Count) {
 }
 
 void Screen_Shell::greenMissionProgressionCallback(bool i_IsWin) {
-    m_GreenMissionProgression->AnimateNextIcon(i_IsWin);
+    // A round played for coins is none of the mission's.
+    if (m_GreenMissionProgression->Object().IsActiveSelf()) m_GreenMissionProgression->AnimateNextIcon(i_IsWin);
 }
 
 } // namespace Cellblock
