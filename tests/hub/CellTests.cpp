@@ -66,7 +66,7 @@ TEST_F(InTheCell, ADayBeginsInBedAndTheDoorStartsItsFirstMission) {
     EXPECT_FALSE(Visible("IdlePanel"));
 }
 
-TEST_F(InTheCell, TheDragHintKeepsOffHimAndTheBunkWhereverHeStandsStill) {
+TEST_F(InTheCell, TheDragHintKeepsOffHimAndTheBunkWhereverHeStandsStillAndAwayFromASpotThatWorks) {
     Game.OpenAt(CellGame::k_Morning);
     ASSERT_TRUE(Game.WaitFor(RestInBed));
     Game.TapFloor();
@@ -80,6 +80,11 @@ TEST_F(InTheCell, TheDragHintKeepsOffHimAndTheBunkWhereverHeStandsStill) {
         Game.Run(2.5f);
         const SceneObject& hint = *Scene::FindByName("DragHint");
         SceneObject* line = hint.FindDescendant("HintLine", eSearch::ActiveOnly);
+        // On a spot that works its button is what to use next, and the hint stays away.
+        if (Game.Cell().FindSpot(spot)->IsWork) {
+            EXPECT_FALSE(line) << "at spot " << int(spot);
+            continue;
+        }
         ASSERT_TRUE(line) << "spot " << int(spot);
         const Rect words = RectTransform::Of(*line).ScreenRect();
         const Rect him = ScreenRectOf(Game.Cell().m_CharacterPlayerWelcomeRoom->Object());
@@ -107,6 +112,7 @@ TEST_F(InTheCell, SleepEndsTheDayAndTheDoorDoesNot) {
     EXPECT_FALSE(Visible("UseDoor") || Visible("UseBed"));
 
     ASSERT_TRUE(Game.Use(eSpot::Bed));
+    EXPECT_GT(PlayerPosition().y, 1.5f) << "he lies down in his bunk, not on his feet";
     ASSERT_TRUE(Game.Play(FinishDay(Game.Touch(), eVideos::Decline)));
     ASSERT_TRUE(Game.RunUntil([] { return Visible("NewDay"); }));
     EXPECT_EQ(CurrentLevel(), CellGame::k_Morning);

@@ -1,3 +1,4 @@
+#include "content/sets/FreeRunJail.h"
 #include "engine/animation/Animator.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
@@ -96,6 +97,18 @@ TEST_F(OpenGym, TheLockersChangeHimInAndShutTheDoorThenOutAgainAndOpenIt) {
     EXPECT_TRUE(gym().m_Door->GetBool("Open"));
     m_Game.Run(0.5f);
     for (const auto& exercise : gym().m_MiniGames) EXPECT_FALSE(isShown(exercise.MarkerData.Marker));
+}
+
+// In the gym the yellow arrow leads out of it alone, and not also through its wall to the yard's gate.
+TEST_F(OpenGym, InTheGymOnlyItsWayOutHasAnArrowAndTheYardsGateHasItsOwnBackOutside) {
+    const SceneObject& gate = *Scene::FindByName("YardGateTarget");
+    ASSERT_TRUE(gate.IsActiveInHierarchy());
+    mover().Object().SetPosition(Scene::FindByName("InTheGym")->Position());
+    m_Game.Run(0.5f);
+    EXPECT_FALSE(gate.IsActiveInHierarchy());
+    mover().Object().SetPosition(FreeRunJail::k_Kitchen.InFront + Vec3(-1, 0, 2));
+    m_Game.Run(0.5f);
+    EXPECT_TRUE(gate.IsActiveInHierarchy());
 }
 
 TEST_F(OpenGym, ADeclinedQuestionWalksHimOffTheMachineAtOnceAndLeavesTheGymReady) {

@@ -25,6 +25,7 @@ namespace {
 using eKind = GameConstants::eMiniGameType;
 using eEntry = FreeRunV2::ePlayerEnterPosition;
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 /// Through the gate from the block, as its exit does it.
 void enterTheYard(GameHarness& io_Game) {
@@ -55,20 +56,30 @@ std::pair<std::vector<std::string>, std::vector<std::string>> arrowTargets() {
     return targets;
 }
 
-// Each mission about the yard makes its own green marker live and no other, so that none ends another's mission; the
-// optional visits behind a video get no arrow, and only the stall's own mission tops up a light purse.
+/// The side visits behind a video that are live.
+std::vector<std::string> liveVisits() {
+    std::vector<std::string> visits;
+    for (const MarkerDay6* visit : Scene::FindAll<MarkerDay6>()) visits.push_back(visit->Object().Name());
+    return visits;
+}
+
+// Each mission about the yard makes its own green marker live and no other, so that none ends another's mission, and
+// puts away the side visit to its own game; the optional visits behind a video get no arrow, and only the stall's own
+// mission tops up a light purse.
 TEST(TheFreeRunYard, EachMissionMakesLiveItsOwnGreenMarkerAloneAndOnlyTheStallsTopsUpThePurse) {
+    const std::vector<std::string> k_Visits{"BaseballVisit", "SneakVisit"}; // and the stall's, for a gang member
     const struct {
         eKind About;
-        std::vector<std::string> Parts, GreenTargets;
-        std::size_t Visits; ///< the stall's, for a member of the gang
+        std::vector<std::string> Parts, GreenTargets, Visits;
         bool IsToppedUp;
     } k_Cases[] = {
-        {eKind::PhoneBoss, {"CallGame"}, {"CallTarget"}, 0, false},
-        {eKind::Shell, {"ShellTable"}, {"ShellTarget"}, 0, false},
-        {eKind::Storage, {"Game"}, {"StorageTarget"}, 0, false},
-        {eKind::YardShop, {"YardStall"}, {"ShopTarget"}, 0, true},
-        {eKind::Day5SortLetters, {}, {"GateTarget"}, 1, false}, // a later day's, played in the jail
+        {eKind::PhoneBoss, {"CallGame"}, {"CallTarget"}, k_Visits, false},
+        {eKind::Shell, {"ShellTable"}, {"ShellTarget"}, k_Visits, false},
+        {eKind::Storage, {"Game"}, {"StorageTarget"}, k_Visits, false},
+        {eKind::YardShop, {"YardStall"}, {"ShopTarget"}, k_Visits, true},
+        {eKind::YardBaseball, {"Baseball"}, {"BaseballTarget"}, {"SneakVisit", "ShopVisit"}, false},
+        {eKind::StealthMaster, {"WayIn"}, {"SneakTarget"}, {"BaseballVisit", "ShopVisit"}, false},
+        {eKind::Day5SortLetters, {}, {"GateTarget"}, {"BaseballVisit", "SneakVisit", "ShopVisit"}, false},
     };
     for (const auto& row : k_Cases) FreeRunCaseOf(row.About); // the campaign is read outside a game
     for (const auto& row : k_Cases) {
@@ -84,7 +95,7 @@ TEST(TheFreeRunYard, EachMissionMakesLiveItsOwnGreenMarkerAloneAndOnlyTheStallsT
         EXPECT_THAT(green, ElementsAreArray(row.GreenTargets));
         EXPECT_THAT(yellow, ElementsAreArray(row.Parts.empty() ? std::vector<std::string>{}
                                                                : std::vector<std::string>{"GateTarget"}));
-        EXPECT_EQ(Scene::FindAll<MarkerDay6>().size(), row.Visits);
+        EXPECT_THAT(liveVisits(), UnorderedElementsAreArray(row.Visits));
         EXPECT_EQ(StorageManager::Instance().CoinsAmount() > 0, row.IsToppedUp);
     }
 }

@@ -5,6 +5,9 @@
 #include "minigame/characters/PlayerMoveController.h"
 #include "minigame/markers/GreenMiniGameController.h"
 #include "minigame/markers/Marker.h"
+#include "minigames/chores/cleanthefloor/CleanTheFloorV2.h"
+#include "play/BaseballPlayer.h"
+#include "play/CleanTheFloorPlayer.h"
 #include "play/FlowScreens.h"
 #include "play/FreeRunPlayer.h"
 #include "play/LevelPlayers.h"
@@ -60,9 +63,31 @@ Routine stepOffTheGate(Finger& i_Finger) {
     co_await NextFrame{};
 }
 
+/// A sweep that a side visit has begun, once it has, and until its way out.
+const CleanTheFloorV2* sweepUnderWay() {
+    using enum CleanTheFloorV2::eStateProgression;
+    const CleanTheFloorV2* part = Scene::Find<CleanTheFloorV2>();
+    return part && part->StateProgression() != WaitStart && part->StateProgression() != Completed ? part : nullptr;
+}
+
+/// A side visit that he has stepped into and paid for is played to its end: the floor swept, the rivals hit.
+Routine playVisit(Finger& i_Finger, const CleanTheFloorV2& i_Sweep) {
+    using enum CleanTheFloorV2::eStateProgression;
+    if (i_Sweep.StateProgression() == MiniGame)
+        co_await SweepNearestLitter(i_Finger);
+    else if (CanTap("GotIt"))
+        co_await i_Finger.Tap("GotIt");
+    else
+        co_await NextFrame{};
+}
+
 Routine play(Finger& i_Finger, bool i_ToWin) {
     if (IsSideTracked()) {
         co_await PlaySideTrack(i_Finger);
+    } else if (const CleanTheFloorV2* sweep = sweepUnderWay()) {
+        co_await playVisit(i_Finger, *sweep);
+    } else if (const Baseball* round = BaseballRoundUnderWay()) {
+        co_await PlayBaseballRound(i_Finger, *round);
     } else if (const MiniGameBase* game = loadedGame()) {
         const LevelPlayer& player = LevelPlayerOf(game->MiniGameType());
         co_await (i_ToWin || !player.Lose ? player.Win : player.Lose)(i_Finger);

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "minigames/yard/baseball/Baseball.h"
 #include "minigames/yard/baseball/Day3Baseball.h"
+#include "play/BaseballPlayer.h"
 #include "play/FreeRunPlayer.h"
 #include "play/LevelPlayers.h"
 #include "play/Steering.h"
@@ -51,17 +52,8 @@ Routine play(Finger& i_Finger, eTargetType i_Type) {
     }
 }
 
-/// The free run's round, once the player has taken the bat and until it ends.
-const Baseball* roundUnderWay() {
-    for (const Baseball* part : Scene::FindAll<Baseball>()) {
-        using enum Baseball::eStateProgression;
-        if (part->StateProgression() != Init && part->StateProgression() != Completed) return part;
-    }
-    return nullptr;
-}
-
 Routine playFreeRun(Finger& i_Finger, eTargetType i_Type) {
-    if (const Baseball* part = roundUnderWay())
+    if (const Baseball* part = BaseballRoundUnderWay())
         co_await playRound(i_Finger, *part, i_Type);
     else
         co_await (i_Type == eTargetType::Good ? WinFreeRun : LoseFreeRun)(i_Finger);
@@ -90,4 +82,16 @@ const RegisteredFreeRunPlayer k_FreeRun{GameConstants::eMiniGameType::YardBaseba
                                         loseFreeRunBaseball};
 
 } // namespace
+
+const Baseball* BaseballRoundUnderWay() {
+    for (const Baseball* part : Scene::FindAll<Baseball>()) {
+        using enum Baseball::eStateProgression;
+        if (part->StateProgression() != Init && part->StateProgression() != Completed) return part;
+    }
+    return nullptr;
+}
+
+Routine PlayBaseballRound(Finger& i_Finger, const Baseball& i_Part) {
+    return playRound(i_Finger, i_Part, eTargetType::Good);
+}
 } // namespace Cellblock

@@ -6,6 +6,11 @@
 #include "minigame/world/TriggerGameObject.h"
 
 namespace Cellblock {
+namespace {
+
+constexpr float k_BoxPerRadius = 1.2f; ///< the side of a marker's box for each metre of its ring's radius
+
+} // namespace
 
 Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, float i_Yaw, eMarkerLook i_Look,
                   float i_Radius) {
@@ -17,7 +22,7 @@ Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, fl
     AddGuideArrow(object, {0, 0.7f, 0}, color);
 
     // The player's capsule reaches the box about when his feet cross the ring.
-    const float side = i_Radius * 1.2f;
+    const float side = i_Radius * k_BoxPerRadius;
     auto& marker = object.Add<Marker>();
     marker.m_Trigger = AddTriggerBox(object, "Trigger", {}, {side, 2, side});
     marker.m_Target = AddPoint(object, "Target", {});
@@ -27,6 +32,14 @@ Marker& AddMarker(SceneObject& i_Parent, std::string i_Name, Vec3 i_Position, fl
 void TakeOnTouch(Marker& io_Marker, float i_Radius) {
     if (!io_Marker.Trigger()) return;
     if (auto* box = io_Marker.Trigger()->Object().Get<BoxCollider>()) box->SetSize({2 * i_Radius, 2, 2 * i_Radius});
+}
+
+void TakeAllOnTouch(SceneObject& i_Root) {
+    for (Marker* marker : i_Root.GetAllInChildren<Marker>(eSearch::IncludeInactive)) {
+        if (!marker->Trigger()) continue;
+        if (const auto* box = marker->Trigger()->Object().Get<BoxCollider>())
+            TakeOnTouch(*marker, box->Size().x / k_BoxPerRadius);
+    }
 }
 
 void AddArrowsToMarker(Marker& io_Marker, Vec3 i_From) {

@@ -21,5 +21,7 @@ void AddArrowsToMarker(Marker& io_Marker, Vec3 i_From);
 /// Makes a marker of that radius take the player as soon as his body touches its ring, where a player who sees his
 /// feet on it stops, rather than once his middle crosses it.
 void TakeOnTouch(Marker& io_Marker, float i_Radius = 0.7f);
+/// The same for every marker of the kit below that object, active or not, each by its own ring. Call it once.
+void TakeAllOnTouch(SceneObject& i_Root);
 
 } // namespace Cellblock

@@ -40,4 +40,21 @@ protected:
     void OnLateUpdate() override;
 };
 
+/// Keeps a line that hangs over something in the scene in sight: drawn over any wall that stands before it, and whole
+/// on screen and clear of the screens' top row, where the day and the purse are. While what it hangs over is in view,
+/// the line slides in from an edge that would cut it, in the plane that faces the camera. It moves its own object,
+/// under a parent that faces the camera, and looks after the labels and sprites just below it.
+class KeepInSight final : public Component {
+public:
+    Ref<SceneObject> m_Anchor; ///< what it hangs over; its parent if null
+    float m_Margin = 24; ///< canvas units kept free at the sides and the bottom
+    float m_TopClear = 240; ///< canvas units under the screen's top edge
+
+    int ExecutionOrder() const override { return 1001; } // after it has been turned to the camera
+
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+};
+
 } // namespace Cellblock

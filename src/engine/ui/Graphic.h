@@ -26,6 +26,11 @@ public:
     float Desaturation() const { return m_Desaturation; }
     void SetDesaturation(float i_Amount) { m_Desaturation = i_Amount; }
 
+    /// In the scene, whether it is drawn over whatever stands before it, as a line that no wall may hide. Off unless
+    /// set; a screen's graphics are drawn over the scene in any case.
+    bool SeenThrough() const { return m_IsSeenThrough; }
+    void SetSeenThrough(bool i_IsSeenThrough) { m_IsSeenThrough = i_IsSeenThrough; }
+
     /// Whether its rectangle takes presses, visible or not. On for an Image, off for the rest.
     bool RaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool i_Target) { m_RaycastTarget = i_Target; }
@@ -44,6 +49,7 @@ private:
     Engine::Color m_Tint{1, 1, 1, 1};
     float m_Desaturation = 0;
     bool m_RaycastTarget = false;
+    bool m_IsSeenThrough = false;
     mutable Ref<RectTransform> m_Rectangle;
 };
 

@@ -169,6 +169,12 @@ void Room::stopSmokeCallback() {
 void Room::gotoBedCallback() {
     if (!isIdle()) return;
     SetStateProgression(GotoBed);
+    // He lies down in his bunk as the lights go, rather than dozing off on his feet.
+    takeControl();
+    if (const SceneObject* bunk = m_RestInBedData.Position) {
+        m_CharacterPlayerWelcomeRoom->StartRestInBed();
+        m_CharacterPlayerWelcomeRoom->Object().SetWorldPose(bunk->WorldPose());
+    }
     const Ref<CanvasFade> fade(Scene::Find<CanvasFade>());
     if (!fade) return;
     fade->Fade(1, k_FallAsleepTime, k_Black, Bound(*this, [this, fade] {

@@ -5,8 +5,10 @@
 namespace Cellblock {
 
 class MenuObject;
+class WelcomeRoomActiveObjects;
 
-/// Shows how to walk: at once on arriving in the cell, and again whenever the finger has been up for a while.
+/// Shows how to walk: at once on arriving in the cell, and again whenever the finger has been up for a while, unless
+/// he stands on a spot that works, whose button is up.
 class DragToMoveHint final : public Component {
 public:
     Ref<MenuObject> m_RootHint;
@@ -19,8 +21,11 @@ protected:
 private:
     void showLater();
     void tapDownCallback();
+    void hide();
+    void spotCallback(WelcomeRoomActiveObjects& i_Spot, bool i_IsInside);
 
     RoutineHandle m_PendingShow;
+    bool m_IsOnSpot = false;
 };
 
 } // namespace Cellblock

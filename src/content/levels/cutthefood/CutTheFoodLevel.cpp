@@ -313,6 +313,7 @@ void BuildDay04CutTheFood(SceneObject& i_Root) {
     level.m_ExitData.Arrow->SetActive(false);
     auto& yellow = i_Root.AddChild("MarkerEnd").Add<MiniGameYellowCompletedController>();
     yellow.m_ExitPath = AddPath(i_Root, "WayOut", {Kitchen::k_InsideDoor, Kitchen::k_OutsideDoor}, -90);
+    yellow.m_PlayerPosition = FreeRunV2::ePlayerEnterPosition::JailCutTheFood;
     level.m_MiniGameYellowCompletedController = yellow;
 }
 

@@ -141,6 +141,11 @@ void addDoors(const FreeRunStage& i_Stage, SceneObject& i_Room, GymFreeWalkContr
                                        [&pointer](auto&, bool i_IsInside, auto&) { pointer.SetActive(i_IsInside); });
     i_Stage.Environment.m_ArrowsData.ExtraYellowArrows.emplace_back(
         AddPoint(pointer, "WayOutTarget", out.Object().LocalPosition() + Vec3(0, 0.5f, 0)));
+    // That arrow is the only way on there: the one to the yard's gate would point through the gym's wall.
+    const Ref<FreeRunV2Base> environment(i_Stage.Environment);
+    i_InGym.OnTriggerUpdated.Subscribe(pointer, [environment](auto&, bool i_IsInside, auto&) {
+        if (environment && environment->m_ArrowsData.Exit) environment->m_ArrowsData.Exit->SetActive(!i_IsInside);
+    });
     i_Gym.OnStateProgressionUpdated.Subscribe(outRoot, [&outRoot](auto&, auto i_Step) {
         using enum GymFreeWalkController::eStateProgression;
         if (i_Step == WaitPlayer || i_Step == WalkInGym) outRoot.SetActive(i_Step == WaitPlayer);

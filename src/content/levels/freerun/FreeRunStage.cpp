@@ -1,5 +1,6 @@
 #include "content/levels/freerun/FreeRunStage.h"
 
+#include "content/kit/Markers.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Places.h"
 #include "content/kit/WorldWidgets.h"
@@ -30,12 +31,14 @@ SceneObject& FreeRunStage::AddGreenTarget(std::string i_Name, Vec3 i_Position) c
 
 SceneObject& AddFreeRunHint(SceneObject& i_Marker, std::string i_Text) {
     SceneObject& hint = i_Marker.AddChild("Hint", {0, 2.2f, 0});
-    AddWorldCaption(hint, std::move(i_Text), {}, 0.3f, Palette::k_Go);
     hint.Add<FaceCamera>();
     auto& bob = hint.Add<Wobble>();
     bob.m_Bob = {0, 0.08f, 0};
     bob.m_Period = 1.1f;
-    return hint;
+    SceneObject& shown = hint.AddChild("InSight");
+    shown.Add<KeepInSight>().m_Anchor = i_Marker;
+    AddWorldCaption(shown, std::move(i_Text), {}, 0.3f, Palette::k_Go);
+    return shown;
 }
 
 void AddFreeRunPlaces(const FreeRunStage& i_Stage, std::span<const FreeRunPlace> i_Places, Ref<SceneObject> i_Exit) {
@@ -43,6 +46,8 @@ void AddFreeRunPlaces(const FreeRunStage& i_Stage, std::span<const FreeRunPlace>
     for (const FreeRunPlace place : i_Places) {
         if (place) place(i_Stage);
     }
+    // A player walks until he sees his feet on a ring, and stops there.
+    TakeAllOnTouch(i_Stage.Root);
     environment.m_ArrowsData.Exit = i_Exit;
     environment.m_NextStateDebugData = {.GreenMarkers = environment.m_ArrowsData.GreenArrow, .ExitMarker = i_Exit};
 }

@@ -39,10 +39,13 @@ struct FreeRunStage {
 
 using FreeRunPlace = void (*)(const FreeRunStage& i_Stage);
 
-/// A line over a marker that says what is done there, bobbing and turned to the camera. It goes with the marker.
+/// A line over a marker that says what is done there, bobbing and turned to the camera, drawn over any wall before it
+/// and kept whole on screen and clear of the screens' top row. It goes with the marker; what is added to the object
+/// returned, an icon say, is kept in sight with it.
 SceneObject& AddFreeRunHint(SceneObject& i_Marker, std::string i_Text);
 
-/// Builds every place, and then the arrows' lists.
+/// Builds every place, makes every marker of the stage take the player as soon as he stands on its ring, and then the
+/// arrows' lists.
 void AddFreeRunPlaces(const FreeRunStage& i_Stage, std::span<const FreeRunPlace> i_Places, Ref<SceneObject> i_Exit);
 
 } // namespace Cellblock

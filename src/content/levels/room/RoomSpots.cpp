@@ -88,7 +88,9 @@ void addDoor(Room& io_Room, const Cell& i_Cell) {
 
 /// He has the top bunk, and jumps down from it.
 void addBed(Room& io_Room, const Cell& i_Cell) {
-    auto& spot = addSpot(io_Room, {eSpot::Bed, "BedSpot", Cell::k_Bedside, {}, {-1.5f, 2, 1.2f}}, i_Cell.Bunk);
+    // Its button hangs beside the ring, over the middle of the cell, where it is seen before the bunk it stands for.
+    const Vec3 prompt = Cell::k_Bedside + Vec3(0.8f, 1.2f, -0.2f);
+    auto& spot = addSpot(io_Room, {eSpot::Bed, "BedSpot", Cell::k_Bedside, {}, prompt}, i_Cell.Bunk);
     spot.IsWork = false;
     addSign(io_Room, spot);
 

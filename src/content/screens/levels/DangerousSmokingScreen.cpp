@@ -53,7 +53,7 @@ void BuildDangerousSmokingV2Screen(SceneObject& i_Object) {
     DangerousSmokingV2::OnStateProgressionUpdated.Subscribe(line, [&line] { line.SetActive(true); });
     DangerousSmokingV2::OnSmokingProgressionUpdated.Subscribe(
         line, [&line](DangerousSmokingV2& i_Part, float) { line.SetActive(!i_Part.SmokeProgression().IsCompleted()); });
-    AddHand(gameplay, eHandGesture::Hold, At::Bottom(420, 300));
+    AddHand(gameplay, eHandGesture::Hold, At::Bottom(600, 330)); // over the end of the line, not on it
     screen.m_ProgressBar = AddJobBar(gameplay, "SmokeProgress", "🚬");
     screen.m_SmokingGameplay = gameplay;
 }

@@ -26,6 +26,7 @@ void UiMesh::Begin(Batch& i_Batch, const Graphic& i_Graphic, float i_Alpha, floa
     m_ToWorld = i_Graphic.Object().WorldMatrix();
     m_Tint = i_Graphic.Tint().WithAlpha(i_Graphic.Tint().a * i_Alpha);
     m_Desaturation = i_Graphic.Desaturation();
+    m_IsDepthTested = !i_Graphic.SeenThrough();
     m_PixelsPerUnit = i_PixelsPerUnit;
     m_IsOnPixelGrid = Approximately(m_ToWorld[0].x, i_PixelsPerUnit) && Approximately(m_ToWorld[1].y, i_PixelsPerUnit);
     m_Cuts.clear();
@@ -66,7 +67,7 @@ void UiMesh::AddPolygon(const Texture* i_Texture, std::span<const Corner> i_Corn
     m_Vertices.clear();
     for (const Corner& corner : m_Polygon)
         m_Vertices.push_back({Vec3(m_ToWorld * Vec4(corner.Position, 0, 1)), corner.UV, color});
-    m_Batch->AddPolygon({.Image = i_Texture}, m_Vertices);
+    m_Batch->AddPolygon({.Image = i_Texture, .IsDepthTested = m_IsDepthTested}, m_Vertices);
 }
 
 void UiMesh::AddQuad(const Texture* i_Texture, const Rect& i_Area, const Rect& i_UV, Color i_Color) {

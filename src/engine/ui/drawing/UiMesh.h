@@ -61,6 +61,7 @@ private:
     float m_Desaturation = 0;
     float m_PixelsPerUnit = 1;
     bool m_IsOnPixelGrid = false; ///< upright on the screen, at the size it is painted for
+    bool m_IsDepthTested = true;
     std::vector<Vec3> m_Cuts; ///< a point (x, y) is kept where its product with (x, y, 1) is not negative
 
     // Scratch
