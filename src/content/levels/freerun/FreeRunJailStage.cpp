@@ -36,6 +36,7 @@ void addCellDoor(const FreeRunStage& i_Stage) {
     MarkerFreeRunV2Exit& visit = AddFreeRunExit(i_Stage.Root, "CellDoor", at, 0, {inside}, eType::Room);
     MarkerFreeRunV2Exit& home = AddFreeRunExit(i_Stage.Root, "GoHome", at, 0, {inside}, eType::NextLevel);
     AddFreeRunHint(home.m_Marker->Object(), "GO TO YOUR CELL");
+    AddFreeRunHint(visit.m_Marker->Object(), "BACK TO YOUR CELL"); // which it is, and not a way on
     SceneObject& target = i_Stage.AddGreenTarget("CellDoorTarget", at + Vec3(0, 0, 0.5f));
     i_Stage.AddMission({GameConstants::eMiniGameType::GoToRoom}, {home.Object(), home.m_Marker->Object(), target},
                        {visit.Object(), visit.m_Marker->Object()});

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/WorldLabel.h"
 #include "minigame/cameras/CameraKeepers.h"
 #include "minigame/characters/CharacterBase.h"
 #include "minigame/characters/CharacterWithSkin.h"
@@ -234,7 +235,10 @@ void addCameras(SceneObject& i_Stall, YardShop& io_Part) {
 /// A bouncing arrow from the suitcase to the tray, with a line, that the first payment of a visit shows.
 SceneObject& addFirstTip(SceneObject& i_Stall) {
     SceneObject& tip = i_Stall.AddChild("FirstTip", {0.3f, k_Top + 0.3f, 0.85f});
-    AddWorldCaption(tip, "Drag the bills to him", {0, 0.22f, 0}, 0.11f).Object().Add<FaceCamera>();
+    // Over the price tags on the counter, which stood before it.
+    WorldLabel& line = AddWorldCaption(tip, "Drag the bills to him", {0, 0.45f, 0}, 0.11f);
+    line.Object().Add<FaceCamera>();
+    line.SetSeenThrough(true);
     SceneObject& arrow = AddProp(tip, "Arrow", [](Model i_Model) {
         i_Model.Box({0.1f, 0, 0}, {0.3f, 0.03f, 0.09f}, k_Reward).Round(0.01f).Glow(0.4f);
         i_Model.Cutout({-0.08f, 0, 0}, {{0, -0.11f}, {-0.16f, 0}, {0, 0.11f}}, 0.03f, k_Reward)
