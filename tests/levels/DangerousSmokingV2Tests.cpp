@@ -40,6 +40,12 @@ protected:
     static CharacterDangerousSmokingCop& cop() { return *part().Cops().front(); }
     static PlayerMoveController& mover() { return *Scene::Find<PlayerMoveController>(); }
     static bool isIn(eStep i_Step) { return part().StateProgression() == i_Step; }
+    /// The smoke's own offer, among the other side visits of the free run.
+    static const MarkerDay6* offer() {
+        for (const MarkerDay6* marker : Scene::FindAll<MarkerDay6>())
+            if (marker->m_MiniGame.Get() == static_cast<Day6MiniGamePartBase*>(&part())) return marker;
+        return nullptr;
+    }
 
     /// Unbound, the cop never screams.
     static void blindCop() { cop().m_DangerousSmokingV2 = nullptr; }
@@ -133,7 +139,8 @@ TEST_F(JailSmoke, ACaughtSmokeLosesTheMissionAndTheRetryWalksToTheSpotFromBeside
 
 TEST_F(JailSmoke, OnAnotherMissionItIsAnOfferThatPaysOnTheSideAndGivesHimBackAsHeWas) {
     launch(eKind::GymTreadmill, 1);
-    const MarkerDay6& offer = *Scene::Find<MarkerDay6>();
+    ASSERT_TRUE(JailSmoke::offer());
+    const MarkerDay6& offer = *JailSmoke::offer();
     ASSERT_TRUE(m_Game.RunUntil([&offer] { return offer.m_Marker->Object().IsActiveSelf(); }));
     mover().Object().SetPosition(offer.m_Marker->Object().Position());
     ASSERT_TRUE(m_Game.Play(AnswerVideoQuestion(m_Game.Touch(), eVideos::Watch)));
@@ -158,7 +165,8 @@ TEST_F(JailSmoke, OnAnotherMissionItIsAnOfferThatPaysOnTheSideAndGivesHimBackAsH
 
 TEST_F(JailSmoke, CaughtAtTheOfferHeIsLetGoAfterASecondAndTheCopFallsSilentJustAfter) {
     launch(eKind::GymTreadmill);
-    const MarkerDay6& offer = *Scene::Find<MarkerDay6>();
+    ASSERT_TRUE(JailSmoke::offer());
+    const MarkerDay6& offer = *JailSmoke::offer();
     ASSERT_TRUE(m_Game.RunUntil([&offer] { return offer.m_Marker->Object().IsActiveSelf(); }));
     mover().Object().SetPosition(offer.m_Marker->Object().Position());
     ASSERT_TRUE(m_Game.Play(AnswerVideoQuestion(m_Game.Touch(), eVideos::Watch)));

@@ -98,6 +98,7 @@ protected:
 
     void toss(bool i_ToWin, int i_Start = 1) {
         ASSERT_TRUE(m_Game.RunUntil([&] { return starts() == i_Start && GameHarness::IsScreenClear(); }));
+        m_Game.Run(0.3f); // a button takes no tap in the moment it appears
         m_Game.Tap(ScreenAt(i_ToWin ? 0.8f : 0.2f, 0.5f));
     }
 

@@ -11,6 +11,7 @@
 #include "playthrough/Conditions.h"
 #include "ui/screens/MoneyReward.h"
 #include "ui/screens/Screen_DayCompleted.h"
+#include "ui/screens/Screen_MiniGameYellowVictory.h"
 
 #include <gmock/gmock.h>
 
@@ -77,8 +78,8 @@ std::set<int> wheelSums(int i_Count) {
 }
 
 /// The coins paid out of the purse since it was made, as for a game at the cabinet, and those that the yard's games
-/// put into it while they are played: the shell table's won rounds, and the stall's top-up of a purse too light for its
-/// purchases.
+/// put into it while they are played: the shell table's won rounds, the stall's top-up of a purse too light for its
+/// purchases, and what a side visit that he walks into on his way pays at its end.
 class Spending final {
 public:
     explicit Spending(GameHarness& io_Game) {
@@ -86,7 +87,7 @@ public:
             const int now = StorageManager::Instance().CoinsAmount();
             const int change = now - std::exchange(m_Last, now);
             m_Spent += std::max(0, -change);
-            if (change > 0 && isAtAYardGame()) m_WonInTheYard += change;
+            if (change > 0 && (isAtAYardGame() || isClaimingASideVisit())) m_WonInTheYard += change;
         });
     }
     int Spent() const { return m_Spent; }
@@ -97,6 +98,11 @@ private:
         const MissionData& mission = GameConfig::Instance().Levels.GetCurentMiniGame();
         return !IsFlowScreenOpen() && (mission.IsFreeRunOf(GameConstants::eMiniGameType::Shell) ||
                                        mission.IsFreeRunOf(GameConstants::eMiniGameType::YardShop));
+    }
+
+    static bool isClaimingASideVisit() {
+        const auto* screen = Scene::Find<Screen_MiniGameYellowVictory>();
+        return screen && screen->IsOpen();
     }
 
     int m_Last = StorageManager::Instance().CoinsAmount();

@@ -110,7 +110,7 @@ CharacterWithSkin& addPupil(SceneObject& i_Root, std::string i_Name, int i_Row, 
 /// The teacher shouts on "Angry"; the sight cone rides on his head with the floor fan that shows it.
 CharacterWithSkin& addTeacher(SceneObject& i_Root, Exam::TeacherData& io_Data) {
     // Turned towards the first gaze point, so that her sight misses the player until her head turns his way.
-    auto& teacher = AddPerson(i_Root, "Teacher", Outfits::k_Teacher, Classroom::k_Teacher, 220);
+    auto& teacher = AddPerson(i_Root, "Teacher", Outfits::k_Teacher, Classroom::k_Teacher, 235);
     teacher.Animator().Graph().Base().Hold("Angry", FigureClips::Shout(), k_FigureFree, 0.2f);
     io_Data.Controller = teacher;
     io_Data.AnimatorIK = teacher.Object().Add<AnimatorIK>();
