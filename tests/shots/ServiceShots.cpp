@@ -41,6 +41,8 @@ TEST(ServiceShots, ConsentAndRateUs) {
     game.Tap("AcceptButton");
     GameManager::Instance().LevelCompleted();
     game.Run(1);
+    GameManager::Instance().ResetGame(); // the rating waits until the won level's rewards are taken
+    game.Run(1);
     game.SavePicture("rate_us");
     game.Tap("Star4");
     game.Run(0.5f);
