@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "framework/core/GameManager.h"
@@ -19,6 +20,7 @@
 #include "play/Player.h"
 #include "play/Steering.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Cellblock {
@@ -154,12 +156,22 @@ TEST_F(OpenGym, AWonExerciseMakesHimCheerAndTheFansClapBeforeTheWalkOff) {
     }
     ASSERT_TRUE(isWon);
     m_Game.Step(3);
+    // The win is called out, with what it did to his strength, until the exercise's screen goes.
+    const SceneObject* result = Scene::FindByName("Result");
+    ASSERT_TRUE(result);
+    std::vector<std::string> texts;
+    for (const Label* label : result->GetAllInChildren<Label>()) texts.push_back(label->Text());
+    const int top = GameConfig::Instance().Settings.Buff.LevelCount;
+    const std::string gain = buff < top ? fmt::format("+1 STRENGTH  ({}/{})", buff + 1, top)
+                                        : fmt::format("STRENGTH AT THE TOP  ({}/{})", top, top);
+    EXPECT_THAT(texts, testing::ElementsAre("RUN DONE!", gain));
     for (const CharacterGymCrowd* fan : Scene::FindAll<CharacterGymCrowd>())
         EXPECT_EQ(fan->m_Controller->Animator().StateName(), "Claps") << fan->Object().Name();
     EXPECT_EQ(StorageManager::Instance().BuffLevel(),
               std::min(buff + 1, GameConfig::Instance().Settings.Buff.LevelCount));
 
     ASSERT_TRUE(m_Game.RunUntil([this] { return m_Completed == 1; }));
+    EXPECT_FALSE(Scene::FindByName("Result"));
     EXPECT_TRUE(mover().CharacterPlayerRun().Animator().GetBool("Victory"));
     m_Game.Run(gym().m_VictoryAnimationTime - 0.2f);
     EXPECT_EQ(gym().StateProgression(), eStep::MiniGame) << "he cheers first";
