@@ -165,6 +165,9 @@ TEST_F(OpenGym, AWonExerciseMakesHimCheerAndTheFansClapBeforeTheWalkOff) {
     const std::string gain = buff < top ? fmt::format("+1 STRENGTH  ({}/{})", buff + 1, top)
                                         : fmt::format("STRENGTH AT THE TOP  ({}/{})", top, top);
     EXPECT_THAT(texts, testing::ElementsAre("RUN DONE!", gain));
+    std::vector<std::string> lines;
+    for (const Label* label : Scene::FindAll<Label>()) lines.push_back(label->Text());
+    EXPECT_THAT(lines, testing::Contains("Done! Great run!")) << "the speed line no longer asks for a run that is over";
     for (const CharacterGymCrowd* fan : Scene::FindAll<CharacterGymCrowd>())
         EXPECT_EQ(fan->m_Controller->Animator().StateName(), "Claps") << fan->Object().Name();
     EXPECT_EQ(StorageManager::Instance().BuffLevel(),

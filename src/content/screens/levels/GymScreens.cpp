@@ -123,6 +123,8 @@ private:
     void show() {
         if (!m_Treadmill) m_Treadmill = Scene::Find<Treadmill>();
         if (!m_Treadmill || !m_Text) return;
+        if (m_Treadmill->StateProgression() >= Treadmill::eStateProgression::GameOver)
+            return Say("Done! Great run!", k_Go, m_Text->Text() != "Done! Great run!");
         const auto& tuning = GameConfig::Instance().MiniGames.Gym.Treadmill;
         const bool isGood = m_Treadmill->IsGoodVelocity();
         const char* call = isGood                                              ? "Good speed! Keep it up"
@@ -184,7 +186,7 @@ private:
 void addResult(Screen_GymStrength& io_Screen) {
     SceneObject& root = *io_Screen.m_Root;
     // Under the strength badge, whose meter it speaks of, and over the player's head.
-    Image& banner = AddBox(root, "Result", At::Top(590).Sized(860, 230), k_Ink.WithAlpha(0.88f), 44);
+    Image& banner = AddBox(root, "Result", At::Top(690).Sized(860, 230), k_Ink.WithAlpha(0.88f), 44);
     auto& result = root.AddChild("ResultCall").Add<ExerciseResult>();
     result.m_Banner = banner.Object();
     result.m_Title = AddTitle(banner, "DONE!", At::Top(20).Sized(720, 120), 96, k_Go);
