@@ -133,7 +133,7 @@ SceneObject& addWorkout(SceneObject& i_Room, const FreeRunStage& i_Stage, const 
     level.m_PlayerMoveController = i_Stage.Mover;
     level.m_UniversalMainCameraController = i_Stage.Environment.m_UniversalMainCameraController;
     Marker& locker = addLockerMarker(root, eMarkerLook::Green);
-    AddWorldIcon(addHint(locker, "CHANGE FOR THE GYM", Palette::k_Go), "👕", {0, 0.42f, 0}, 0.42f);
+    AddWorldIcon(addHint(locker, "GET CHANGED", Palette::k_Go), "👕", {0, 0.42f, 0}, 0.42f);
     level.m_Marker = locker;
     level.m_LockerData = {.Locker = i_Gym.Lockers, .DoorIndex = 1, .SkinName = Outfits::k_PlayerGym};
     level.m_Treadmill = i_Exercises.Treadmill;
