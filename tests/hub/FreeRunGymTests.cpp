@@ -1,5 +1,6 @@
 #include "content/sets/FreeRunJail.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/SettingsData.h"
 #include "framework/core/GameManager.h"
@@ -11,6 +12,7 @@
 #include "minigame/characters/SkinBase.h"
 #include "minigame/characters/SkinSimple.h"
 #include "minigame/markers/Marker.h"
+#include "minigame/markers/MarkerDoorway.h"
 #include "minigames/yard/gym/GymFreeWalkController.h"
 #include "minigames/yard/gym/GymMiniGameBase.h"
 #include "minigames/yard/gym/GymStartSequence.h"
@@ -19,6 +21,7 @@
 #include "play/Player.h"
 #include "play/Steering.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Cellblock {
@@ -38,6 +41,8 @@ protected:
     }
 
     static GymFreeWalkController& gym() { return *Scene::Find<GymFreeWalkController>(); }
+    /// Where the room stands in the jail, which its places are measured from.
+    static Vec3 room() { return gym().Object().Parent()->Position(); }
     static PlayerMoveController& mover() { return *Scene::Find<PlayerMoveController>(); }
     /// The outfit that the player's skin shows.
     static std::string skin() {
@@ -164,12 +169,25 @@ TEST_F(OpenGym, AWonExerciseMakesHimCheerAndTheFansClapBeforeTheWalkOff) {
     }
     ASSERT_TRUE(isWon);
     m_Game.Step(3);
+    // The win is called out, with what it did to his strength, until the exercise's screen goes.
+    const SceneObject* result = Scene::FindByName("Result");
+    ASSERT_TRUE(result);
+    std::vector<std::string> texts;
+    for (const Label* label : result->GetAllInChildren<Label>()) texts.push_back(label->Text());
+    const int top = GameConfig::Instance().Settings.Buff.LevelCount;
+    const std::string gain = buff < top ? fmt::format("+1 STRENGTH  ({}/{})", buff + 1, top)
+                                        : fmt::format("STRENGTH AT THE TOP  ({}/{})", top, top);
+    EXPECT_THAT(texts, testing::ElementsAre("RUN DONE!", gain));
+    std::vector<std::string> lines;
+    for (const Label* label : Scene::FindAll<Label>()) lines.push_back(label->Text());
+    EXPECT_THAT(lines, testing::Contains("Done! Great run!")) << "the speed line no longer asks for a run that is over";
     for (const CharacterGymCrowd* fan : Scene::FindAll<CharacterGymCrowd>())
         EXPECT_EQ(fan->m_Controller->Animator().StateName(), "Claps") << fan->Object().Name();
     EXPECT_EQ(StorageManager::Instance().BuffLevel(),
               std::min(buff + 1, GameConfig::Instance().Settings.Buff.LevelCount));
 
     ASSERT_TRUE(m_Game.RunUntil([this] { return m_Completed == 1; }));
+    EXPECT_FALSE(Scene::FindByName("Result"));
     EXPECT_TRUE(mover().CharacterPlayerRun().Animator().GetBool("Victory"));
     m_Game.Run(gym().m_VictoryAnimationTime - 0.2f);
     EXPECT_EQ(gym().StateProgression(), eStep::MiniGame) << "he cheers first";
@@ -192,6 +210,46 @@ TEST_F(OpenGym, BackInTheGymAfterTheWorkoutHeWearsItsClothesBehindTheShutDoorWit
     EXPECT_TRUE(isShown(lockers()));
     for (const auto& exercise : gym().m_MiniGames) EXPECT_FALSE(isShown(exercise.MarkerData.Marker));
     EXPECT_TRUE(mover().InputWorks());
+}
+
+TEST_F(OpenGym, OnceChangedHeWalksTheFloorWithoutChangingAgainUntilHeStepsOnTheLockersRing) {
+    changeIn();
+    // From the lockers to the mats and the bag, and back by the south wall and past the lockers to the door.
+    for (const Vec3& place :
+         {Vec3(-0.6f, 0, 0.3f), Vec3(2.6f, 0, -0.8f), Vec3(-3.4f, 0, -1.5f), Vec3(-3.4f, 0, 5.6f)}) {
+        ASSERT_TRUE(m_Game.Play(SteerTo(m_Game.Touch(), room() + place)));
+        EXPECT_EQ(gym().StateProgression(), eStep::WalkInGym) << "near " << place.x << ", " << place.z;
+    }
+    EXPECT_EQ(skin(), gym().PlayerGymSkinName());
+    EXPECT_TRUE(isShown(lockers()));
+    ASSERT_TRUE(m_Game.Play(WalkToMarker(m_Game.Touch(), gym().m_LockerData.MarkerData.Marker)));
+    EXPECT_EQ(gym().StateProgression(), eStep::LockerToWaitPlayer);
+}
+
+TEST_F(OpenGym, TheWayOutTakesHimWhereverHisFeetAreOnItsRingAndSaysWhyItIsShutInTheGymKit) {
+    const auto signShown = [] {
+        const SceneObject* sign = gym().Object().Parent()->FindChild("ShutSign");
+        return sign && sign->IsActiveInHierarchy();
+    };
+    const Vec3 inside = room() + Vec3(-3.2f, 0, 3.6f);
+    // Beside it, beyond it, and where one stops with his body over it as the camera sees it.
+    for (const Vec3& side : {Vec3(-0.8f, 0, 0), Vec3(0.8f, 0, 0), Vec3(0, 0, 0.6f), Vec3(0, 0, -1.7f)}) {
+        mover().Object().SetPosition(inside);
+        m_Game.Run(0.5f);
+        EXPECT_FALSE(signShown());
+        const MarkerDoorway* out = nullptr;
+        for (const MarkerDoorway* door : Scene::FindAll<MarkerDoorway>())
+            if (door->m_FarSide->Position().x < 100) out = door;
+        ASSERT_TRUE(out && isShown(out->m_Marker));
+        mover().Object().SetPosition(out->m_Marker->Object().Position() + side);
+        EXPECT_TRUE(m_Game.RunUntil([] { return mover().Object().Position().x < 100; }, 4))
+            << "standing at " << side.x << ", " << side.z << " of the ring";
+    }
+
+    mover().Object().SetPosition(inside);
+    m_Game.Run(0.5f);
+    changeIn();
+    EXPECT_TRUE(signShown()) << "the door is shut in the gym kit, and says how to open it";
 }
 
 } // namespace

@@ -108,11 +108,13 @@ void wallBars(Model i_Model) {
                      k_WoodDark);
 }
 
+/// A standing bag on a weighted base. Nothing hangs above it: a rope from a ceiling that the view cuts away would cross
+/// whoever stands beyond the bag, as if it were drawn over him.
 void punchingBag(Model i_Model) {
-    i_Model.Box({0, 3.2f, 0.45f}, {0.1f, 0.1f, 1}, k_SteelDark);
-    i_Model.Tube({0, 3.15f, 0}, {0, 2.1f, 0}, 0.012f, k_Steel);
-    i_Model.Cylinder({0, 1.45f, 0}, 0.24f, 1.05f, k_Danger).Round(0.1f).Solid();
-    i_Model.Cylinder({0, 1.62f, 0}, 0.245f, 0.08f, k_Ink);
+    i_Model.Cylinder({0, 0.12f, 0}, 0.34f, 0.24f, k_SteelDark).Round(0.06f).Solid();
+    i_Model.Cylinder({0, 0.32f, 0}, 0.12f, 0.18f, k_Steel);
+    i_Model.Cylinder({0, 0.95f, 0}, 0.24f, 1.05f, k_Danger).Round(0.1f).Solid();
+    i_Model.Cylinder({0, 1.12f, 0}, 0.245f, 0.08f, k_Ink);
 }
 
 void dumbbellRack(Model i_Model) {

@@ -46,7 +46,7 @@ Treadmill& addTreadmill(SceneObject& i_Root, const Gym& i_Gym) {
     treadmill.m_CompletedParticles = AddConfetti(i_Root, k_OnBelt + Vec3(0, 2, 0));
     treadmill.m_HapticData.Down.HapticType = eHaptic::LightImpact;
     treadmill.m_HapticData.AddProgress.HapticType = eHaptic::Selection;
-    treadmill.m_DelayToCompletedV1 = 0.6f;
+    treadmill.m_DelayToCompletedV1 = 1.6f; // time to read the result
     treadmill.m_DelayToFailV1 = 0.3f;
     DriveBelt(i_Gym, treadmill);
     return treadmill;
@@ -78,7 +78,7 @@ Kettlebell& addKettlebell(SceneObject& i_Root, const Gym& i_Gym) {
     kettlebell.m_HapticData.Good.HapticType = eHaptic::MediumImpact;
     kettlebell.m_HapticData.Fail.HapticType = eHaptic::Failure;
     kettlebell.m_HapticData.Completed.HapticType = eHaptic::Success;
-    kettlebell.m_DelayToCompletedV1 = 0.4f;
+    kettlebell.m_DelayToCompletedV1 = 1.6f; // time to read the result
     kettlebell.m_DelayToFailV1 = 0.3f;
     return kettlebell;
 }
@@ -100,7 +100,7 @@ GymBarbell& addBarbell(SceneObject& i_Root, const Gym& i_Gym) {
     barbell.m_HapticData.Tap.HapticType = eHaptic::LightImpact;
     barbell.m_HapticData.State.HapticType = eHaptic::MediumImpact;
     barbell.m_HapticData.Completed.HapticType = eHaptic::Success;
-    barbell.m_DelayToCompletedV1 = 1.3f;
+    barbell.m_DelayToCompletedV1 = 1.6f; // time to read the result
     barbell.m_DelayToFailV1 = 0.3f;
     return barbell;
 }

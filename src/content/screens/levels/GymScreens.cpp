@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/config/GameConfig.h"
+#include "framework/config/SettingsData.h"
 #include "framework/config/minigames/GymData.h"
 #include "minigames/yard/gym/GymProgress.h"
 #include "minigames/yard/gym/GymScreens.h"
@@ -121,6 +122,8 @@ private:
     void show() {
         if (!m_Treadmill) m_Treadmill = Scene::Find<Treadmill>();
         if (!m_Treadmill || !m_Text) return;
+        if (m_Treadmill->StateProgression() >= Treadmill::eStateProgression::GameOver)
+            return Say("Done! Great run!", k_Go, m_Text->Text() != "Done! Great run!");
         const auto& tuning = GameConfig::Instance().MiniGames.Gym.Treadmill;
         const bool isGood = m_Treadmill->IsGoodVelocity();
         const char* call = isGood                                              ? "Good speed! Keep it up"
@@ -146,6 +149,64 @@ protected:
         m_Runner->SetAnchoredPosition({x, m_Runner->AnchoredPosition().y});
     }
 };
+
+/// The end of an exercise, called out in the middle of the screen while it winds up: that it was won, and what the win
+/// did to the strength badge's meter beside it.
+class ExerciseResult final : public Component {
+public:
+    Ref<SceneObject> m_Banner;
+    Ref<Label> m_Title;
+    Ref<Label> m_Gain;
+
+protected:
+    void OnEnable() override {
+        m_Banner->SetActive(false);
+        Listen(GymMiniGameBase::OnGymCompleted, &ExerciseResult::completedCallback);
+        Listen(Treadmill::OnStateProgressionUpdated,
+               [this](Treadmill&, Treadmill::eStateProgression i_Step) { stepCallback(i_Step); });
+        Listen(Kettlebell::OnStateProgressionUpdated,
+               [this](Kettlebell&, Kettlebell::eStateProgression i_Step) { stepCallback(i_Step); });
+        Listen(GymBarbell::OnStateProgressionUpdated,
+               [this](GymBarbell&, GymBarbell::eStateProgression i_Step) { stepCallback(i_Step); });
+    }
+
+private:
+    static int level() { return GameConfig::Instance().Settings.Buff.LevelNow(); }
+
+    template <class TStep>
+    void stepCallback(TStep i_Step) {
+        if (i_Step == TStep::MiniGame) m_LevelBefore = level();
+        if (i_Step == TStep::Completed) m_Banner->SetActive(false);
+    }
+
+    void completedCallback(GymMiniGameBase& i_Exercise, bool i_IsVictory) {
+        if (!i_IsVictory) return;
+        const char* done = dynamic_cast<Treadmill*>(&i_Exercise)    ? "RUN DONE!"
+                           : dynamic_cast<Kettlebell*>(&i_Exercise) ? "SWINGS DONE!"
+                                                                    : "LIFTS DONE!";
+        const int gain = level() - m_LevelBefore;
+        const int top = GameConfig::Instance().Settings.Buff.LevelCount;
+        m_Title->SetText(done);
+        m_Gain->SetText(gain > 0 ? fmt::format("+{} STRENGTH  ({}/{})", gain, level(), top)
+                                 : fmt::format("STRENGTH AT THE TOP  ({}/{})", level(), top));
+        m_Banner->SetActive(true);
+        m_Banner->SetLocalScale(Vec3(0.6f));
+        Tweens::Scale(*m_Banner, 1, 0.3f).Ease(eEase::OutBack);
+    }
+
+    int m_LevelBefore = 0;
+};
+
+void addResult(Screen_GymStrength& io_Screen) {
+    SceneObject& root = *io_Screen.m_Root;
+    // Under the strength badge, whose meter it speaks of, and over the player's head.
+    Image& banner = AddBox(root, "Result", At::Top(690).Sized(860, 230), k_Ink.WithAlpha(0.88f), 44);
+    auto& result = root.AddChild("ResultCall").Add<ExerciseResult>();
+    result.m_Banner = banner.Object();
+    result.m_Title = AddTitle(banner, "DONE!", At::Top(20).Sized(720, 120), 96, k_Go);
+    result.m_Gain = AddCaption(banner, "+1 STRENGTH", At::Bottom(28).Sized(720, 80), 56, k_Reward);
+    AddIcon(banner, "💪", At::Right(-40, 0).Sized(140));
+}
 
 void addSpeedBar(MenuObject& io_Game) {
     AddHintCall<SpeedCall>(AddHintLine(io_Game, "Hold to run faster!", At::Bottom(560)));
@@ -226,6 +287,7 @@ void BuildGymStrengthScreen(SceneObject& i_Object) {
                       "Still", 0.1f);
     screen.m_BuffAnimator = badge.Object().Add<Animator>();
     screen.m_BuffAnimator->SetGraph(std::move(graph));
+    addResult(screen);
 }
 
 } // namespace Cellblock
