@@ -263,6 +263,17 @@ TEST_P(Day5MorningAskew, HoldingTheStickUpTheHallwayAfterAGuardLiftsHisKeysUnsee
 
 INSTANTIATE_TEST_SUITE_P(Stick, Day5MorningAskew, testing::Values(0.f, 0.15f, -0.3f));
 
+/// Whoever has lifted the first keys can wait in the middle of the hallway between the two beats, seen by neither
+/// guard, for the second one to turn his back.
+TEST_F(Day5Morning, BetweenTheBeatsLiesFloorThatNeitherGuardSees) {
+    reachTheft();
+    player().SetPosition({0, 0, 11.8f});
+    for (float waited = 0; waited < 40; waited += k_Frame) {
+        m_Game.StepBy(k_Frame);
+        ASSERT_FALSE(guard(0).IsHaveAttention() || guard(1).IsHaveAttention()) << "after " << waited << " s";
+    }
+}
+
 TEST_F(Day5Morning, AGuardWithoutABeatStandsAndStillWatches) {
     for (int i = 0; i < guard(0).m_Path->ChildCount(); ++i) guard(0).m_Path->Child(i).DestroyNow();
     reachTheft();

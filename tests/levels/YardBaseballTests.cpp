@@ -1,3 +1,4 @@
+#include "content/kit/FigureRig.h"
 #include "content/kit/Markers.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Display.h"
@@ -9,6 +10,7 @@
 #include "minigame/cameras/UniversalMainCameraController.h"
 #include "minigame/characters/CharacterPlayerRun.h"
 #include "minigame/characters/PlayerMoveController.h"
+#include "minigame/characters/SkinBase.h"
 #include "minigame/markers/Marker.h"
 #include "minigame/markers/MarkerDay6.h"
 #include "minigame/world/TriggerGameObject.h"
@@ -180,6 +182,32 @@ TEST_F(BattingPractice, TheSwingStartsShortlyBeforeTheBallArrivesOrAtOnce) {
         EXPECT_NEAR(struck - released, swingStart + 0.34f, 0.08f);
         waitForPitch();
     }
+}
+
+/// Through his swings, from the stance round and back, the bat stays clear of his head, which is the biggest thing in
+/// the batter's view.
+TEST_F(BattingPractice, TheSwingNeverTakesTheBatThroughHisHead) {
+    const SceneObject& bat = part().BaseballBat()->Object();
+    const CharacterPlayerRun& batter = *level().m_PlayerData.CharacterPlayerRun;
+    const SceneObject& head = *batter.Skin()->Head;
+    const auto isHeld = [&] {
+        for (const SceneObject* above = bat.Parent(); above; above = above->Parent())
+            if (above == &batter.Object()) return true;
+        return false;
+    };
+    float closest = 1000;
+    int swings = 0;
+    bool wasSwinging = false;
+    ASSERT_TRUE(m_Player.PlayUntil([&] {
+        const bool isSwinging = batter.Animator().StateName() == "Swing";
+        swings += isSwinging && !std::exchange(wasSwinging, isSwinging);
+        if (isSwinging && isHeld())
+            for (float along = -0.1f; along <= 0.85f; along += 0.05f) // the bat's length, knob to tip
+                closest = std::min(closest, Distance(bat.TransformPoint({0, along, 0}), head.Position()));
+        return level().State() == MiniGameBase::eState::Completed;
+    }));
+    EXPECT_GT(swings, 0);
+    EXPECT_GT(closest, FigureRig::k_HeadRadii.y) << "metres from the middle of his head";
 }
 
 TEST_F(BattingPractice, StandingOnTheMarkerAgainDuringTheWalkChangesNothing) {

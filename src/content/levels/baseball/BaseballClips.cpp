@@ -23,7 +23,7 @@ FigurePose stance() {
         .Head(0, 20)
         .Hand(Left, {0.2f, 1.2f, -0.02f})
         .Hand(Right, {0.24f, 1.12f, 0.0f})
-        .Grip(Left, {-50, 0, -30})
+        .Grip(Left, {-50, 0, -8})
         .Face(Faces::k_Focused);
 }
 
@@ -43,28 +43,44 @@ ClipPtr ready() {
 }
 
 ClipPtr swing() {
-    const FigurePose load = stance().Bend(6, -40).Hand(Left, {0.3f, 1.22f, -0.1f}).Hand(Right, {0.33f, 1.14f, -0.08f});
+    // The bat is kept clear of his big head all the way round: cocked upright beside it, swung at the waist, followed
+    // through low to the left, and brought back round in front of him.
+    const FigurePose load = stance()
+                                .Bend(6, -40)
+                                .Hand(Left, {0.44f, 1.08f, -0.06f})
+                                .Hand(Right, {0.47f, 1.0f, -0.04f})
+                                .Grip(Left, {-25, 0, -25});
     const FigurePose contact = FigurePose()
                                    .Crouch(0.14f)
                                    .Feet({0.24f, 0, 0.02f}, 0, 20)
                                    .Bend(10, 15)
-                                   .Hand(Left, {0.02f, 1.02f, 0.42f})
-                                   .Hand(Right, {0.08f, 1.0f, 0.4f})
+                                   .Hand(Left, {0.02f, 0.88f, 0.42f})
+                                   .Hand(Right, {0.08f, 0.86f, 0.4f})
                                    .Grip(Left, {0, 0, 95})
                                    .Face({.Smile = 0.2f, .Mouth = 0.8f, .Eyes = 1.1f, .Frown = 0.8f});
     const FigurePose follow = contact.Bend(6, 55)
-                                  .Hand(Left, {-0.3f, 1.25f, 0.1f})
-                                  .Hand(Right, {-0.26f, 1.18f, 0.14f})
-                                  .Grip(Left, {-40, 0, 70})
+                                  .Hand(Left, {-0.34f, 0.98f, 0.22f})
+                                  .Hand(Right, {-0.3f, 0.92f, 0.25f})
+                                  .Grip(Left, {-10, 0, 55})
                                   .Face(Faces::k_Joyful);
+    const FigurePose dropped =
+        follow.Hand(Left, {-0.3f, 0.8f, 0.32f}).Hand(Right, {-0.26f, 0.76f, 0.34f}).Grip(Left, {150, 0, 0});
+    const FigurePose back =
+        stance().Hand(Left, {0.16f, 0.92f, 0.3f}).Hand(Right, {0.2f, 0.86f, 0.3f}).Grip(Left, {-15, 0, -20});
+    // Laid flat behind him before it comes round, so that it sweeps level under his chin rather than over his face.
+    const FigurePose flat =
+        load.Hand(Left, {0.34f, 1.0f, -0.04f}).Hand(Right, {0.37f, 0.94f, -0.02f}).Grip(Left, {-85, 0, -15});
     static const ClipPtr s_Clip = FigureClip(1.1f)
                                       .Key(0.2f, load)
+                                      .Key(0.24f, flat, InQuad)
                                       .Key(k_SwingContact, contact, InQuad)
                                       .Event(k_SwingContact, EnumName(eEvent::BallStrike))
                                       .Key(0.5f, follow, OutQuad)
                                       .Wait(0.75f)
                                       .Event(0.8f, EnumName(eEvent::StrikeFinish))
-                                      .Key(1.1f, stance());
+                                      .Key(0.85f, dropped, InOutQuad)
+                                      .Key(0.97f, back, InOutQuad)
+                                      .Key(1.1f, stance(), OutQuad);
     return s_Clip;
 }
 

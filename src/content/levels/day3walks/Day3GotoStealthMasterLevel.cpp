@@ -25,6 +25,21 @@ namespace {
 
 using namespace Palette;
 
+/// Leaves the floor to the player where he walks: the arrow that points him after the boss goes out under his feet,
+/// rather than lying over them, and stays out once he has followed it.
+class OutUnderHisFeet final : public Component {
+public:
+    Ref<SceneObject> m_Look;
+    Ref<SceneObject> m_Player;
+    float m_Reach = 1.4f; ///< metres from the arrow's middle at which it goes
+
+protected:
+    void OnEnable() override { m_Look->SetActive(true); }
+    void OnUpdate() override {
+        if (Distance(WithY(m_Player->Position(), 0), WithY(Object().Position(), 0)) < m_Reach) m_Look->SetActive(false);
+    }
+};
+
 constexpr Vec3 k_Ring = Yard::k_RingMiddle;
 constexpr Vec3 k_Start = k_Ring + Vec3(-1.2f, 0, -0.4f); ///< where the fight was won, facing the corner
 constexpr Vec3 k_Boss{-6.4f, 0, 19.2f}; ///< by the corner, in sight across the yard
@@ -124,6 +139,9 @@ void BuildDay3GotoStealthMaster(SceneObject& i_Root) {
     addCops(i_Root, level);
     level.m_YardCrowdController = addCrowd(i_Root);
     level.m_Arrow = AddFloorArrow(i_Root, k_Start + Vec3(-1.6f, 0, 0.5f), -70);
+    auto& underFoot = level.m_Arrow->Add<OutUnderHisFeet>();
+    underFoot.m_Look = level.m_Arrow->FindChild("Look");
+    underFoot.m_Player = player.Mover.Object();
 
     const Vec3 eyes{0, 1.3f, 0};
     level.m_CamerasData = {

@@ -31,7 +31,8 @@ using eStep = Day5StealKeys::eStateProgression;
 // see the player at the other's back. Their views are short and narrow: a step aside to the edge of the hallway, or
 // back, is out of them. Each stops for longer than the keys take at every point of his beat, and walks on to the
 // next without turning but at its far end, so that a newcomer who follows him finds him standing still, his back to
-// him, long enough to lift them.
+// him, long enough to lift them. Between the two beats lies a stretch of the hallway's middle that neither sees, where
+// whoever has the first keys can wait for the second guard to turn his back.
 constexpr float k_SightRange = 2, k_SightDegrees = 60;
 constexpr float k_StealBehind = 1.05f, k_StealRadius = 0.8f; ///< metres: the area at a guard's back
 constexpr float k_Gate = 0.12f; ///< z of the gate across the hallway's mouth
@@ -48,8 +49,8 @@ struct Beat {
 };
 
 const Beat k_Beats[] = {
-    {"GuardNear", Outfits::k_Guard, {0, 0, 4.2f}, {0, 0, 7.4f}, {0, 0, 10.6f}, {4.8f, 0, -2.3f}},
-    {"GuardFar", Outfits::k_GuardSergeant, {0, 0, 14.2f}, {0, 0, 17.4f}, {0, 0, 20.6f}, {5.8f, 0, -3.4f}},
+    {"GuardNear", Outfits::k_Guard, {0, 0, 4.2f}, {0, 0, 6.6f}, {0, 0, 9}, {4.8f, 0, -2.3f}},
+    {"GuardFar", Outfits::k_GuardSergeant, {0, 0, 14.6f}, {0, 0, 17.6f}, {0, 0, 20.6f}, {5.8f, 0, -3.4f}},
 };
 
 /// Off duty, out through the gate: a step aside from where he stands, down the lane on the side away from the player,
